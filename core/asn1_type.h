@@ -1,0 +1,41 @@
+// The ASN.1 types that `type = "..."` can name, with their runtime forms.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace qd {
+
+class Asn1Type {
+ public:
+  enum class Kind {
+    BitString,
+    Ia5String,
+    GeneralizedTime,
+    OctetString,
+    PrintableString,
+    TeletexString,
+    VideotexString,
+    UtcTime,
+    Utf8String,
+  };
+
+  constexpr explicit Asn1Type(Kind kind) : kind_(kind) {}
+  Kind kind() const { return kind_; }
+  bool operator==(const Asn1Type&) const = default;
+
+  // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.
+  static std::optional<Asn1Type> from_str(std::string_view text);
+
+  TokenStream tag() const;        // ::quarn::Tag::«TAG»
+  TokenStream type_path() const;  // ::quarn::asn1::«TYPE»
+  TokenStream decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?
+  TokenStream encoder(const TokenStream& value) const;  // ::quarn::asn1::«TYPE»::«BUILD»(«VALUE»)?
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace qd

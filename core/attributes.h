@@ -1,0 +1,59 @@
+// The `asn1` helper attribute: its entries, the type-level and field-level records read from
+// them, and the decode and encode expressions that follow from a field's record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asn1_type.h"
+#include "syntax/derive_input.h"
+#include "tag.h"
+
+namespace qd {
+
+// One `name = "value"` entry, as written.
+struct AttrNameValue {
+  Path name;  // for the keyword `type`: a one-segment path of that identifier, with the keyword's span
+  TokenTree value;  // the string literal
+
+  // One entry at the cursor.
+  static Result<AttrNameValue> parse(Cursor& cursor);
+  // The entries of one `#[asn1(...)]`, in written order; errors placed where the parser stopped.
+  static Result<std::vector<AttrNameValue>> parse_attribute(const Attribute& attribute);
+  // Appends the entries of every `asn1` attribute of one node; syntax errors placed on the whole
+  // attribute.
+  static Status from_attributes(const std::vector<Attribute>& attributes, std::vector<AttrNameValue>& entries);
+
+  // No match (nothing, value unread), the parsed value, or "error parsing attribute" on the name.
+  template <class T>
+  Result<std::optional<T>> parse_value(std::string_view key) const;
+};
+
+struct TypeAttrs {
+  TagMode tag_mode;
+
+  static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes);
+};
+
+struct FieldAttrs {
+  std::optional<Asn1Type> asn1_type;
+  std::optional<TagNumber> context_specific;
+  std::optional<Path> default_;
+  bool extensible = false;
+  bool optional = false;
+  TagMode tag_mode;
+  bool constructed = false;
+
+  static Result<FieldAttrs> parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs);
+
+  bool is_optional() const;
+  // The context-specific tag, the universal tag of `type`, nothing, or the implicit-mode error.
+  Result<std::optional<Tag>> tag() const;
+
+  TokenStream decoder() const;
+  TokenStream value_encode(const TokenStream& binding) const;
+};
+
+}  // namespace qd

@@ -1,0 +1,148 @@
+#include "bridge/wire.h"
+
+#include <vector>
+
+#include "syntax/lexer.h"
+
+namespace qd {
+namespace {
+
+class WireReader {
+ public:
+  WireReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  bool at_end() const { return pos_ >= size_; }
+  bool u8(std::uint8_t& out) {
+    if (pos_ >= size_) return false;
+    out = data_[pos_++];
+    return true;
+  }
+  bool u32(std::uint32_t& out) {
+    if (size_ - pos_ < 4) return false;
+    out = static_cast<std::uint32_t>(data_[pos_]) | static_cast<std::uint32_t>(data_[pos_ + 1]) << 8 |
+          static_cast<std::uint32_t>(data_[pos_ + 2]) << 16 | static_cast<std::uint32_t>(data_[pos_ + 3]) << 24;
+    pos_ += 4;
+    return true;
+  }
+  bool text(std::string& out) {
+    std::uint32_t len = 0;
+    if (!u32(len) || size_ - pos_ < len) return false;
+    out.assign(reinterpret_cast<const char*>(data_ + pos_), len);
+    pos_ += len;
+    return true;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+Error malformed() { return error_at_call_site("internal error: malformed token input"); }
+
+bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
+  std::uint8_t byte = 0;
+  switch (tag) {
+    case 'I':
+      token.kind = TokenKind::Ident;
+      if (!in.u32(token.span) || !in.u8(byte) || !in.text(token.text)) return false;
+      token.raw = byte != 0;
+      return true;
+    case 'P':
+      token.kind = TokenKind::Punct;
+      if (!in.u32(token.span) || !in.u8(byte)) return false;
+      token.text.assign(1, static_cast<char>(byte));
+      if (!in.u8(byte)) return false;
+      token.spacing = byte != 0 ? Spacing::Joint : Spacing::Alone;
+      return true;
+    case 'L':
+      token.kind = TokenKind::Literal;
+      return in.u32(token.span) && in.text(token.text);
+    case '(':
+      token.kind = TokenKind::Group;
+      if (!in.u8(byte) || byte > 3) return false;
+      token.delimiter = static_cast<Delimiter>(byte);
+      return in.u32(token.span) && in.u32(token.open) && in.u32(token.close);
+    default:
+      return false;
+  }
+}
+
+void put_u32(std::uint32_t value, std::string& out) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+void put_text(const std::string& text, std::string& out) {
+  put_u32(static_cast<std::uint32_t>(text.size()), out);
+  out += text;
+}
+
+}  // namespace
+
+Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
+  WireReader in(data, size);
+  TokenStream top;
+  // The groups being filled, innermost last; each holds the stream it interrupted.
+  std::vector<TokenTree> open;
+  while (!in.at_end()) {
+    std::uint8_t tag = 0;
+    in.u8(tag);
+    if (tag == ')') {
+      if (open.empty()) return malformed();
+      TokenTree group = std::move(open.back());
+      open.pop_back();
+      std::swap(group.stream, top);
+      top.push_back(std::move(group));
+      continue;
+    }
+    TokenTree token;
+    if (!read_token(in, tag, token)) return malformed();
+    if (token.kind == TokenKind::Group) {
+      if (open.size() >= kMaxNesting) {
+        return error_at_call_site("this item is nested too deeply for the derive to read");
+      }
+      token.stream = std::move(top);
+      top.clear();
+      open.push_back(std::move(token));
+      continue;
+    }
+    top.push_back(std::move(token));
+  }
+  if (!open.empty()) return malformed();
+  return top;
+}
+
+void encode_wire(const TokenStream& tokens, std::string& out) {
+  for (const TokenTree& token : tokens) {
+    switch (token.kind) {
+      case TokenKind::Ident:
+        out.push_back('I');
+        put_u32(token.span, out);
+        out.push_back(token.raw ? 1 : 0);
+        put_text(token.text, out);
+        break;
+      case TokenKind::Punct:
+        out.push_back('P');
+        put_u32(token.span, out);
+        out.push_back(token.text.empty() ? '?' : token.text[0]);
+        out.push_back(token.spacing == Spacing::Joint ? 1 : 0);
+        break;
+      case TokenKind::Literal:
+        out.push_back('L');
+        put_u32(token.span, out);
+        put_text(token.text, out);
+        break;
+      case TokenKind::Group:
+        out.push_back('(');
+        out.push_back(static_cast<char>(token.delimiter));
+        put_u32(token.span, out);
+        put_u32(token.open, out);
+        put_u32(token.close, out);
+        encode_wire(token.stream, out);
+        out.push_back(')');
+        break;
+    }
+  }
+}
+
+}  // namespace qd

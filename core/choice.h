@@ -1,0 +1,22 @@
+// `#[derive(Choice)]`: an enum of one-field tuple variants as an ASN.1 CHOICE.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "choice/variant.h"
+
+namespace qd {
+
+class DeriveChoice {
+ public:
+  static Result<DeriveChoice> new_(DeriveInput input);
+  TokenStream to_tokens() const;
+
+ private:
+  TokenTree ident_;
+  std::optional<TokenStream> lifetime_;
+  std::vector<ChoiceVariant> variants_;
+};
+
+}  // namespace qd

@@ -1,0 +1,143 @@
+#include "enumerated.h"
+
+#include <array>
+#include <string_view>
+
+#include "attributes.h"
+#include "lib.h"
+#include "syntax/literal.h"
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+constexpr std::array<std::string_view, 3> kReprTypes = {"u8", "u16", "u32"};
+constexpr std::string_view kReprList = R"(["u8", "u16", "u32"])";
+
+bool is_allowed_repr(const TokenTree& ident) {
+  for (std::string_view allowed : kReprTypes) {
+    if (ident.is_ident(allowed)) return true;
+  }
+  return false;
+}
+
+// The one identifier inside `#[repr(...)]`; the parser's own message is not kept.
+Result<TokenTree> parse_repr(const Attribute& attribute) {
+  const Error failure = error_at("error parsing `#[repr]` attribute", attribute.span());
+  if (attribute.style != Attribute::Style::List) return failure;
+  Cursor cursor(attribute.arguments, attribute.arguments_end);
+  auto ident = parse_ident(cursor);
+  if (!ident.ok() || !cursor.at_end()) return failure;
+  if (!is_allowed_repr(ident.value())) {
+    return error_at("invalid `#[repr]` type: allowed types are " + std::string(kReprList), attribute.span());
+  }
+  return std::move(ident).value();
+}
+
+// The `type` entries of one `#[asn1(...)]` on the enum; the last one wins, other keys are ignored.
+Status read_asn1_type(const Attribute& attribute, bool& integer) {
+  auto entries = AttrNameValue::parse_attribute(attribute);
+  if (!entries.ok()) return error_at(entries.error().message, attribute.span());
+  for (const AttrNameValue& entry : entries.value()) {
+    if (!entry.name.is_ident("type")) continue;
+    const std::string value = string_literal_value(entry.value.text).value_or("");
+    if (value == "ENUMERATED") {
+      integer = false;
+    } else if (value == "INTEGER") {
+      integer = true;
+    } else {
+      return error_at("`type = \"" + value + "\"` is unsupported", span_of(entry.value));
+    }
+  }
+  return success();
+}
+
+}  // namespace
+
+Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
+  for (const Attribute& attribute : variant.attrs) {
+    if (attribute.path.is_ident("asn1")) {
+      return error_at("`asn1` attribute is not allowed on fields of `Enumerated` types", attribute.span());
+    }
+  }
+  if (!variant.discriminant) return error_at("`Enumerated` variant has no discriminant", variant.span());
+  const TokenTree* literal = variant.discriminant->integer_literal();
+  if (literal == nullptr) return error_at("invalid discriminant for `Enumerated`", variant.discriminant->span());
+  EnumeratedVariant result;
+  result.ident_ = variant.ident;
+  result.discriminant_ = *literal;
+  return result;
+}
+
+TokenStream EnumeratedVariant::to_try_from_tokens() const {
+  static const Template arm("#discriminant => Ok(Self::#variant),");
+  return arm.expand({{"discriminant", {discriminant_}}, {"variant", {ident_}}});
+}
+
+Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
+  if (input.kind != DataKind::Enum) {
+    return error_at("can't derive `Enumerated` on this type: only `enum` types are allowed", span_of(input.ident));
+  }
+  DeriveEnumerated model;
+  std::optional<TokenTree> repr;
+  for (const Attribute& attribute : input.attrs) {
+    if (attribute.path.is_ident("asn1")) {
+      QD_TRY(read_asn1_type(attribute, model.integer_));
+    } else if (attribute.path.is_ident("repr")) {
+      if (repr) return error_at("multiple `#[repr]` attributes encountered on `Enumerated`", attribute.span());
+      QD_TRY_ASSIGN(repr, parse_repr(attribute));
+    }
+  }
+  for (const Variant& variant : input.variants) {
+    QD_TRY_ASSIGN(EnumeratedVariant member, EnumeratedVariant::new_(variant));
+    model.variants_.push_back(std::move(member));
+  }
+  model.ident_ = std::move(input.ident);
+  if (!repr) {
+    return error_at("no `#[repr]` attribute on enum: must be one of " + std::string(kReprList), span_of(model.ident_));
+  }
+  model.repr_ = std::move(*repr);
+  return model;
+}
+
+TokenStream DeriveEnumerated::to_tokens() const {
+  static const Template impls(R"(
+    impl<#lt> ::quarn::DecodeValue<#lt> for #ident {
+      fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
+        <#repr as ::quarn::DecodeValue>::decode_value(reader, header)?.try_into()
+      }
+    }
+    impl ::quarn::EncodeValue for #ident {
+      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        ::quarn::EncodeValue::value_len(&(*self as #repr))
+      }
+      fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        ::quarn::EncodeValue::encode_value(&(*self as #repr), encoder)
+      }
+    }
+    impl ::quarn::FixedTag for #ident {
+      const TAG: ::quarn::Tag = #tag;
+    }
+    impl TryFrom<#repr> for #ident {
+      type Error = ::quarn::Error;
+      fn try_from(n: #repr) -> ::quarn::Result<Self> {
+        match n {
+          #arms
+          _ => Err(#tag.value_error())
+        }
+      }
+    }
+  )");
+  static const Template enumerated_tag("::quarn::Tag::Enumerated");
+  static const Template integer_tag("::quarn::Tag::Integer");
+  TokenStream arms;
+  for (const EnumeratedVariant& variant : variants_) append(arms, variant.to_try_from_tokens());
+  const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
+  return impls.expand({{"lt", default_lifetime()},
+                       {"ident", {ident_}},
+                       {"repr", {repr_}},
+                       {"tag", tag},
+                       {"arms", arms}});
+}
+
+}  // namespace qd

@@ -1,0 +1,46 @@
+// One named struct field of a `Sequence`: its checks, decode statement and encode expression.
+#pragma once
+
+#include "attributes.h"
+
+namespace qd {
+
+class SequenceField {
+ public:
+  static Result<SequenceField> new_(const Field& field, const TypeAttrs& type_attrs);
+  TokenStream to_decode_tokens() const;
+  TokenStream to_encode_tokens() const;
+  const TokenTree& ident() const { return ident_; }
+
+ private:
+  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type);
+
+  TokenTree ident_;
+  FieldAttrs attrs_;
+  Type field_type_;
+};
+
+class LowerFieldDecoder {
+ public:
+  explicit LowerFieldDecoder(const FieldAttrs& attrs);  // new
+  void apply_asn1_type(bool optional);
+  void apply_default(const Path& default_, const Type& field_type);
+  TokenStream into_tokens(const TokenTree& ident) &&;
+
+ private:
+  TokenStream decoder_;
+};
+
+class LowerFieldEncoder {
+ public:
+  explicit LowerFieldEncoder(const TokenTree& ident);  // new
+  void apply_asn1_type(const Asn1Type& asn1_type, bool optional);
+  void apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional);
+  void apply_default(const TokenTree& ident, const Path& default_, const Type& field_type);
+  TokenStream into_tokens() &&;
+
+ private:
+  TokenStream encoder_;
+};
+
+}  // namespace qd

@@ -1,0 +1,106 @@
+// The syntax tree of one item handed to a derive, and its parser.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "syntax/parse.h"
+#include "syntax/token.h"
+
+namespace qd {
+
+// One outer attribute `#[path ...]`.
+struct Attribute {
+  enum class Style { Word, List, NameValue };
+
+  TokenStream tokens;  // `#` and the bracket group, as written
+  Path path;
+  Style style = Style::Word;
+  // List style: the tokens inside the delimiters, `(...)`, `[...]` or `{...}` alike.
+  // NameValue style: the tokens after `=`.
+  TokenStream arguments;
+  Span arguments_end = kCallSite;  // List style: the closing delimiter's span
+
+  SpanRange span() const { return span_of(tokens); }
+};
+
+struct Type {
+  TokenStream tokens;  // as written (an invisible group from `$t:ty` is kept)
+  // Set when the type, seen through invisible groups, is a path type: `A`, `a::B<'x, C>`,
+  // `::c::D`, or a qualified path `<T as Trait>::X`.
+  std::optional<TokenStream> path;
+
+  SpanRange span() const { return span_of(tokens); }
+};
+
+struct Field {
+  std::vector<Attribute> attrs;
+  TokenStream visibility;
+  std::optional<TokenTree> ident;  // absent for a tuple field
+  Type type;
+  TokenStream tokens;  // the whole field, attributes included
+
+  SpanRange span() const { return span_of(tokens); }
+};
+
+enum class FieldsStyle { Named, Unnamed, Unit };
+
+struct Fields {
+  FieldsStyle style = FieldsStyle::Unit;
+  std::vector<Field> list;
+};
+
+struct Expr {
+  TokenStream tokens;  // as written
+
+  SpanRange span() const { return span_of(tokens); }
+  // The one integer literal that the expression is, seen through invisible groups; nullptr for any
+  // other expression (`-1`, `(1)`, a path, a float, ...).
+  const TokenTree* integer_literal() const;
+};
+
+struct Variant {
+  std::vector<Attribute> attrs;
+  TokenTree ident;
+  Fields fields;
+  std::optional<Expr> discriminant;
+  TokenStream tokens;  // the whole variant, attributes and discriminant included
+
+  SpanRange span() const { return span_of(tokens); }
+};
+
+struct GenericParam {
+  enum class Kind { Lifetime, Type, Const };
+
+  Kind kind = Kind::Type;
+  TokenStream name;         // `'a` (two tokens), `T` or `N`
+  TokenStream declaration;  // as the impl generics write it: attributes, name, bounds or `const N: T`; no default
+};
+
+struct Generics {
+  std::vector<GenericParam> params;
+  TokenStream where_clause;  // `where ...` as written, or empty
+
+  // `<'a, T: Bound, const N: usize>`, or empty when there are no parameters.
+  TokenStream impl_generics() const;
+  // `<'a, T, N>`, or empty when there are no parameters.
+  TokenStream type_generics() const;
+  // The first lifetime parameter's name (`'a`), if any.
+  std::optional<TokenStream> first_lifetime() const;
+};
+
+enum class DataKind { Struct, Enum, Union };
+
+struct DeriveInput {
+  std::vector<Attribute> attrs;
+  TokenStream visibility;
+  TokenTree ident;
+  Generics generics;
+  DataKind kind = DataKind::Struct;
+  Fields fields;                  // struct and union
+  std::vector<Variant> variants;  // enum
+};
+
+Result<DeriveInput> parse_derive_input(const TokenStream& input);
+
+}  // namespace qd

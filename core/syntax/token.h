@@ -1,0 +1,64 @@
+// The token model shared by the lexer, the parsers, the templates and the bridge.
+// It mirrors the compiler's token trees so that input tokens go back out with their spans.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/result.h"
+
+namespace qd {
+
+enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Group };
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+enum class Spacing : std::uint8_t { Alone, Joint };
+
+struct TokenTree;
+using TokenStream = std::vector<TokenTree>;
+
+// A lifetime is two tokens, as the compiler hands it over: `'` (Joint) and an identifier.
+struct TokenTree {
+  TokenKind kind = TokenKind::Punct;
+  Span span = kCallSite;  // for a group: the whole group
+  std::string text;       // identifier (without `r#`), punctuation character, or literal as written
+  bool raw = false;       // identifier written `r#name`
+  Spacing spacing = Spacing::Alone;
+  Delimiter delimiter = Delimiter::None;
+  Span open = kCallSite;   // group only
+  Span close = kCallSite;  // group only
+  TokenStream stream;      // group only: the tokens between the delimiters
+
+  bool is_ident() const { return kind == TokenKind::Ident; }
+  // A plain (not raw) identifier with this text.
+  bool is_ident(std::string_view name) const { return kind == TokenKind::Ident && !raw && text == name; }
+  bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
+  bool is_literal() const { return kind == TokenKind::Literal; }
+  bool is_group() const { return kind == TokenKind::Group; }
+  bool is_group(Delimiter d) const { return kind == TokenKind::Group && delimiter == d; }
+  Span first_span() const { return kind == TokenKind::Group ? open : span; }
+  Span last_span() const { return kind == TokenKind::Group ? close : span; }
+};
+
+TokenTree make_ident(std::string text, Span span = kCallSite, bool raw = false);
+TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = kCallSite);
+TokenTree make_literal(std::string text, Span span = kCallSite);
+TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = kCallSite);
+// A string literal token whose value is `value`, escaped so that any text survives.
+TokenTree make_string_literal(std::string_view value, Span span = kCallSite);
+
+void append(TokenStream& to, const TokenStream& from);
+void append(TokenStream& to, TokenStream&& from);
+// `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
+TokenStream join(const std::vector<TokenStream>& items, char separator);
+
+// From the first token to the last; the call site for an empty stream.
+SpanRange span_of(const TokenStream& tokens);
+SpanRange span_of(const TokenTree& token);
+
+// Readable text of a stream: tokens separated by single spaces, joint punctuation glued to what
+// follows, invisible groups shown by their contents. Used by tests and internal messages.
+std::string to_string(const TokenStream& tokens);
+
+}  // namespace qd

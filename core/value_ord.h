@@ -1,0 +1,46 @@
+// `#[derive(ValueOrd)]`: the value ordering of a struct or enum, used to sort SET OF elements.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "attributes.h"
+
+namespace qd {
+
+class ValueField {
+ public:
+  static Result<ValueField> new_struct(const Field& field, const TypeAttrs& type_attrs);
+  static Result<ValueField> new_enum(const Variant& variant, const TypeAttrs& type_attrs);
+  TokenStream to_tokens() const;
+  // The arm that maps a value of this variant to its declaration index `index`.
+  TokenStream to_variant_index_tokens(std::size_t index) const;
+
+ private:
+  ValueField(TokenTree ident, FieldAttrs attrs, bool is_enum)
+      : ident_(std::move(ident)), attrs_(std::move(attrs)), is_enum_(is_enum) {}
+
+  TokenTree ident_;
+  FieldAttrs attrs_;
+  bool is_enum_;
+};
+
+class DeriveValueOrd {
+ public:
+  static Result<DeriveValueOrd> new_(DeriveInput input);
+  TokenStream to_tokens() const;
+
+ private:
+  enum class InputKind { Struct, Enum };
+
+  TokenStream to_struct_body_tokens() const;
+  TokenStream to_enum_body_tokens() const;
+
+  TokenTree ident_;
+  std::optional<TokenStream> lifetime_;
+  std::vector<ValueField> fields_;
+  InputKind input_kind_ = InputKind::Struct;
+};
+
+}  // namespace qd

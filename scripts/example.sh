@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# The main job: decode and print an embedded certificate through the derived types.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cargo run --quiet --example certificate -- "$@"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every test: C++ unit tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, bounded fuzzing of the core, and the cargo tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+
+echo "== C++ unit tests"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release -j "$jobs" --output-on-failure
+
+echo "== C++ unit tests with sanitizers"
+CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_FUZZ=ON >/dev/null
+cmake --build build/sanitize -j "$jobs"
+ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
+
+echo "== fuzzing the core for ${fuzz_seconds}s"
+mkdir -p build/fuzz-corpus
+build/sanitize/fuzz_derive -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 build/fuzz-corpus fuzz/seeds
+
+echo "== cargo tests"
+cargo test --workspace --all-targets
+cargo test --workspace --doc

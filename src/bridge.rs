@@ -1,0 +1,298 @@
+//! The one crossing into the C++ core.
+//!
+//! Tokens travel as a compact byte form, each token carrying a handle into a span table that stays
+//! here (handle 0 is the call site):
+//!
+//! - `I` span:u32 raw:u8 len:u32 bytes: an identifier
+//! - `P` span:u32 char:u8 joint:u8: a punctuation character
+//! - `L` span:u32 len:u32 bytes: a literal, as written
+//! - `(` delimiter:u8 span:u32 open:u32 close:u32: a group opens (0 `()`, 1 `{}`, 2 `[]`, 3 none)
+//! - `)`: the group closes
+//!
+//! The core answers with a status byte (0: tokens follow; anything else: the core failed) and
+//! tokens in the same form. Whatever comes back is checked before it is rebuilt.
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::str::FromStr;
+
+#[derive(Clone, Copy)]
+#[repr(u32)]
+pub enum Derive {
+    Choice = 0,
+    Enumerated = 1,
+    Sequence = 2,
+    ValueOrd = 3,
+}
+
+#[repr(C)]
+struct CoreBuffer {
+    data: *mut u8,
+    len: usize,
+}
+
+extern "C" {
+    fn quarn_derive_expand(derive: u32, input: *const u8, len: usize) -> CoreBuffer;
+    fn quarn_derive_free(buffer: CoreBuffer);
+}
+
+/// Frees the core's answer however the rebuild ends.
+struct Answer(CoreBuffer);
+
+impl Answer {
+    fn bytes(&self) -> &[u8] {
+        if self.0.data.is_null() {
+            &[]
+        } else {
+            // SAFETY: the core hands out `len` initialised bytes at `data`, alive until freed in Drop.
+            unsafe { std::slice::from_raw_parts(self.0.data, self.0.len) }
+        }
+    }
+}
+
+impl Drop for Answer {
+    fn drop(&mut self) {
+        // SAFETY: the buffer came from `quarn_derive_expand` and is freed exactly once.
+        unsafe {
+            quarn_derive_free(CoreBuffer {
+                data: self.0.data,
+                len: self.0.len,
+            })
+        }
+    }
+}
+
+pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
+    let mut spans = Vec::new();
+    let mut wire = Vec::new();
+    encode(input, &mut spans, &mut wire);
+    // SAFETY: `wire` outlives the call; the core reads `len` bytes from it and keeps no pointer.
+    let answer = Answer(unsafe { quarn_derive_expand(derive as u32, wire.as_ptr(), wire.len()) });
+    match answer.bytes().split_first() {
+        Some((0, tokens)) => match decode(tokens, &spans) {
+            Ok(stream) => stream,
+            Err(fault) => internal_error(&format!("malformed answer from the core ({fault})")),
+        },
+        _ => internal_error("the core failed to expand this item"),
+    }
+}
+
+fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
+    // Iterative, so that deeply nested input cannot exhaust the stack here.
+    let mut stack = vec![input.into_iter()];
+    while let Some(top) = stack.last_mut() {
+        let Some(tree) = top.next() else {
+            stack.pop();
+            if !stack.is_empty() {
+                out.push(b')');
+            }
+            continue;
+        };
+        match tree {
+            TokenTree::Ident(ident) => {
+                let text = ident.to_string();
+                let (raw, name) = match text.strip_prefix("r#") {
+                    Some(name) => (1, name.to_owned()),
+                    None => (0, text),
+                };
+                out.push(b'I');
+                push_span(ident.span(), spans, out);
+                out.push(raw);
+                push_bytes(name.as_bytes(), out);
+            }
+            TokenTree::Punct(punct) => {
+                out.push(b'P');
+                push_span(punct.span(), spans, out);
+                let mut utf8 = [0u8; 4];
+                let ch = punct.as_char().encode_utf8(&mut utf8);
+                out.push(ch.as_bytes()[0]);
+                out.push(u8::from(punct.spacing() == Spacing::Joint));
+            }
+            TokenTree::Literal(literal) => {
+                out.push(b'L');
+                push_span(literal.span(), spans, out);
+                push_bytes(literal.to_string().as_bytes(), out);
+            }
+            TokenTree::Group(group) => {
+                out.push(b'(');
+                out.push(match group.delimiter() {
+                    Delimiter::Parenthesis => 0,
+                    Delimiter::Brace => 1,
+                    Delimiter::Bracket => 2,
+                    Delimiter::None => 3,
+                });
+                push_span(group.span(), spans, out);
+                push_span(group.span_open(), spans, out);
+                push_span(group.span_close(), spans, out);
+                stack.push(group.stream().into_iter());
+            }
+        }
+    }
+}
+
+fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
+    spans.push(span);
+    let handle = u32::try_from(spans.len()).unwrap_or(0);
+    out.extend_from_slice(&handle.to_le_bytes());
+}
+
+fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
+    let len = u32::try_from(bytes.len()).unwrap_or(u32::MAX);
+    out.extend_from_slice(&len.to_le_bytes());
+    out.extend_from_slice(&bytes[..len as usize]);
+}
+
+struct Reader<'a> {
+    bytes: &'a [u8],
+    spans: &'a [Span],
+}
+
+impl<'a> Reader<'a> {
+    fn u8(&mut self) -> Result<u8, &'static str> {
+        let (&first, rest) = self.bytes.split_first().ok_or("truncated")?;
+        self.bytes = rest;
+        Ok(first)
+    }
+
+    fn u32(&mut self) -> Result<u32, &'static str> {
+        if self.bytes.len() < 4 {
+            return Err("truncated");
+        }
+        let (head, rest) = self.bytes.split_at(4);
+        self.bytes = rest;
+        Ok(u32::from_le_bytes([head[0], head[1], head[2], head[3]]))
+    }
+
+    fn span(&mut self) -> Result<Span, &'static str> {
+        match self.u32()? {
+            0 => Ok(Span::call_site()),
+            handle => self
+                .spans
+                .get(handle as usize - 1)
+                .copied()
+                .ok_or("span handle out of range"),
+        }
+    }
+
+    fn text(&mut self) -> Result<&'a str, &'static str> {
+        let len = self.u32()? as usize;
+        if self.bytes.len() < len {
+            return Err("truncated");
+        }
+        let (head, rest) = self.bytes.split_at(len);
+        self.bytes = rest;
+        std::str::from_utf8(head).map_err(|_| "text is not UTF-8")
+    }
+}
+
+struct OpenGroup {
+    delimiter: Delimiter,
+    span: Span,
+    tokens: Vec<TokenTree>,
+}
+
+fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
+    let mut reader = Reader { bytes, spans };
+    let mut stack: Vec<OpenGroup> = Vec::new();
+    let mut top: Vec<TokenTree> = Vec::new();
+    while !reader.bytes.is_empty() {
+        let tree = match reader.u8()? {
+            b'I' => {
+                let span = reader.span()?;
+                let raw = reader.u8()? != 0;
+                let name = reader.text()?;
+                TokenTree::Ident(make_ident(name, raw, span)?)
+            }
+            b'P' => {
+                let span = reader.span()?;
+                let ch = char::from(reader.u8()?);
+                let spacing = if reader.u8()? != 0 {
+                    Spacing::Joint
+                } else {
+                    Spacing::Alone
+                };
+                if !"=<>!~+-*/%^&|@.,;:#$?'".contains(ch) {
+                    return Err("invalid punctuation");
+                }
+                let mut punct = Punct::new(ch, spacing);
+                punct.set_span(span);
+                TokenTree::Punct(punct)
+            }
+            b'L' => {
+                let span = reader.span()?;
+                let text = reader.text()?;
+                let mut literal = Literal::from_str(text).map_err(|_| "invalid literal")?;
+                literal.set_span(span);
+                TokenTree::Literal(literal)
+            }
+            b'(' => {
+                let delimiter = match reader.u8()? {
+                    0 => Delimiter::Parenthesis,
+                    1 => Delimiter::Brace,
+                    2 => Delimiter::Bracket,
+                    3 => Delimiter::None,
+                    _ => return Err("invalid delimiter"),
+                };
+                let span = reader.span()?;
+                reader.span()?;
+                reader.span()?;
+                stack.push(OpenGroup {
+                    delimiter,
+                    span,
+                    tokens: std::mem::take(&mut top),
+                });
+                continue;
+            }
+            b')' => {
+                let open = stack.pop().ok_or("unbalanced group")?;
+                let inner = std::mem::replace(&mut top, open.tokens);
+                let mut group = Group::new(open.delimiter, inner.into_iter().collect());
+                group.set_span(open.span);
+                TokenTree::Group(group)
+            }
+            _ => return Err("unknown token tag"),
+        };
+        top.push(tree);
+    }
+    if !stack.is_empty() {
+        return Err("unbalanced group");
+    }
+    Ok(top.into_iter().collect())
+}
+
+fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> {
+    let mut chars = name.chars();
+    let first_ok = chars
+        .next()
+        .is_some_and(|c| c == '_' || c.is_alphabetic());
+    if !first_ok || !chars.all(|c| c == '_' || c.is_alphanumeric()) {
+        return Err("invalid identifier");
+    }
+    if raw {
+        if matches!(name, "_" | "crate" | "self" | "super" | "Self") {
+            return Err("invalid raw identifier");
+        }
+        Ok(Ident::new_raw(name, span))
+    } else {
+        Ok(Ident::new(name, span))
+    }
+}
+
+fn internal_error(message: &str) -> TokenStream {
+    let text = format!("internal error: {message}");
+    let call = Span::call_site();
+    let tokens: Vec<TokenTree> = vec![
+        Punct::new(':', Spacing::Joint).into(),
+        Punct::new(':', Spacing::Alone).into(),
+        Ident::new("core", call).into(),
+        Punct::new(':', Spacing::Joint).into(),
+        Punct::new(':', Spacing::Alone).into(),
+        Ident::new("compile_error", call).into(),
+        Punct::new('!', Spacing::Alone).into(),
+        Group::new(
+            Delimiter::Brace,
+            TokenTree::Literal(Literal::string(&text)).into(),
+        )
+        .into(),
+    ];
+    tokens.into_iter().collect()
+}

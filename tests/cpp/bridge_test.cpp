@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/wire.h"
+#include "support.h"
+
+namespace qd::test {
+namespace {
+
+Result<TokenStream> decode(const std::string& bytes) {
+  return decode_wire(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+TEST(WireTest, RoundTripKeepsKindsSpacingAndSpans) {
+  Source source("#[doc = \"x\"] pub struct r#S<'a> { f: Option<[u8; 4]> } 1u8 b\"\\\"\"");
+  ASSERT_EQ(source.lex_error(), "");
+  std::string bytes;
+  encode_wire(source.tokens(), bytes);
+  auto decoded = decode(bytes);
+  ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+  std::string again;
+  encode_wire(decoded.value(), again);
+  EXPECT_EQ(again, bytes);
+  EXPECT_EQ(to_string(decoded.value()), to_string(source.tokens()));
+  EXPECT_EQ(source.text_of(span_of(decoded.value())), source.text_of(span_of(source.tokens())));
+}
+
+TEST(WireTest, MalformedInputIsAnErrorAtTheCallSite) {
+  const std::string cases[] = {
+      std::string("I\x01\x00", 3),                                                // truncated span
+      std::string("L\x01\x00\x00\x00\xff\x00\x00\x00", 9),                        // text longer than the input
+      std::string(")", 1),                                                        // close without open
+      std::string("(\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00", 14),   // open without close
+      std::string("(\x07\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00)", 15),  // unknown delimiter
+      std::string("Z", 1),
+  };
+  for (const std::string& bytes : cases) {
+    auto decoded = decode(bytes);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().span.first, kCallSite);
+  }
+}
+
+TEST(WireTest, DeepNestingIsRefusedNotRecursed) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += std::string("(\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 14);
+  auto decoded = decode(bytes);
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_EQ(decoded.error().message, "this item is nested too deeply for the derive to read");
+}
+
+TEST(CompileErrorTest, SpansTheNodeAndEscapesTheMessage) {
+  const TokenStream tokens = compile_error(error_at("a \"quoted\" \\ message\n", {3, 7}));
+  EXPECT_EQ(to_string(tokens), tokens_of(R"(::core::compile_error!{"a \"quoted\" \\ message\n"})"));
+  EXPECT_EQ(tokens.front().span, 3u);
+  EXPECT_EQ(tokens.back().span, 7u);
+  EXPECT_EQ(tokens.back().stream.front().span, 7u);
+}
+
+TEST(DeriveTest, AParseFailureGivesOnlyTheCompileError) {
+  Source source("struct");
+  const TokenStream out = derive(Derive::Sequence, source.tokens());
+  ASSERT_FALSE(out.empty());
+  EXPECT_TRUE(out[0].is_punct(':'));
+  EXPECT_EQ(to_string(out).rfind(tokens_of("::core::compile_error!"), 0), 0u);
+  EXPECT_EQ(out.size(), 8u);
+}
+
+TEST(DeriveTest, SameInputSameOutput) {
+  const char* source = "#[repr(u8)] enum E { A = 1, B = 2 }";
+  EXPECT_EQ(run_derive(Derive::Enumerated, source).output, run_derive(Derive::Enumerated, source).output);
+}
+
+}  // namespace
+}  // namespace qd::test

@@ -1,0 +1,10 @@
+use quarn_derive::Enumerated;
+
+#[derive(Enumerated, Clone, Copy)]
+#[repr(u8)]
+#[asn1(type = INTEGER)]
+enum E {
+    A = 1,
+}
+
+fn main() {}
