@@ -133,11 +133,8 @@ TokenStream DeriveEnumerated::to_tokens() const {
   TokenStream arms;
   for (const EnumeratedVariant& variant : variants_) append(arms, variant.to_try_from_tokens());
   const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
-  return impls.expand({{"lt", default_lifetime()},
-                       {"ident", {ident_}},
-                       {"repr", {repr_}},
-                       {"tag", tag},
-                       {"arms", arms}});
+  return impls.expand(
+      {{"lt", default_lifetime()}, {"ident", {ident_}}, {"repr", {repr_}}, {"tag", tag}, {"arms", arms}});
 }
 
 }  // namespace qd

@@ -33,18 +33,20 @@ TokenStream derive(Derive derive, const TokenStream& input) {
   return output.ok() ? std::move(output).value() : compile_error(output.error());
 }
 
-TokenStream default_lifetime() {
-  return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")};
-}
+TokenStream default_lifetime() { return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")}; }
 
 TokenStream compile_error(const Error& error) {
   const Span first = error.span.first;
   TokenStream message{make_string_literal(error.message, error.span.last)};
   return {
-      make_punct(':', Spacing::Joint, first), make_punct(':', Spacing::Alone, first),
-      make_ident("core", first),              make_punct(':', Spacing::Joint, first),
-      make_punct(':', Spacing::Alone, first), make_ident("compile_error", first),
-      make_punct('!', Spacing::Alone, first), make_group(Delimiter::Brace, std::move(message), error.span.last),
+      make_punct(':', Spacing::Joint, first),
+      make_punct(':', Spacing::Alone, first),
+      make_ident("core", first),
+      make_punct(':', Spacing::Joint, first),
+      make_punct(':', Spacing::Alone, first),
+      make_ident("compile_error", first),
+      make_punct('!', Spacing::Alone, first),
+      make_group(Delimiter::Brace, std::move(message), error.span.last),
   };
 }
 

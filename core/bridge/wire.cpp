@@ -55,16 +55,13 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
       if (!in.u8(byte)) return false;
       token.spacing = byte != 0 ? Spacing::Joint : Spacing::Alone;
       return true;
-    case 'L':
-      token.kind = TokenKind::Literal;
-      return in.u32(token.span) && in.text(token.text);
+    case 'L': token.kind = TokenKind::Literal; return in.u32(token.span) && in.text(token.text);
     case '(':
       token.kind = TokenKind::Group;
       if (!in.u8(byte) || byte > 3) return false;
       token.delimiter = static_cast<Delimiter>(byte);
       return in.u32(token.span) && in.u32(token.open) && in.u32(token.close);
-    default:
-      return false;
+    default: return false;
   }
 }
 

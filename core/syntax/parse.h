@@ -61,9 +61,9 @@ Error expected(const Cursor& cursor, std::string_view what);
 Status skip_angle_bracketed(Cursor& cursor);
 
 Result<Path> parse_path(Cursor& cursor);
-Result<TokenTree> parse_ident(Cursor& cursor);  // a non-keyword identifier
+Result<TokenTree> parse_ident(Cursor& cursor);           // a non-keyword identifier
 Result<TokenTree> parse_string_literal(Cursor& cursor);  // "..." or r"...", message "expected string literal"
-Status parse_punct(Cursor& cursor, char c);  // message "expected `c`"
+Status parse_punct(Cursor& cursor, char c);              // message "expected `c`"
 std::optional<TokenTree> consume_keyword(Cursor& cursor, std::string_view keyword);
 std::optional<TokenTree> consume_punct(Cursor& cursor, char c);
 // `::` as two `:` tokens, the first joint.

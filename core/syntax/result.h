@@ -32,7 +32,7 @@ struct Unit {};
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Result(T value) : value_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
   Result(Error error) : error_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return value_.has_value(); }
@@ -57,14 +57,14 @@ inline Status success() { return Unit{}; }
 
 // QD_TRY_ASSIGN(auto x, f()); binds the value or returns the error from the enclosing function.
 #define QD_TRY_ASSIGN(lhs, expr) QD_TRY_ASSIGN_IMPL(QD_CONCAT(qd_result_, __LINE__), lhs, expr)
-#define QD_TRY_ASSIGN_IMPL(tmp, lhs, expr) \
-  auto tmp = (expr);                       \
+#define QD_TRY_ASSIGN_IMPL(tmp, lhs, expr)      \
+  auto tmp = (expr);                            \
   if (!tmp.ok()) return std::move(tmp).error(); \
   lhs = std::move(tmp).value()
 
 // QD_TRY(f()); returns the error of a failed result from the enclosing function.
-#define QD_TRY(expr)                                    \
-  do {                                                  \
-    auto qd_result_ = (expr);                           \
+#define QD_TRY(expr)                                            \
+  do {                                                          \
+    auto qd_result_ = (expr);                                   \
     if (!qd_result_.ok()) return std::move(qd_result_).error(); \
   } while (0)

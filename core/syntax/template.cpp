@@ -1,5 +1,7 @@
 #include "syntax/template.h"
 
+#include <optional>
+
 #include "lib.h"
 #include "syntax/lexer.h"
 
@@ -17,40 +19,56 @@ const TokenStream* find_hole(std::initializer_list<Hole> holes, std::string_view
   return nullptr;
 }
 
-// Depth is bounded by the template text, which is ours.
-bool fill(const TokenStream& tokens, std::initializer_list<Hole> holes, TokenStream& out, std::string& missing) {
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const TokenTree& token = tokens[i];
-    if (is_hole(tokens, i)) {
-      const TokenStream* filling = find_hole(holes, tokens[i + 1].text);
-      if (filling == nullptr) {
-        missing = tokens[i + 1].text;
-        return false;
-      }
-      append(out, *filling);
-      ++i;
-    } else if (token.is_group()) {
-      TokenTree group = token;
-      group.stream.clear();
-      if (!fill(token.stream, holes, group.stream, missing)) return false;
-      out.push_back(std::move(group));
-    } else {
-      out.push_back(token);
-    }
-  }
-  return true;
-}
+// Fills one level of a template. The lexer joined punctuation written against a hole to the hole's
+// `#`; such punctuation is joined to whatever comes next in the output only when that is
+// punctuation too, as the lexer would see the expanded text.
+class Filler {
+ public:
+  explicit Filler(std::initializer_list<Hole> holes) : holes_(holes) {}
 
-// The lexer joins punctuation to the `#` of a hole that follows it; the filling decides instead, and
-// it never continues an operator, so such punctuation stands alone.
-void separate_from_holes(TokenStream& tokens) {
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].is_group()) separate_from_holes(tokens[i].stream);
-    if (tokens[i].kind == TokenKind::Punct && i + 1 < tokens.size() && is_hole(tokens, i + 1)) {
-      tokens[i].spacing = Spacing::Alone;
+  // Depth is bounded by the template text, which is ours.
+  bool fill(const TokenStream& tokens, TokenStream& out) {
+    std::optional<std::size_t> awaiting;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (is_hole(tokens, i)) {
+        const TokenStream* filling = find_hole(holes_, tokens[i + 1].text);
+        if (filling == nullptr) {
+          missing_ = tokens[i + 1].text;
+          return false;
+        }
+        if (!out.empty() && out.back().kind == TokenKind::Punct && out.back().spacing == Spacing::Joint && i > 0 &&
+            !is_hole(tokens, i - 1)) {
+          awaiting = out.size() - 1;
+        }
+        for (const TokenTree& token : *filling) push(token, out, awaiting);
+        ++i;
+      } else if (tokens[i].is_group()) {
+        TokenTree group = tokens[i];
+        group.stream.clear();
+        if (!fill(tokens[i].stream, group.stream)) return false;
+        push(std::move(group), out, awaiting);
+      } else {
+        push(tokens[i], out, awaiting);
+      }
     }
+    if (awaiting) out[*awaiting].spacing = Spacing::Alone;
+    return true;
   }
-}
+
+  const std::string& missing() const { return missing_; }
+
+ private:
+  static void push(TokenTree token, TokenStream& out, std::optional<std::size_t>& awaiting) {
+    if (awaiting) {
+      out[*awaiting].spacing = token.kind == TokenKind::Punct ? Spacing::Joint : Spacing::Alone;
+      awaiting.reset();
+    }
+    out.push_back(std::move(token));
+  }
+
+  std::initializer_list<Hole> holes_;
+  std::string missing_;
+};
 
 }  // namespace
 
@@ -59,7 +77,6 @@ Template::Template(std::string_view rust_source) {
   auto lexed = lex(rust_source, call_site);
   if (lexed.ok()) {
     tokens_ = std::move(lexed).value();
-    separate_from_holes(tokens_);
   } else {
     fault_ = "internal error: template does not lex: " + lexed.error().message;
   }
@@ -68,9 +85,9 @@ Template::Template(std::string_view rust_source) {
 TokenStream Template::expand(std::initializer_list<Hole> holes) const {
   if (!fault_.empty()) return compile_error(error_at_call_site(fault_));
   TokenStream out;
-  std::string missing;
-  if (!fill(tokens_, holes, out, missing)) {
-    return compile_error(error_at_call_site("internal error: template hole without filling: #" + missing));
+  Filler filler(holes);
+  if (!filler.fill(tokens_, out)) {
+    return compile_error(error_at_call_site("internal error: template hole without filling: #" + filler.missing()));
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "syntax/token.h"
 
+#include <string_view>
+
 namespace qd {
 
 TokenTree make_ident(std::string text, Span span, bool raw) {
@@ -88,48 +90,71 @@ SpanRange span_of(const TokenStream& tokens) {
 
 namespace {
 
-// `glue` is set after joint punctuation, which stands against the next token.
-void print(const TokenStream& tokens, std::string& out, bool& glue) {
-  for (const TokenTree& t : tokens) {
-    if (t.kind == TokenKind::Group && t.delimiter == Delimiter::None) {
-      print(t.stream, out, glue);
-      continue;
-    }
-    if (!out.empty() && !glue) out += ' ';
-    glue = false;
-    switch (t.kind) {
-      case TokenKind::Ident:
-        if (t.raw) out += "r#";
-        out += t.text;
-        break;
-      case TokenKind::Literal: out += t.text; break;
-      case TokenKind::Punct:
-        out += t.text;
-        glue = t.spacing == Spacing::Joint;
-        break;
-      case TokenKind::Group: {
-        static constexpr const char* kOpen[] = {"(", "{", "[", ""};
-        static constexpr const char* kClose[] = {")", "}", "]", ""};
-        const auto d = static_cast<std::size_t>(t.delimiter);
-        out += kOpen[d];
-        glue = true;
-        print(t.stream, out, glue);
-        if (!t.stream.empty()) out += ' ';
-        out += kClose[d];
-        glue = false;
-        break;
+// Joint spacing matters only where two characters make one operator (`::`, `->`, `=>`, ...) and in
+// a lifetime; elsewhere the printed text ignores it, so that equal programs print alike.
+bool forms_operator(char first, char second) {
+  static constexpr std::string_view kPairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "..", ".=",
+                                                "<<", ">>", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|="};
+  for (std::string_view pair : kPairs) {
+    if (pair[0] == first && pair[1] == second) return true;
+  }
+  return false;
+}
+
+struct Printer {
+  std::string out;
+  const TokenTree* joint_punct = nullptr;  // the last token printed, when it is joint punctuation
+  bool after_open = true;
+
+  bool glued_to_previous(const TokenTree& t) const {
+    if (joint_punct == nullptr) return false;
+    const char previous = joint_punct->text[0];
+    if (previous == '\'') return t.kind == TokenKind::Ident;
+    return t.kind == TokenKind::Punct && forms_operator(previous, t.text[0]);
+  }
+
+  void print(const TokenStream& tokens) {
+    for (const TokenTree& t : tokens) {
+      if (t.kind == TokenKind::Group && t.delimiter == Delimiter::None) {
+        print(t.stream);
+        continue;
+      }
+      if (!after_open && !glued_to_previous(t)) out += ' ';
+      after_open = false;
+      joint_punct = nullptr;
+      switch (t.kind) {
+        case TokenKind::Ident:
+          if (t.raw) out += "r#";
+          out += t.text;
+          break;
+        case TokenKind::Literal: out += t.text; break;
+        case TokenKind::Punct:
+          out += t.text;
+          if (t.spacing == Spacing::Joint && !t.text.empty()) joint_punct = &t;
+          break;
+        case TokenKind::Group: {
+          static constexpr const char* kOpen[] = {"(", "{", "[", ""};
+          static constexpr const char* kClose[] = {")", "}", "]", ""};
+          const auto d = static_cast<std::size_t>(t.delimiter);
+          out += kOpen[d];
+          after_open = true;
+          print(t.stream);
+          out += kClose[d];
+          after_open = false;
+          joint_punct = nullptr;
+          break;
+        }
       }
     }
   }
-}
+};
 
 }  // namespace
 
 std::string to_string(const TokenStream& tokens) {
-  std::string out;
-  bool glue = false;
-  print(tokens, out, glue);
-  return out;
+  Printer printer;
+  printer.print(tokens);
+  return std::move(printer.out);
 }
 
 }  // namespace qd
