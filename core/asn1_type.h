@@ -29,9 +29,9 @@ class Asn1Type {
   // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.
   static std::optional<Asn1Type> from_str(std::string_view text);
 
-  TokenStream tag() const;        // ::quarn::Tag::«TAG»
-  TokenStream type_path() const;  // ::quarn::asn1::«TYPE»
-  TokenStream decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?
+  TokenStream tag() const;                              // ::quarn::Tag::«TAG»
+  TokenStream type_path() const;                        // ::quarn::asn1::«TYPE»
+  TokenStream decoder() const;                          // ::quarn::asn1::«TYPE»::decode(reader)?
   TokenStream encoder(const TokenStream& value) const;  // ::quarn::asn1::«TYPE»::«BUILD»(«VALUE»)?
 
  private:

@@ -15,7 +15,7 @@ namespace qd {
 
 // One `name = "value"` entry, as written.
 struct AttrNameValue {
-  Path name;  // for the keyword `type`: a one-segment path of that identifier, with the keyword's span
+  Path name;        // for the keyword `type`: a one-segment path of that identifier, with the keyword's span
   TokenTree value;  // the string literal
 
   // One entry at the cursor.

@@ -1,0 +1,74 @@
+#include "attributes.h"
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+TokenStream keyword_bool(bool value) { return {make_ident(value ? "true" : "false")}; }
+
+TokenStream type_params(const FieldAttrs& attrs) {
+  return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
+}
+
+// An optional context-specific value: absent when the field is not there, or, in the match form,
+// when the one value read carries another tag number.
+TokenStream context_specific_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
+  static const Template implicit_read(
+      "::quarn::asn1::ContextSpecific::<#type_params>::decode_implicit(reader, #tag_number)?");
+  static const Template explicit_read(
+      "::quarn::asn1::ContextSpecific::<#type_params>::decode_explicit(reader, #tag_number)?");
+  static const Template explicit_match(
+      "match ::quarn::asn1::ContextSpecific::<#type_params>::decode(reader)? {"
+      "  field if field.tag_number == #tag_number => Some(field),"
+      "  _ => None"
+      "}");
+  const TokenStream params = type_params(attrs);
+  const Template& read = attrs.tag_mode.kind() == TagMode::Kind::Implicit ? implicit_read
+                         : attrs.extensible || attrs.is_optional()        ? explicit_read
+                                                                          : explicit_match;
+  return read.expand({{"type_params", params}, {"tag_number", tag_number}});
+}
+
+TokenStream context_specific_decoder(const FieldAttrs& attrs) {
+  static const Template with_default("#read.map(|cs| cs.value).unwrap_or_else(#default_path)");
+  static const Template optional_value("#read.map(|cs| cs.value)");
+  static const Template required_value(
+      "#read.ok_or_else(|| {"
+      "  quarn::Tag::ContextSpecific { number: #tag_number, constructed: #constructed }.value_error()"
+      "})?.value");
+  const TokenStream tag_number = attrs.context_specific->to_tokens();
+  const TokenStream read = context_specific_read(attrs, tag_number);
+  if (attrs.default_) return with_default.expand({{"read", read}, {"default_path", attrs.default_->tokens}});
+  if (attrs.optional) return optional_value.expand({{"read", read}});
+  return required_value.expand(
+      {{"read", read}, {"tag_number", tag_number}, {"constructed", keyword_bool(attrs.constructed)}});
+}
+
+}  // namespace
+
+TokenStream FieldAttrs::decoder() const {
+  static const Template with_default("Option::<>::decode(reader)?.unwrap_or_else(#default_path)");
+  static const Template plain("reader.decode()?");
+  if (context_specific) return context_specific_decoder(*this);
+  if (asn1_type) return asn1_type->decoder();
+  if (default_) return with_default.expand({{"default_path", default_->tokens}});
+  return plain.expand({});
+}
+
+TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {
+  static const Template context_specific_ref(
+      "::quarn::asn1::ContextSpecificRef {"
+      "  tag_number: #tag_number,"
+      "  tag_mode: #tag_mode,"
+      "  value: #value,"
+      "}.encode_value(encoder)");
+  static const Template encode_value("#value.encode_value(encoder)");
+  if (context_specific) {
+    return context_specific_ref.expand(
+        {{"tag_number", context_specific->to_tokens()}, {"tag_mode", tag_mode.to_tokens()}, {"value", binding}});
+  }
+  if (asn1_type) return encode_value.expand({{"value", asn1_type->encoder(binding)}});
+  return encode_value.expand({{"value", binding}});
+}
+
+}  // namespace qd

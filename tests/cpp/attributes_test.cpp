@@ -1,0 +1,570 @@
+#include "attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support.h"
+
+namespace qd::test {
+namespace {
+
+// `type_attrs struct S { field_attrs f: u8 }`, parsed, with the attributes under test at hand.
+class Item {
+ public:
+  Item(std::string_view type_attrs, std::string_view field_attrs)
+      : source_(std::string(type_attrs) + " struct S { " + std::string(field_attrs) + " f: u8 }") {
+    auto parsed = parse_derive_input(source_.tokens());
+    if (parsed.ok()) {
+      input_ = std::move(parsed).value();
+    } else {
+      parse_error_ = parsed.error().message + " on " + source_.text_of(parsed.error().span);
+    }
+  }
+
+  // Empty when the item parsed.
+  const std::string& parse_error() const { return parse_error_; }
+  const std::vector<Attribute>& type_attributes() const { return input_.attrs; }
+  const std::vector<Attribute>& field_attributes() const {
+    static const std::vector<Attribute> none;
+    return input_.fields.list.empty() ? none : input_.fields.list.front().attrs;
+  }
+  std::string text_of(SpanRange range) const { return source_.text_of(range); }
+  // The source from the start of `range` to the end: tells apart nodes of the same text.
+  std::string text_from(SpanRange range) const {
+    return source_.text_of({range.first, span_of(source_.tokens()).last});
+  }
+
+ private:
+  Source source_;
+  DeriveInput input_;
+  std::string parse_error_;
+};
+
+struct FailureCase {
+  const char* type_attrs;
+  const char* field_attrs;
+  const char* message;
+  const char* placed_on;
+  const char* starting = "";  // the source from the error onwards begins with this
+};
+
+void expect_error(const Item& item, const Error& error, const FailureCase& c) {
+  EXPECT_EQ(error.message, c.message);
+  EXPECT_EQ(item.text_of(error.span), c.placed_on);
+  EXPECT_EQ(item.text_from(error.span).rfind(c.starting, 0), 0u) << item.text_from(error.span);
+}
+
+std::string entries_text(const std::vector<AttrNameValue>& entries) {
+  std::vector<TokenStream> items;
+  for (const AttrNameValue& entry : entries) {
+    TokenStream item = entry.name.tokens;
+    item.push_back(make_punct('='));
+    item.push_back(entry.value);
+    items.push_back(std::move(item));
+  }
+  return to_string(join(items, ','));
+}
+
+TEST(AttrNameValueTest, CollectsEntriesOfAsn1AttributesInSourceOrder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#[asn1()]", ""},
+      {"#[asn1(optional = \"true\",)]", "optional = \"true\""},
+      {"#[asn1(type = \"UTF8String\")]", "type = \"UTF8String\""},
+      {"#[asn1[optional = \"true\"]]", "optional = \"true\""},
+      {"#[asn1{optional = \"true\"}]", "optional = \"true\""},
+      {"#[asn1(a = \"1\", b = r\"2\", c = r#\"3\"#)]", "a = \"1\", b = r\"2\", c = r#\"3\"#"},
+      {"#[asn1(a::b = \"1\", ::c = \"2\", r#type = \"3\")]", "a::b = \"1\", ::c = \"2\", r#type = \"3\""},
+      {"/// asn1(a = 1)\n#[serde(asn1 = \"x\")] #[x::asn1(=)] #[asn1(a = \"1\")] #[repr(u8)] #[asn1(b = \"2\")]",
+       "a = \"1\", b = \"2\""},
+      {"#[allow(dead_code)]", ""},
+  };
+  for (const auto& [attrs, expected] : cases) {
+    const Item item("", attrs);
+    ASSERT_EQ(item.parse_error(), "") << attrs;
+    std::vector<AttrNameValue> entries;
+    const Status status = AttrNameValue::from_attributes(item.field_attributes(), entries);
+    ASSERT_TRUE(status.ok()) << attrs << ": " << status.error().message;
+    EXPECT_EQ(entries_text(entries), tokens_of(expected)) << attrs;
+  }
+}
+
+TEST(AttrNameValueTest, AppendsToTheCallersList) {
+  const Item first("", "#[asn1(a = \"1\")]");
+  const Item second("", "#[asn1(b = \"2\")]");
+  std::vector<AttrNameValue> entries;
+  ASSERT_TRUE(AttrNameValue::from_attributes(first.field_attributes(), entries).ok());
+  ASSERT_TRUE(AttrNameValue::from_attributes(second.field_attributes(), entries).ok());
+  EXPECT_EQ(entries_text(entries), tokens_of("a = \"1\", b = \"2\""));
+}
+
+TEST(AttrNameValueTest, TypeKeywordBecomesAOneSegmentPathWithTheKeywordsSpan) {
+  const Item item("", "#[asn1(type = \"UTF8String\")]");
+  ASSERT_EQ(item.parse_error(), "");
+  auto entries = AttrNameValue::parse_attribute(item.field_attributes().front());
+  ASSERT_TRUE(entries.ok()) << entries.error().message;
+  ASSERT_EQ(entries.value().size(), 1u);
+  const AttrNameValue& entry = entries.value().front();
+  EXPECT_TRUE(entry.name.is_ident("type"));
+  EXPECT_EQ(item.text_of(entry.name.span()), "type");
+  EXPECT_EQ(item.text_of(span_of(entry.value)), "\"UTF8String\"");
+}
+
+// Every syntax error is placed on the whole attribute, the parser's message kept.
+TEST(AttrNameValueTest, SyntaxErrorsArePlacedOnTheWholeAttribute) {
+  const FailureCase cases[] = {
+      {"", "#[asn1]", "expected attribute arguments in parentheses: #[asn1(...)]", "#[asn1]"},
+      {"", "#[asn1 = \"x\"]", "expected attribute arguments in parentheses: #[asn1(...)]", "#[asn1 = \"x\"]"},
+      {"", "#[asn1(= \"1\")]", "expected identifier", "#[asn1(= \"1\")]"},
+      {"", "#[asn1(\"1\" = \"1\")]", "expected identifier", "#[asn1(\"1\" = \"1\")]"},
+      {"", "#[asn1(optional \"true\")]", "expected `=`", "#[asn1(optional \"true\")]"},
+      {"", "#[asn1(optional)]", "unexpected end of input, expected `=`", "#[asn1(optional)]"},
+      {"", "#[asn1(optional = true)]", "expected string literal", "#[asn1(optional = true)]"},
+      {"", "#[asn1(context_specific = 0)]", "expected string literal", "#[asn1(context_specific = 0)]"},
+      {"", "#[asn1(optional = b\"true\")]", "expected string literal", "#[asn1(optional = b\"true\")]"},
+      {"", "#[asn1(optional = )]", "unexpected end of input, expected string literal", "#[asn1(optional = )]"},
+      {"", "#[asn1(optional = \"true\" optional = \"false\")]", "expected `,`",
+       "#[asn1(optional = \"true\" optional = \"false\")]"},
+      {"", "#[asn1(a = \"1\",, b = \"2\")]", "expected identifier", "#[asn1(a = \"1\",, b = \"2\")]"},
+      {"", "#[asn1(, a = \"1\")]", "expected identifier", "#[asn1(, a = \"1\")]"},
+  };
+  for (const FailureCase& c : cases) {
+    const Item item(c.type_attrs, c.field_attrs);
+    ASSERT_EQ(item.parse_error(), "") << c.field_attrs;
+    std::vector<AttrNameValue> entries;
+    const Status status = AttrNameValue::from_attributes(item.field_attributes(), entries);
+    ASSERT_FALSE(status.ok()) << c.field_attrs;
+    SCOPED_TRACE(c.field_attrs);
+    expect_error(item, status.error(), c);
+  }
+}
+
+TEST(AttrNameValueTest, ParseAttributeLeavesErrorsWhereTheParserStopped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#[asn1(optional = true)]", "true"},
+      {"#[asn1(optional \"true\")]", "\"true\""},
+      {"#[asn1(optional)]", ")"},
+      {"#[asn1]", "asn1"},
+  };
+  for (const auto& [attrs, placed_on] : cases) {
+    const Item item("", attrs);
+    ASSERT_EQ(item.parse_error(), "") << attrs;
+    auto entries = AttrNameValue::parse_attribute(item.field_attributes().front());
+    ASSERT_FALSE(entries.ok()) << attrs;
+    EXPECT_EQ(item.text_of(entries.error().span), placed_on) << attrs;
+  }
+}
+
+TEST(AttrNameValueTest, FirstFailingAttributeStopsTheWalk) {
+  const Item item("", "#[asn1(a = \"1\")] #[asn1(b)] #[asn1(c = 3)]");
+  ASSERT_EQ(item.parse_error(), "");
+  std::vector<AttrNameValue> entries;
+  const Status status = AttrNameValue::from_attributes(item.field_attributes(), entries);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(item.text_of(status.error().span), "#[asn1(b)]");
+  EXPECT_EQ(entries_text(entries), tokens_of("a = \"1\""));
+}
+
+// The one entry of `#[asn1(...)]` on the field.
+class Entry {
+ public:
+  explicit Entry(std::string_view entry) : item_("", "#[asn1(" + std::string(entry) + ")]") {
+    std::vector<AttrNameValue> entries;
+    const Status status = AttrNameValue::from_attributes(item_.field_attributes(), entries);
+    if (status.ok() && entries.size() == 1) entry_ = std::move(entries.front());
+  }
+
+  const AttrNameValue* get() const { return entry_ ? &*entry_ : nullptr; }
+  std::string text_of(SpanRange range) const { return item_.text_of(range); }
+
+ private:
+  Item item_;
+  std::optional<AttrNameValue> entry_;
+};
+
+TEST(ParseValueTest, OtherNamesAreNoMatchAndTheValueIsNotRead) {
+  const char* entries[] = {"default = \"not a flag\"", "a::optional = \"true\"", "Optional = \"true\"",
+                           "r#optional = \"true\"", "optional::<T> = \"true\""};
+  for (const char* text : entries) {
+    const Entry entry(text);
+    ASSERT_NE(entry.get(), nullptr) << text;
+    auto value = entry.get()->parse_value<bool>("optional");
+    ASSERT_TRUE(value.ok()) << text;
+    EXPECT_FALSE(value.value().has_value()) << text;
+  }
+}
+
+TEST(ParseValueTest, BoolIsExactlyTrueOrFalseWithEscapesResolved) {
+  const std::pair<const char*, bool> accepted[] = {
+      {"optional = \"true\"", true},       {"optional = \"false\"", false},   {"optional = r\"true\"", true},
+      {"optional = r#\"false\"#", false},  {"optional = \"tr\\x75e\"", true}, {"optional = \"\\u{74}rue\"", true},
+      {"optional = \"fals\\\ne\"", false},
+  };
+  for (const auto& [text, expected] : accepted) {
+    const Entry entry(text);
+    ASSERT_NE(entry.get(), nullptr) << text;
+    auto value = entry.get()->parse_value<bool>("optional");
+    ASSERT_TRUE(value.ok()) << text << ": " << value.error().message;
+    EXPECT_EQ(value.value(), std::optional<bool>(expected)) << text;
+  }
+  const char* rejected[] = {"\"TRUE\"", "\"True\"", "\"FALSE\"", "\" true\"", "\"true \"", "\"1\"", "\"0\"", "\"\""};
+  for (const char* literal : rejected) {
+    const Entry entry(std::string("optional = ") + literal);
+    ASSERT_NE(entry.get(), nullptr) << literal;
+    auto value = entry.get()->parse_value<bool>("optional");
+    ASSERT_FALSE(value.ok()) << literal;
+    EXPECT_EQ(value.error().message, "error parsing attribute");
+    EXPECT_EQ(entry.text_of(value.error().span), "optional") << literal;
+  }
+}
+
+TEST(ParseValueTest, TextIsTheValueWithEscapesResolved) {
+  const Entry entry("default = \"a\\tb\\\"c\"");
+  ASSERT_NE(entry.get(), nullptr);
+  auto value = entry.get()->parse_value<std::string>("default");
+  ASSERT_TRUE(value.ok());
+  EXPECT_EQ(value.value(), std::optional<std::string>("a\tb\"c"));
+}
+
+TEST(TypeAttrsTest, ReadsTheTagMode) {
+  const std::pair<const char*, TagMode::Kind> cases[] = {
+      {"", TagMode::Kind::Explicit},
+      {"#[derive(Sequence)] #[repr(C)]", TagMode::Kind::Explicit},
+      {"#[asn1()]", TagMode::Kind::Explicit},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", TagMode::Kind::Implicit},
+      {"#[asn1(tag_mode = \"implicit\")]", TagMode::Kind::Implicit},
+      {"#[asn1(tag_mode = \"EXPLICIT\")]", TagMode::Kind::Explicit},
+      {"/// Doc.\n#[asn1(tag_mode = \"explicit\")]", TagMode::Kind::Explicit},
+  };
+  for (const auto& [attrs, expected] : cases) {
+    const Item item(attrs, "");
+    ASSERT_EQ(item.parse_error(), "") << attrs;
+    auto parsed = TypeAttrs::parse(item.type_attributes());
+    ASSERT_TRUE(parsed.ok()) << attrs << ": " << parsed.error().message;
+    EXPECT_EQ(parsed.value().tag_mode.kind(), expected) << attrs;
+  }
+}
+
+// In check order: syntax of all attributes, then entry by entry: value, key, duplicate.
+TEST(TypeAttrsTest, FailuresInCheckOrder) {
+  const FailureCase cases[] = {
+      {"#[asn1(tag_mode = \"bad\")] #[asn1(tag_mode)]", "", "unexpected end of input, expected `=`",
+       "#[asn1(tag_mode)]"},
+      {"#[asn1(type = \"UTF8String\")] #[asn1(tag_mode = 1)]", "", "expected string literal", "#[asn1(tag_mode = 1)]"},
+      {"#[asn1(tag_mode = \"Implicit\")]", "", "error parsing attribute", "tag_mode"},
+      {"#[asn1(tag_mode = \" IMPLICIT\")]", "", "error parsing attribute", "tag_mode"},
+      {"#[asn1(tag_mode = \"EXPLICIT\", tag_mode = \"bad\")]", "", "error parsing attribute", "tag_mode",
+       "tag_mode = \"bad\""},
+      {"#[asn1(type = \"UTF8String\")]", "", "invalid `asn1` attribute (valid options are `tag_mode`)", "type"},
+      {"#[asn1(optional = \"maybe\")]", "", "invalid `asn1` attribute (valid options are `tag_mode`)", "optional"},
+      {"#[asn1(a::tag_mode = \"EXPLICIT\")]", "", "invalid `asn1` attribute (valid options are `tag_mode`)",
+       "a::tag_mode"},
+      {"#[asn1(tag_mode = \"EXPLICIT\", context_specific = \"1\")]", "",
+       "invalid `asn1` attribute (valid options are `tag_mode`)", "context_specific"},
+      {"#[asn1(tag_mode = \"EXPLICIT\", tag_mode = \"IMPLICIT\")]", "", "duplicate ASN.1 `tag_mode` attribute",
+       "tag_mode", "tag_mode = \"IMPLICIT\""},
+      {"#[asn1(tag_mode = \"EXPLICIT\")] #[asn1(tag_mode = \"EXPLICIT\")]", "", "duplicate ASN.1 `tag_mode` attribute",
+       "tag_mode", "tag_mode = \"EXPLICIT\")] struct"},
+  };
+  for (const FailureCase& c : cases) {
+    const Item item(c.type_attrs, c.field_attrs);
+    ASSERT_EQ(item.parse_error(), "") << c.type_attrs;
+    auto parsed = TypeAttrs::parse(item.type_attributes());
+    ASSERT_FALSE(parsed.ok()) << c.type_attrs;
+    SCOPED_TRACE(c.type_attrs);
+    expect_error(item, parsed.error(), c);
+  }
+}
+
+Result<FieldAttrs> field_attrs(const Item& item) {
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(item.type_attributes()));
+  return FieldAttrs::parse(item.field_attributes(), type_attrs);
+}
+
+// The record as text: every field that differs from a field without attributes, in a fixed order.
+std::string describe(const FieldAttrs& attrs) {
+  std::string out;
+  if (attrs.context_specific) out += " context_specific=" + std::to_string(attrs.context_specific->value());
+  if (attrs.default_) out += " default=" + to_string(attrs.default_->tokens);
+  if (attrs.extensible) out += " extensible";
+  if (attrs.optional) out += " optional";
+  if (attrs.tag_mode.kind() == TagMode::Kind::Implicit) out += " implicit";
+  if (attrs.asn1_type) out += " type=" + attrs.asn1_type->tag().back().text;
+  if (attrs.constructed) out += " constructed";
+  return out.empty() ? out : out.substr(1);
+}
+
+TEST(FieldAttrsTest, ReadsEveryKey) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "", ""},
+      {"", "#[asn1()]", ""},
+      {"", "#[asn1(context_specific = \"0\")]", "context_specific=0"},
+      {"", "#[asn1(context_specific = \"+07\")]", "context_specific=7"},
+      {"", "#[asn1(default = \"Default::default\")]", "default=Default :: default"},
+      {"", "#[asn1(extensible = \"true\")]", "extensible"},
+      {"", "#[asn1(optional = \"true\")]", "optional"},
+      {"", "#[asn1(optional = \"false\", extensible = \"false\", constructed = \"false\")]", ""},
+      {"", "#[asn1(tag_mode = \"IMPLICIT\")]", "implicit"},
+      {"", "#[asn1(type = \"OCTET STRING\")]", "type=OctetString"},
+      {"", "#[asn1(constructed = \"true\")]", "constructed"},
+      {"", "#[asn1(optional = \"tr\\x75e\")]", "optional"},
+      {"", "#[asn1(optional = \"true\")] #[doc = \"x\"] #[asn1(context_specific = \"1\",)]",
+       "context_specific=1 optional"},
+      {"",
+       "#[asn1(constructed = \"true\", type = \"UTF8String\", tag_mode = \"implicit\", optional = \"true\", "
+       "extensible = \"true\", default = \"f\", context_specific = \"30\")]",
+       "context_specific=30 default=f extensible optional implicit type=Utf8String constructed"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "", "implicit"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(tag_mode = \"EXPLICIT\")]", ""},
+      {"#[asn1(tag_mode = \"EXPLICIT\")]", "#[asn1(tag_mode = \"IMPLICIT\")]", "implicit"},
+  };
+  for (const auto& [type_attrs, attrs, expected] : cases) {
+    const Item item(type_attrs, attrs);
+    ASSERT_EQ(item.parse_error(), "") << attrs;
+    auto parsed = field_attrs(item);
+    ASSERT_TRUE(parsed.ok()) << type_attrs << attrs << ": " << parsed.error().message;
+    EXPECT_EQ(describe(parsed.value()), expected) << type_attrs << attrs;
+  }
+}
+
+TEST(FieldAttrsTest, DefaultPathCarriesTheLiteralsSpan) {
+  const Item item("", "#[asn1(default = \"Default::default\")]");
+  ASSERT_EQ(item.parse_error(), "");
+  auto parsed = field_attrs(item);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  const std::optional<Path>& path = parsed.value().default_;
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(path->segments.size(), 2u);
+  EXPECT_EQ(item.text_of(path->span()), "\"Default::default\"");
+}
+
+constexpr const char* kUnknownKey =
+    "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)";
+
+// In check order: syntax of all attributes, then entry by entry: value, key, duplicate, default path.
+TEST(FieldAttrsTest, FailuresInCheckOrder) {
+  const FailureCase cases[] = {
+      {"", "#[asn1(context_specific = \"31\")] #[asn1(optional)]", "unexpected end of input, expected `=`",
+       "#[asn1(optional)]"},
+      {"", "#[asn1(bogus = \"1\")] #[asn1(optional = true)]", "expected string literal", "#[asn1(optional = true)]"},
+      {"", "#[asn1(context_specific = \"31\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(context_specific = \"-1\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(extensible = \"yes\")]", "error parsing attribute", "extensible"},
+      {"", "#[asn1(optional = \"True\")]", "error parsing attribute", "optional"},
+      {"", "#[asn1(tag_mode = \"Explicit\")]", "error parsing attribute", "tag_mode"},
+      {"", "#[asn1(type = \"INTEGER\")]", "error parsing attribute", "type"},
+      {"", "#[asn1(type = \"\")]", "error parsing attribute", "type"},
+      {"", "#[asn1(constructed = \"1\")]", "error parsing attribute", "constructed"},
+      {"", "#[asn1(context_specific = \"99\", bogus = \"1\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(optional = \"true\", optional = \"bad\")]", "error parsing attribute", "optional",
+       "optional = \"bad\""},
+      {"", "#[asn1(optinal = \"true\")]", kUnknownKey, "optinal"},
+      {"", "#[asn1(a::optional = \"true\")]", kUnknownKey, "a::optional"},
+      {"", "#[asn1(Optional = \"true\")]", kUnknownKey, "Optional"},
+      {"", "#[asn1(r#type = \"UTF8String\")]", kUnknownKey, "r#type"},
+      {"", "#[asn1(tag_number = \"1\")]", kUnknownKey, "tag_number"},
+      {"", "#[asn1(bogus = \"1\", context_specific = \"99\")]", kUnknownKey, "bogus"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(tag_mode = \"IMPLICIT\", tag_mode = \"EXPLICIT\")]",
+       "duplicate ASN.1 `tag_mode` attribute", "tag_mode", "tag_mode = \"EXPLICIT\""},
+      {"", "#[asn1(context_specific = \"1\")] #[asn1(context_specific = \"2\")]",
+       "duplicate ASN.1 `context_specific` attribute", "context_specific", "context_specific = \"2\""},
+      {"", "#[asn1(default = \"f\", default = \"1 +\")]", "duplicate ASN.1 `default` attribute", "default",
+       "default = \"1 +\""},
+      {"", "#[asn1(extensible = \"true\", extensible = \"true\")]", "duplicate ASN.1 `extensible` attribute",
+       "extensible", "extensible = \"true\")]"},
+      {"", "#[asn1(optional = \"false\", optional = \"true\")]", "duplicate ASN.1 `optional` attribute", "optional",
+       "optional = \"true\""},
+      {"", "#[asn1(type = \"UTF8String\", type = \"UTF8String\")]", "duplicate ASN.1 `type` attribute", "type",
+       "type = \"UTF8String\")]"},
+      {"", "#[asn1(constructed = \"false\")] #[asn1(constructed = \"false\")]",
+       "duplicate ASN.1 `constructed` attribute", "constructed", "constructed = \"false\")] f"},
+      {"", "#[asn1(default = \"1 +\")]", "error parsing ASN.1 `default` attribute: expected identifier", "\"1 +\""},
+      {"", "#[asn1(default = \"f g\")]", "error parsing ASN.1 `default` attribute: unexpected token", "\"f g\""},
+      {"", "#[asn1(default = \"\")]",
+       "error parsing ASN.1 `default` attribute: unexpected end of input, expected identifier", "\"\""},
+      {"", "#[asn1(default = \"type\")]",
+       "error parsing ASN.1 `default` attribute: expected identifier, found keyword `type`", "\"type\""},
+  };
+  for (const FailureCase& c : cases) {
+    const Item item(c.type_attrs, c.field_attrs);
+    ASSERT_EQ(item.parse_error(), "") << c.field_attrs;
+    auto parsed = field_attrs(item);
+    ASSERT_FALSE(parsed.ok()) << c.field_attrs;
+    SCOPED_TRACE(c.field_attrs);
+    expect_error(item, parsed.error(), c);
+  }
+}
+
+FieldAttrs parsed_field(std::string_view type_attrs, std::string_view attrs) {
+  const Item item(type_attrs, attrs);
+  EXPECT_EQ(item.parse_error(), "") << attrs;
+  auto parsed = field_attrs(item);
+  EXPECT_TRUE(parsed.ok()) << attrs << ": " << (parsed.ok() ? "" : parsed.error().message);
+  return parsed.ok() ? std::move(parsed).value() : FieldAttrs();
+}
+
+TEST(FieldAttrsTest, OptionalMeansOptionalOrDefault) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"#[asn1(optional = \"true\")]", true},
+      {"#[asn1(optional = \"false\")]", false},
+      {"#[asn1(default = \"f\")]", true},
+      {"#[asn1(optional = \"false\", default = \"f\")]", true},
+      {"#[asn1(extensible = \"true\", context_specific = \"0\")]", false},
+  };
+  for (const auto& [attrs, expected] : cases) EXPECT_EQ(parsed_field("", attrs).is_optional(), expected) << attrs;
+}
+
+TEST(FieldAttrsTest, TagFollowsContextSpecificThenModeThenType) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "", nullptr},
+      {"", "#[asn1(context_specific = \"0\")]",
+       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, }"},
+      {"", "#[asn1(context_specific = \"0\", constructed = \"true\")]",
+       "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N0, }"},
+      {"", "#[asn1(context_specific = \"3\", type = \"UTF8String\", tag_mode = \"IMPLICIT\")]",
+       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N3, }"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"4\")]",
+       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N4, }"},
+      {"", "#[asn1(type = \"OCTET STRING\")]", "::quarn::Tag::OctetString"},
+      {"", "#[asn1(type = \"OCTET STRING\", constructed = \"true\")]", "::quarn::Tag::OctetString"},
+      {"", "#[asn1(constructed = \"true\", optional = \"true\")]", nullptr},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(tag_mode = \"EXPLICIT\", type = \"UTCTime\")]",
+       "::quarn::Tag::UtcTime"},
+  };
+  for (const auto& [type_attrs, attrs, expected] : cases) {
+    auto tag = parsed_field(type_attrs, attrs).tag();
+    ASSERT_TRUE(tag.ok()) << attrs << ": " << tag.error().message;
+    if (expected == nullptr) {
+      EXPECT_FALSE(tag.value().has_value()) << attrs;
+    } else {
+      ASSERT_TRUE(tag.value().has_value()) << attrs;
+      EXPECT_EQ(to_string(tag.value()->to_tokens()), tokens_of(expected)) << attrs;
+    }
+  }
+}
+
+TEST(FieldAttrsTest, ImplicitTagWithoutNumberFailsAtTheCallSite) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "#[asn1(tag_mode = \"IMPLICIT\")]"},
+      {"", "#[asn1(tag_mode = \"IMPLICIT\", type = \"UTF8String\")]"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", ""},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(type = \"UTF8String\", constructed = \"true\")]"},
+  };
+  for (const auto& [type_attrs, attrs] : cases) {
+    auto tag = parsed_field(type_attrs, attrs).tag();
+    ASSERT_FALSE(tag.ok()) << type_attrs << attrs;
+    EXPECT_EQ(tag.error().message, "implicit tagging requires a `tag_number`");
+    EXPECT_EQ(tag.error().span.first, kCallSite);
+    EXPECT_EQ(tag.error().span.last, kCallSite);
+  }
+}
+
+struct CodecCase {
+  const char* type_attrs;
+  const char* attrs;
+  const char* expected;
+};
+
+TEST(FieldCodecTest, Decoder) {
+  const CodecCase cases[] = {
+      {"", "", "reader.decode()?"},
+      {"", "#[asn1(optional = \"true\", extensible = \"true\", constructed = \"true\", tag_mode = \"IMPLICIT\")]",
+       "reader.decode()?"},
+      {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
+      {"", "#[asn1(type = \"UTF8String\", optional = \"true\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
+      {"", "#[asn1(default = \"f\")]", "Option::<>::decode(reader)?.unwrap_or_else(f)"},
+      {"", "#[asn1(default = \"Default::default\", optional = \"true\")]",
+       "Option::<>::decode(reader)?.unwrap_or_else(Default::default)"},
+      {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "::quarn::asn1::BitStringRef::decode(reader)?"},
+      {"", "#[asn1(context_specific = \"0\")]",
+       "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
+       "  field if field.tag_number == ::quarn::TagNumber::N0 => Some(field),"
+       "  _ => None"
+       "}.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
+       "})?.value"},
+      {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value)"},
+      {"", "#[asn1(context_specific = \"1\", extensible = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: false }.value_error()"
+       "})?.value"},
+      {"", "#[asn1(context_specific = \"2\", tag_mode = \"IMPLICIT\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "})?.value"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", extensible = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "})?.value"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.map(|cs| cs.value)"},
+      {"", "#[asn1(context_specific = \"3\", default = \"f\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N3)?"
+       ".map(|cs| cs.value).unwrap_or_else(f)"},
+      {"", "#[asn1(context_specific = \"3\", default = \"a::f\", optional = \"true\", tag_mode = \"implicit\")]",
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N3)?"
+       ".map(|cs| cs.value).unwrap_or_else(a::f)"},
+      {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
+       "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
+       "  field if field.tag_number == ::quarn::TagNumber::N4 => Some(field),"
+       "  _ => None"
+       "}.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: false }.value_error()"
+       "})?.value"},
+      {"", "#[asn1(context_specific = \"4\", type = \"UTCTime\", optional = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit(reader, ::quarn::TagNumber::N4)?"
+       ".map(|cs| cs.value)"},
+      {"", "#[asn1(context_specific = \"5\", constructed = \"true\")]",
+       "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
+       "  field if field.tag_number == ::quarn::TagNumber::N5 => Some(field),"
+       "  _ => None"
+       "}.ok_or_else(|| {"
+       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
+       "})?.value"},
+  };
+  for (const CodecCase& c : cases) {
+    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder()), tokens_of(c.expected))
+        << c.type_attrs << c.attrs;
+  }
+}
+
+TEST(FieldCodecTest, ValueEncode) {
+  const CodecCase cases[] = {
+      {"", "", "variant.encode_value(encoder)"},
+      {"", "#[asn1(optional = \"true\", default = \"f\", extensible = \"true\", constructed = \"true\")]",
+       "variant.encode_value(encoder)"},
+      {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder)"},
+      {"", "#[asn1(type = \"GeneralizedTime\")]",
+       "::quarn::asn1::GeneralizedTime::try_from(variant)?.encode_value(encoder)"},
+      {"", "#[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]",
+       "::quarn::asn1::ContextSpecificRef {"
+       "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Implicit, value: variant,"
+       "}.encode_value(encoder)"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"9\")]",
+       "::quarn::asn1::ContextSpecificRef {"
+       "  tag_number: ::quarn::TagNumber::N9, tag_mode: ::quarn::TagMode::Implicit, value: variant,"
+       "}.encode_value(encoder)"},
+      {"", "#[asn1(context_specific = \"30\", type = \"UTF8String\")]",
+       "::quarn::asn1::ContextSpecificRef {"
+       "  tag_number: ::quarn::TagNumber::N30, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
+       "}.encode_value(encoder)"},
+  };
+  const TokenStream binding{make_ident("variant")};
+  for (const CodecCase& c : cases) {
+    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).value_encode(binding)), tokens_of(c.expected))
+        << c.type_attrs << c.attrs;
+  }
+}
+
+TEST(FieldCodecTest, ValueEncodeSplicesTheBindingUnchanged) {
+  const Source binding("self.inner.0");
+  EXPECT_EQ(to_string(parsed_field("", "#[asn1(type = \"IA5String\")]").value_encode(binding.tokens())),
+            tokens_of("::quarn::asn1::Ia5StringRef::new(self.inner.0)?.encode_value(encoder)"));
+  EXPECT_EQ(to_string(parsed_field("", "").value_encode(binding.tokens())),
+            tokens_of("self.inner.0.encode_value(encoder)"));
+}
+
+}  // namespace
+}  // namespace qd::test
