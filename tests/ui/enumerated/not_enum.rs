@@ -1,7 +1,6 @@
 use quarn_derive::Enumerated;
 
 #[derive(Enumerated)]
-#[repr(u8)]
 struct NotAnEnum {
     a: u8,
 }

@@ -1,3 +1,5 @@
+#![allow(conflicting_repr_hints)]
+
 use quarn_derive::Enumerated;
 
 #[derive(Enumerated, Clone, Copy)]
