@@ -1,0 +1,132 @@
+#include "value_ord.h"
+
+#include <string>
+
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+// The field of one side, built into the field's ASN.1 type when it names one.
+TokenStream compared_value(const Template& access, const TokenTree& field, const std::optional<Asn1Type>& asn1_type) {
+  TokenStream value = access.expand({{"field", {field}}});
+  return asn1_type ? asn1_type->encoder(value) : value;
+}
+
+TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(index) + "usize"); }
+
+}  // namespace
+
+Result<ValueField> ValueField::new_struct(const Field& field, const TypeAttrs& type_attrs) {
+  if (!field.ident) return error_at("tuple structs are not supported", field.span());
+  QD_TRY_ASSIGN(FieldAttrs attrs, FieldAttrs::parse(field.attrs, type_attrs));
+  return ValueField(*field.ident, std::move(attrs), false);
+}
+
+Result<ValueField> ValueField::new_enum(const Variant& variant, const TypeAttrs& type_attrs) {
+  QD_TRY_ASSIGN(FieldAttrs attrs, FieldAttrs::parse(variant.attrs, type_attrs));
+  return ValueField(variant.ident, std::move(attrs), true);
+}
+
+TokenStream ValueField::to_tokens() const {
+  static const Template statement(R"(
+    match #lhs.quarn_cmp(&#rhs)? {
+      ::core::cmp::Ordering::Equal => (),
+      other => return Ok(other),
+    }
+  )");
+  static const Template arm("(Self::#variant(this), Self::#variant(other)) => this.value_cmp(other),");
+  static const Template self_field("self.#field");
+  static const Template other_field("other.#field");
+  if (is_enum_) return arm.expand({{"variant", {ident_}}});
+  return statement.expand({{"lhs", compared_value(self_field, ident_, attrs_.asn1_type)},
+                           {"rhs", compared_value(other_field, ident_, attrs_.asn1_type)}});
+}
+
+TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {
+  // A braced pattern with `..` matches unit, tuple and struct variants alike.
+  static const Template arm("Self::#variant { .. } => #index,");
+  return arm.expand({{"variant", {ident_}}, {"index", {index_literal(index)}}});
+}
+
+Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
+  QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs));
+  DeriveValueOrd model;
+  model.lifetime_ = input.generics.first_lifetime();
+  switch (input.kind) {
+    case DataKind::Struct:
+      for (const Field& field : input.fields.list) {
+        QD_TRY_ASSIGN(ValueField member, ValueField::new_struct(field, type_attrs));
+        model.fields_.push_back(std::move(member));
+      }
+      model.input_kind_ = InputKind::Struct;
+      break;
+    case DataKind::Enum:
+      for (const Variant& variant : input.variants) {
+        QD_TRY_ASSIGN(ValueField member, ValueField::new_enum(variant, type_attrs));
+        model.fields_.push_back(std::move(member));
+      }
+      model.input_kind_ = InputKind::Enum;
+      break;
+    case DataKind::Union:
+      return error_at("can't derive `ValueOrd` on this type: only `enum` and `struct` types are allowed",
+                      span_of(input.ident));
+  }
+  model.ident_ = std::move(input.ident);
+  return model;
+}
+
+TokenStream DeriveValueOrd::to_tokens() const {
+  static const Template impl(R"(
+    impl<#lifetimes> ::quarn::ValueOrd for #ident<#lifetimes> {
+      fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
+        #body
+      }
+    }
+  )");
+  const TokenStream lifetimes = lifetime_.value_or(TokenStream{});
+  const TokenStream body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
+  return impl.expand({{"lifetimes", lifetimes}, {"ident", {ident_}}, {"body", body}});
+}
+
+TokenStream DeriveValueOrd::to_struct_body_tokens() const {
+  static const Template body(R"(
+    #[allow(unused_imports)]
+    use ::quarn::{QuarnOrd, ValueOrd};
+    #statements
+    Ok(::core::cmp::Ordering::Equal)
+  )");
+  TokenStream statements;
+  for (const ValueField& field : fields_) append(statements, field.to_tokens());
+  return body.expand({{"statements", statements}});
+}
+
+// Values of two different variants compare by the variants' declaration order: total,
+// antisymmetric, `Equal` only within one variant, and it never fails. The match inside the
+// closure derefs the value so that an enum without variants still has an exhaustive match.
+TokenStream DeriveValueOrd::to_enum_body_tokens() const {
+  static const Template body(R"(
+    #[allow(unused_imports)]
+    use ::quarn::ValueOrd;
+    match (self, other) {
+      #arms
+      _ => {
+        let variant_index = |value: &Self| -> usize {
+          match *value {
+            #indexes
+          }
+        };
+        Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))
+      }
+    }
+  )");
+  TokenStream arms;
+  TokenStream indexes;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    append(arms, fields_[i].to_tokens());
+    append(indexes, fields_[i].to_variant_index_tokens(i));
+  }
+  return body.expand({{"arms", arms}, {"indexes", indexes}});
+}
+
+}  // namespace qd
