@@ -1,0 +1,111 @@
+#include "sequence/field.h"
+
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
+
+// A typed optional field outside context-specific tagging has no optional read of its own, so
+// it reads an optional value of the runtime type; the `type` step then converts what is present.
+TokenStream base_decoder(const FieldAttrs& attrs) {
+  if (!attrs.asn1_type || !attrs.optional || attrs.context_specific) return attrs.decoder();
+  static const Template optional_read("Option::<#type_path>::decode(reader)?");
+  return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
+}
+
+}  // namespace
+
+SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type)
+    : ident_(std::move(ident)), attrs_(std::move(attrs)), field_type_(std::move(field_type)) {}
+
+Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& type_attrs) {
+  if (!field.ident) return error_at("no name on struct field i.e. tuple structs unsupported", field.span());
+  const SpanRange name = span_of(*field.ident);
+  QD_TRY_ASSIGN(FieldAttrs attrs, FieldAttrs::parse(field.attrs, type_attrs));
+  if (attrs.asn1_type && attrs.default_) {
+    return error_at("ASN.1 `type` and `default` options cannot be combined", name);
+  }
+  if (attrs.default_ && attrs.optional) {
+    return error_at("`optional` and `default` field qualifiers are mutually exclusive", name);
+  }
+  return SequenceField(*field.ident, std::move(attrs), field.type);
+}
+
+TokenStream SequenceField::to_decode_tokens() const {
+  LowerFieldDecoder decoder(attrs_);
+  if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
+  // A context-specific field applies its default inside the context-specific read.
+  if (attrs_.default_ && !attrs_.context_specific) decoder.apply_default(*attrs_.default_, field_type_);
+  return std::move(decoder).into_tokens(ident_);
+}
+
+TokenStream SequenceField::to_encode_tokens() const {
+  LowerFieldEncoder encoder(ident_);
+  if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
+  if (attrs_.context_specific)
+    encoder.apply_context_specific(*attrs_.context_specific, attrs_.tag_mode, attrs_.optional);
+  if (attrs_.default_) encoder.apply_default(ident_, *attrs_.default_, field_type_);
+  return std::move(encoder).into_tokens();
+}
+
+LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs) : decoder_(base_decoder(attrs)) {}
+
+void LowerFieldDecoder::apply_asn1_type(bool optional) {
+  static const Template conversion("#decoder.try_into()?");
+  static const Template optional_conversion("#decoder.map(TryInto::try_into).transpose()?");
+  decoder_ = (optional ? optional_conversion : conversion).expand({{"decoder", decoder_}});
+}
+
+void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_type) {
+  static const Template read_or_default("Option::<#field_type>::decode(reader)?.unwrap_or_else(#default)");
+  decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"default", default_.tokens}});
+}
+
+TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident) && {
+  static const Template statement("let #field = #decoder;");
+  return statement.expand({{"field", stream_of(ident)}, {"decoder", decoder_}});
+}
+
+LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
+  static const Template own_field("self.#field");
+  encoder_ = own_field.expand({{"field", stream_of(ident)}});
+}
+
+void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional) {
+  if (!optional) {
+    encoder_ = asn1_type.encoder(encoder_);
+    return;
+  }
+  static const Template optional_conversion(
+      "#encoder.as_ref().map(|field| { quarn::Result::Ok(#convert_field) }).transpose()?");
+  encoder_ = optional_conversion.expand(
+      {{"encoder", encoder_}, {"convert_field", asn1_type.encoder(stream_of(make_ident("field")))}});
+}
+
+void LowerFieldEncoder::apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional) {
+  static const Template tagged(
+      "::quarn::asn1::ContextSpecificRef { tag_number: #tag_number, tag_mode: #tag_mode, value: &#encoder, }");
+  static const Template optional_tagged(
+      "#encoder.as_ref().map(|field| { ::quarn::asn1::ContextSpecificRef { tag_number: #tag_number, tag_mode: "
+      "#tag_mode, value: field, } })");
+  encoder_ =
+      (optional ? optional_tagged : tagged)
+          .expand({{"encoder", encoder_}, {"tag_number", tag_number.to_tokens()}, {"tag_mode", tag_mode.to_tokens()}});
+}
+
+void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {
+  // Compared on the field itself, so that a value equal to its default is left out of the encoding.
+  static const Template unless_default(
+      "{ let default_value: #field_type = #default(); if &self.#field == &default_value { None } else { "
+      "Some(#encoder) } }");
+  encoder_ = unless_default.expand({{"field_type", field_type.tokens},
+                                    {"default", default_.tokens},
+                                    {"field", stream_of(ident)},
+                                    {"encoder", encoder_}});
+}
+
+TokenStream LowerFieldEncoder::into_tokens() && { return std::move(encoder_); }
+
+}  // namespace qd
