@@ -1,0 +1,106 @@
+#include "choice.h"
+
+#include "lib.h"
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+// The fragments of all variants, each list in declaration order.
+struct VariantFragments {
+  std::vector<TokenStream> tags;
+  TokenStream decode_arms;
+  TokenStream encode_arms;
+  TokenStream length_arms;
+  TokenStream tag_arms;
+};
+
+VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants) {
+  VariantFragments out;
+  for (const ChoiceVariant& variant : variants) {
+    out.tags.push_back(variant.tag().to_tokens());
+    append(out.decode_arms, variant.to_decode_tokens());
+    append(out.encode_arms, variant.to_encode_value_tokens());
+    append(out.length_arms, variant.to_value_len_tokens());
+    append(out.tag_arms, variant.to_tagged_tokens());
+  }
+  return out;
+}
+
+// `matches!(tag, )` does not compile, and an enum without variants holds no tag at all.
+TokenStream can_decode_body(const std::vector<TokenStream>& tags) {
+  static const Template any_of("matches!(tag, #tags)");
+  static const Template none("false");
+  if (tags.empty()) return none.expand({});
+  return any_of.expand({{"tags", join(tags, '|')}});
+}
+
+// `match self {}` does not compile for an enum without variants: a reference to one is not an
+// empty type, while the enum itself is.
+TokenStream match_self(const TokenStream& arms) {
+  static const Template by_reference("match self { #arms }");
+  static const Template uninhabited("match *self {}");
+  if (arms.empty()) return uninhabited.expand({});
+  return by_reference.expand({{"arms", arms}});
+}
+
+}  // namespace
+
+Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
+  if (input.kind != DataKind::Enum) {
+    return error_at("can't derive `Choice` on this type: only `enum` types are allowed", span_of(input.ident));
+  }
+  DeriveChoice model;
+  model.ident_ = std::move(input.ident);
+  model.lifetime_ = input.generics.first_lifetime();
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs));
+  for (const Variant& variant : input.variants) {
+    QD_TRY_ASSIGN(ChoiceVariant choice_variant, ChoiceVariant::new_(variant, type_attrs));
+    model.variants_.push_back(std::move(choice_variant));
+  }
+  return model;
+}
+
+TokenStream DeriveChoice::to_tokens() const {
+  const TokenStream lifetime = lifetime_ ? *lifetime_ : default_lifetime();
+  const TokenStream type_lifetime = lifetime_ ? *lifetime_ : TokenStream{};
+  const VariantFragments fragments = fragments_of(variants_);
+
+  static const Template impls(R"(
+    impl<#lifetime> ::quarn::Choice<#lifetime> for #ident<#type_lifetime> {
+      fn can_decode(tag: ::quarn::Tag) -> bool { #can_decode }
+    }
+    impl<#lifetime> ::quarn::Decode<#lifetime> for #ident<#type_lifetime> {
+      fn decode<R: ::quarn::Reader<#lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use quarn::Reader as _;
+        match reader.peek_tag()? {
+          #decode_arms
+          actual => Err(quarn::ErrorKind::TagUnexpected { expected: None, actual }.into()),
+        }
+      }
+    }
+    impl<#type_lifetime> ::quarn::EncodeValue for #ident<#type_lifetime> {
+      fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        #encode_match
+      }
+      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        #length_match
+      }
+    }
+    impl<#type_lifetime> ::quarn::Tagged for #ident<#type_lifetime> {
+      fn tag(&self) -> ::quarn::Tag { #tag_match }
+    }
+  )");
+  return impls.expand({
+      {"lifetime", lifetime},
+      {"type_lifetime", type_lifetime},
+      {"ident", {ident_}},
+      {"can_decode", can_decode_body(fragments.tags)},
+      {"decode_arms", fragments.decode_arms},
+      {"encode_match", match_self(fragments.encode_arms)},
+      {"length_match", match_self(fragments.length_arms)},
+      {"tag_match", match_self(fragments.tag_arms)},
+  });
+}
+
+}  // namespace qd
