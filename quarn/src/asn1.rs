@@ -1,0 +1,43 @@
+//! The ASN.1 types: the runtime forms of the universal types, and the wrappers for tagging.
+
+mod any;
+mod big_integer;
+mod bit_string;
+mod boolean;
+mod bytes;
+mod character_string;
+mod context_specific;
+mod context_specific_ref;
+mod date_time;
+mod generalized_time;
+mod ia5_string;
+mod integer;
+mod null;
+mod object_identifier;
+mod octet_string;
+mod printable_string;
+mod sequence_of;
+mod set_of;
+mod teletex_string;
+mod text;
+mod utc_time;
+mod utf8_string;
+mod videotex_string;
+
+pub use any::Any;
+pub use big_integer::{IntRef, UintRef};
+pub use bit_string::BitStringRef;
+pub use context_specific::ContextSpecific;
+pub use context_specific_ref::ContextSpecificRef;
+pub use date_time::DateTime;
+pub use generalized_time::GeneralizedTime;
+pub use ia5_string::Ia5StringRef;
+pub use null::Null;
+pub use object_identifier::ObjectIdentifier;
+pub use octet_string::OctetStringRef;
+pub use printable_string::PrintableStringRef;
+pub use set_of::SetOf;
+pub use teletex_string::TeletexStringRef;
+pub use utc_time::UtcTime;
+pub use utf8_string::Utf8StringRef;
+pub use videotex_string::VideotexStringRef;

@@ -1,0 +1,150 @@
+//! BIT STRING, borrowed.
+
+use core::cmp::Ordering;
+
+use crate::decode::decode_primitive;
+use crate::{
+    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
+    ValueOrd, Writer,
+};
+
+/// A BIT STRING: whole octets, of which the last `unused_bits` bits (zero in DER) are padding.
+#[derive(Clone, Copy, Debug, PartialEq, Eq, Hash)]
+pub struct BitStringRef<'a> {
+    unused_bits: u8,
+    bytes: &'a [u8],
+}
+
+impl<'a> BitStringRef<'a> {
+    /// The bits of `bytes` without the last `unused_bits` of them, which must be zero.
+    pub fn new(unused_bits: u8, bytes: &'a [u8]) -> Result<Self> {
+        Self::from_parts(unused_bits, bytes, Tag::BitString).map_err(Error::from)
+    }
+
+    /// All the bits of `bytes`.
+    pub fn from_bytes(bytes: &'a [u8]) -> Result<Self> {
+        Self::new(0, bytes)
+    }
+
+    /// The octets, padding included.
+    pub fn raw_bytes(&self) -> &'a [u8] {
+        self.bytes
+    }
+
+    /// The number of padding bits at the end of the last octet.
+    pub fn unused_bits(&self) -> u8 {
+        self.unused_bits
+    }
+
+    /// The number of bits.
+    pub fn bit_len(&self) -> usize {
+        self.bytes.len() * 8 - usize::from(self.unused_bits)
+    }
+
+    /// The bits as whole octets, if no bit is padding.
+    fn whole_octets(&self) -> Result<&'a [u8]> {
+        match self.unused_bits {
+            0 => Ok(self.bytes),
+            _ => Err(Tag::BitString.value_error()),
+        }
+    }
+
+    fn from_parts(
+        unused_bits: u8,
+        bytes: &'a [u8],
+        tag: Tag,
+    ) -> core::result::Result<Self, ErrorKind> {
+        let padding_mask = match (unused_bits, bytes.last()) {
+            (0, _) => 0,
+            (1..=7, Some(_)) => (1u8 << unused_bits) - 1,
+            _ => return Err(ErrorKind::Value { tag }),
+        };
+        if bytes.last().is_some_and(|last| last & padding_mask != 0) {
+            return Err(ErrorKind::Noncanonical { tag });
+        }
+        Length::try_from(bytes.len() + 1).map_err(|err| err.kind())?;
+        Ok(Self { unused_bits, bytes })
+    }
+}
+
+impl<'a> DecodeValue<'a> for BitStringRef<'a> {
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        decode_primitive(reader, header, |content| match content {
+            [unused_bits, bytes @ ..] => Self::from_parts(*unused_bits, bytes, header.tag),
+            [] => Err(ErrorKind::Value { tag: header.tag }),
+        })
+    }
+}
+
+impl EncodeValue for BitStringRef<'_> {
+    fn value_len(&self) -> Result<Length> {
+        Length::try_from(self.bytes.len() + 1)
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write_byte(self.unused_bits)?;
+        writer.write(self.bytes)
+    }
+}
+
+impl FixedTag for BitStringRef<'_> {
+    const TAG: Tag = Tag::BitString;
+}
+
+impl ValueOrd for BitStringRef<'_> {
+    /// Bit by bit; a string that is the beginning of another comes first.
+    fn value_cmp(&self, other: &Self) -> Result<Ordering> {
+        // Padding is zero, so whole octets compare as the bits do, and equal octets leave only
+        // the lengths to tell the strings apart.
+        let by_bytes = self.bytes.cmp(other.bytes);
+        Ok(by_bytes.then_with(|| self.bit_len().cmp(&other.bit_len())))
+    }
+}
+
+impl<'a> TryFrom<&'a [u8]> for BitStringRef<'a> {
+    type Error = Error;
+
+    fn try_from(bytes: &'a [u8]) -> Result<Self> {
+        Self::from_bytes(bytes)
+    }
+}
+
+impl<'a, 'b> TryFrom<&'a &'b [u8]> for BitStringRef<'b> {
+    type Error = Error;
+
+    fn try_from(bytes: &'a &'b [u8]) -> Result<Self> {
+        Self::from_bytes(bytes)
+    }
+}
+
+impl<'a> TryFrom<&'a Vec<u8>> for BitStringRef<'a> {
+    type Error = Error;
+
+    fn try_from(bytes: &'a Vec<u8>) -> Result<Self> {
+        Self::from_bytes(bytes)
+    }
+}
+
+impl<'a, 'b> TryFrom<&'a BitStringRef<'b>> for BitStringRef<'b> {
+    type Error = Error;
+
+    fn try_from(bits: &'a BitStringRef<'b>) -> Result<Self> {
+        Ok(*bits)
+    }
+}
+
+impl<'a> TryFrom<BitStringRef<'a>> for &'a [u8] {
+    type Error = Error;
+
+    fn try_from(bits: BitStringRef<'a>) -> Result<Self> {
+        bits.whole_octets()
+    }
+}
+
+impl TryFrom<BitStringRef<'_>> for Vec<u8> {
+    type Error = Error;
+
+    fn try_from(bits: BitStringRef<'_>) -> Result<Self> {
+        bits.whole_octets().map(<[u8]>::to_vec)
+    }
+}

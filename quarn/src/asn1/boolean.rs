@@ -1,0 +1,31 @@
+//! BOOLEAN as `bool`.
+
+use crate::decode::decode_primitive;
+use crate::{
+    DecodeValue, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag, Writer,
+};
+
+impl<'a> DecodeValue<'a> for bool {
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        decode_primitive(reader, header, |content| match content {
+            [0x00] => Ok(false),
+            [0xff] => Ok(true),
+            [_] => Err(ErrorKind::Noncanonical { tag: header.tag }),
+            _ => Err(ErrorKind::Value { tag: header.tag }),
+        })
+    }
+}
+
+impl EncodeValue for bool {
+    fn value_len(&self) -> Result<Length> {
+        Ok(Length::ONE)
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write_byte(if *self { 0xff } else { 0x00 })
+    }
+}
+
+impl FixedTag for bool {
+    const TAG: Tag = Tag::Boolean;
+}

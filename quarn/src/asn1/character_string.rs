@@ -1,0 +1,99 @@
+//! What the character string types share: a borrowed text and a check of its characters.
+
+use crate::{ErrorKind, Tag};
+
+/// Takes `bytes` as text if every byte is one of the ASCII characters that `allowed` accepts.
+pub(crate) fn ascii_subset(
+    bytes: &[u8],
+    tag: Tag,
+    allowed: fn(u8) -> bool,
+) -> core::result::Result<&str, ErrorKind> {
+    if !bytes.iter().all(|&byte| byte.is_ascii() && allowed(byte)) {
+        return Err(ErrorKind::CharacterSet { tag });
+    }
+    core::str::from_utf8(bytes).map_err(|_| ErrorKind::CharacterSet { tag })
+}
+
+/// Defines a borrowed character string type for universal tag `$tag`, whose content octets are
+/// accepted as text by `$text` (bytes and tag to text or error kind).
+macro_rules! character_string {
+    ($(#[$doc:meta])* $name:ident, $tag:ident, $text:path) => {
+        $(#[$doc])*
+        #[derive(Clone, Copy, Debug, PartialEq, Eq, PartialOrd, Ord, Hash)]
+        pub struct $name<'a> {
+            text: &'a str,
+        }
+
+        impl<'a> $name<'a> {
+            /// The string holding `text` (a `str`, a `String`, another string value, ...), if its
+            /// characters are all allowed in this type.
+            pub fn new<S: AsRef<str> + ?Sized>(text: &'a S) -> $crate::Result<Self> {
+                let text = $text(text.as_ref().as_bytes(), $crate::Tag::$tag)?;
+                $crate::Length::try_from(text.len())?;
+                Ok(Self { text })
+            }
+
+            /// The text.
+            pub fn as_str(&self) -> &'a str {
+                self.text
+            }
+        }
+
+        impl AsRef<str> for $name<'_> {
+            fn as_ref(&self) -> &str {
+                self.text
+            }
+        }
+
+        impl ::core::fmt::Display for $name<'_> {
+            fn fmt(&self, f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
+                f.write_str(self.text)
+            }
+        }
+
+        impl<'a> $crate::DecodeValue<'a> for $name<'a> {
+            fn decode_value<R: $crate::Reader<'a>>(
+                reader: &mut R,
+                header: $crate::Header,
+            ) -> $crate::Result<Self> {
+                $crate::decode::decode_primitive(reader, header, |content| {
+                    $text(content, header.tag).map(|text| Self { text })
+                })
+            }
+        }
+
+        impl $crate::EncodeValue for $name<'_> {
+            fn value_len(&self) -> $crate::Result<$crate::Length> {
+                $crate::Length::try_from(self.text.len())
+            }
+
+            fn encode_value(&self, writer: &mut impl $crate::Writer) -> $crate::Result<()> {
+                writer.write(self.text.as_bytes())
+            }
+        }
+
+        impl $crate::FixedTag for $name<'_> {
+            const TAG: $crate::Tag = $crate::Tag::$tag;
+        }
+
+        impl $crate::ValueOrd for $name<'_> {
+            fn value_cmp(&self, other: &Self) -> $crate::Result<::core::cmp::Ordering> {
+                Ok(self.text.cmp(other.text))
+            }
+        }
+
+        impl<'a> From<$name<'a>> for &'a str {
+            fn from(string: $name<'a>) -> &'a str {
+                string.text
+            }
+        }
+
+        impl From<$name<'_>> for String {
+            fn from(string: $name<'_>) -> String {
+                string.text.to_owned()
+            }
+        }
+    };
+}
+
+pub(crate) use character_string;

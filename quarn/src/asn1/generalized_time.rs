@@ -1,0 +1,150 @@
+//! GeneralizedTime.
+
+use std::time::SystemTime;
+
+use super::date_time::{parse_digits, TimeText};
+use super::DateTime;
+use crate::decode::decode_primitive;
+use crate::ord::value_ord_by_ord;
+use crate::{
+    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
+    Writer,
+};
+
+/// A GeneralizedTime in its DER form (X.690 11.7): `YYYYMMDDHHMMSS`, then a fraction of the
+/// second without trailing zeros when there is one, then `Z`.
+#[derive(Clone, Copy, Debug, PartialEq, Eq, PartialOrd, Ord, Hash)]
+pub struct GeneralizedTime(DateTime);
+
+const MAX_FRACTION_DIGITS: usize = 9;
+
+impl GeneralizedTime {
+    /// The time `date_time`.
+    pub fn from_date_time(date_time: DateTime) -> Self {
+        Self(date_time)
+    }
+
+    /// The date and time.
+    pub fn to_date_time(&self) -> DateTime {
+        self.0
+    }
+
+    fn parse(content: &[u8], tag: Tag) -> core::result::Result<Self, ErrorKind> {
+        let non_canonical = ErrorKind::Noncanonical { tag };
+        let Some((b'Z', text)) = content.split_last() else {
+            return Err(non_canonical);
+        };
+        if text.len() < 14 {
+            return Err(non_canonical);
+        }
+        let (whole, fraction) = text.split_at(14);
+        let nanosecond = match fraction {
+            [] => 0,
+            [b'.', digits @ ..] if digits.last().is_some_and(|&last| last != b'0') => {
+                if !digits.iter().all(u8::is_ascii_digit) {
+                    return Err(non_canonical);
+                }
+                if digits.len() > MAX_FRACTION_DIGITS {
+                    return Err(ErrorKind::OutOfRange { tag });
+                }
+                let value = parse_digits(digits).ok_or(non_canonical)?;
+                value * 10u32.pow((MAX_FRACTION_DIGITS - digits.len()) as u32)
+            }
+            _ => return Err(non_canonical),
+        };
+        let field =
+            |range: core::ops::Range<usize>| parse_digits(&whole[range]).ok_or(non_canonical);
+        let date_time = DateTime::new(
+            field(0..4)? as u16,
+            field(4..6)? as u8,
+            field(6..8)? as u8,
+            field(8..10)? as u8,
+            field(10..12)? as u8,
+            field(12..14)? as u8,
+        )
+        .and_then(|date_time| date_time.with_nanosecond(nanosecond))
+        .map_err(|_| ErrorKind::Value { tag })?;
+        Ok(Self(date_time))
+    }
+
+    fn text(&self) -> TimeText {
+        let time = self.0;
+        let mut text = TimeText::new();
+        text.push_digits(time.year().into(), 4);
+        for part in [
+            time.month(),
+            time.day(),
+            time.hour(),
+            time.minute(),
+            time.second(),
+        ] {
+            text.push_digits(part.into(), 2);
+        }
+        let mut nanosecond = time.nanosecond();
+        if nanosecond != 0 {
+            let mut digits = MAX_FRACTION_DIGITS as u32;
+            while nanosecond.is_multiple_of(10) {
+                nanosecond /= 10;
+                digits -= 1;
+            }
+            text.push(b'.');
+            text.push_digits(nanosecond, digits);
+        }
+        text.push(b'Z');
+        text
+    }
+}
+
+impl<'a> DecodeValue<'a> for GeneralizedTime {
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        decode_primitive(reader, header, |content| Self::parse(content, header.tag))
+    }
+}
+
+impl EncodeValue for GeneralizedTime {
+    fn value_len(&self) -> Result<Length> {
+        Length::try_from(self.text().as_bytes().len())
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write(self.text().as_bytes())
+    }
+}
+
+impl FixedTag for GeneralizedTime {
+    const TAG: Tag = Tag::GeneralizedTime;
+}
+
+value_ord_by_ord!(GeneralizedTime);
+
+impl TryFrom<SystemTime> for GeneralizedTime {
+    type Error = Error;
+
+    fn try_from(time: SystemTime) -> Result<Self> {
+        DateTime::try_from(time).map(Self)
+    }
+}
+
+impl TryFrom<&SystemTime> for GeneralizedTime {
+    type Error = Error;
+
+    fn try_from(time: &SystemTime) -> Result<Self> {
+        Self::try_from(*time)
+    }
+}
+
+impl TryFrom<&GeneralizedTime> for GeneralizedTime {
+    type Error = Error;
+
+    fn try_from(time: &GeneralizedTime) -> Result<Self> {
+        Ok(*time)
+    }
+}
+
+impl TryFrom<GeneralizedTime> for SystemTime {
+    type Error = Error;
+
+    fn try_from(time: GeneralizedTime) -> Result<Self> {
+        SystemTime::try_from(time.0)
+    }
+}

@@ -1,0 +1,125 @@
+//! INTEGER as Rust's fixed-size integers.
+
+use crate::decode::decode_primitive;
+use crate::{
+    DecodeValue, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag, Writer,
+};
+
+/// Checks INTEGER content octets: at least one, and no leading octet that only repeats the sign
+/// of the next (X.690 8.3.2).
+pub(crate) fn check_integer_content(
+    content: &[u8],
+    tag: Tag,
+) -> core::result::Result<(), ErrorKind> {
+    match content {
+        [] => Err(ErrorKind::Value { tag }),
+        [first, next, ..] if is_redundant(*first, *next) => Err(ErrorKind::Noncanonical { tag }),
+        _ => Ok(()),
+    }
+}
+
+/// The magnitude of non-negative INTEGER content: the octets without the zero octet that only
+/// keeps the sign bit clear.
+pub(crate) fn unsigned_magnitude(
+    content: &[u8],
+    tag: Tag,
+) -> core::result::Result<&[u8], ErrorKind> {
+    check_integer_content(content, tag)?;
+    match content {
+        [first, ..] if first & 0x80 != 0 => Err(ErrorKind::OutOfRange { tag }),
+        [0, rest @ ..] if !rest.is_empty() => Ok(rest),
+        _ => Ok(content),
+    }
+}
+
+fn is_redundant(first: u8, next: u8) -> bool {
+    (first == 0x00 && next & 0x80 == 0) || (first == 0xff && next & 0x80 != 0)
+}
+
+fn decode_unsigned(content: &[u8], tag: Tag) -> core::result::Result<u64, ErrorKind> {
+    let magnitude = unsigned_magnitude(content, tag)?;
+    if magnitude.len() > 8 {
+        return Err(ErrorKind::OutOfRange { tag });
+    }
+    Ok(magnitude
+        .iter()
+        .fold(0, |value, &byte| (value << 8) | u64::from(byte)))
+}
+
+fn decode_signed(content: &[u8], tag: Tag) -> core::result::Result<i64, ErrorKind> {
+    check_integer_content(content, tag)?;
+    if content.len() > 8 {
+        return Err(ErrorKind::OutOfRange { tag });
+    }
+    let sign_fill = if content[0] & 0x80 != 0 { -1 } else { 0 };
+    Ok(content
+        .iter()
+        .fold(sign_fill, |value, &byte| (value << 8) | i64::from(byte)))
+}
+
+/// The minimal two's complement content octets of a number.
+struct IntegerOctets {
+    buf: [u8; 9],
+    start: usize,
+}
+
+impl IntegerOctets {
+    fn unsigned(value: u64) -> Self {
+        let mut buf = [0; 9];
+        buf[1..].copy_from_slice(&value.to_be_bytes());
+        Self::minimal(buf)
+    }
+
+    fn signed(value: i64) -> Self {
+        let mut buf = [if value < 0 { 0xff } else { 0 }; 9];
+        buf[1..].copy_from_slice(&value.to_be_bytes());
+        Self::minimal(buf)
+    }
+
+    fn minimal(buf: [u8; 9]) -> Self {
+        let start = (0..8)
+            .find(|&i| !is_redundant(buf[i], buf[i + 1]))
+            .unwrap_or(8);
+        Self { buf, start }
+    }
+
+    fn as_slice(&self) -> &[u8] {
+        &self.buf[self.start..]
+    }
+
+    fn len(&self) -> Result<Length> {
+        Length::try_from(self.as_slice().len())
+    }
+}
+
+macro_rules! integer_codecs {
+    ($decode:ident, $octets:ident, $wide:ty: $($ty:ty),*) => {
+        $(
+            impl<'a> DecodeValue<'a> for $ty {
+                fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+                    decode_primitive(reader, header, |content| {
+                        let value = $decode(content, header.tag)?;
+                        <$ty>::try_from(value).map_err(|_| ErrorKind::OutOfRange { tag: header.tag })
+                    })
+                }
+            }
+
+            impl EncodeValue for $ty {
+                fn value_len(&self) -> Result<Length> {
+                    IntegerOctets::$octets(<$wide>::from(*self)).len()
+                }
+
+                fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+                    writer.write(IntegerOctets::$octets(<$wide>::from(*self)).as_slice())
+                }
+            }
+
+            impl FixedTag for $ty {
+                const TAG: Tag = Tag::Integer;
+            }
+        )*
+    };
+}
+
+integer_codecs!(decode_unsigned, unsigned, u64: u8, u16, u32, u64);
+integer_codecs!(decode_signed, signed, i64: i8, i16, i32, i64);

@@ -1,0 +1,115 @@
+//! SET OF, kept in DER order.
+
+use core::cmp::Ordering;
+
+use crate::{
+    Decode, DecodeValue, Encode, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result,
+    Tag, Writer,
+};
+
+/// A SET OF: elements in ascending order of their DER encodings (X.690 11.6), as DER demands.
+/// Equal elements may repeat.
+#[derive(Clone, Debug, PartialEq, Eq, Hash)]
+pub struct SetOf<T> {
+    elements: Vec<T>,
+}
+
+impl<T> SetOf<T> {
+    /// The empty set.
+    pub fn new() -> Self {
+        Self {
+            elements: Vec::new(),
+        }
+    }
+
+    /// The elements, in DER order.
+    pub fn as_slice(&self) -> &[T] {
+        &self.elements
+    }
+
+    /// The number of elements.
+    pub fn len(&self) -> usize {
+        self.elements.len()
+    }
+
+    /// Whether there are no elements.
+    pub fn is_empty(&self) -> bool {
+        self.elements.is_empty()
+    }
+
+    /// The elements, in DER order.
+    pub fn iter(&self) -> core::slice::Iter<'_, T> {
+        self.elements.iter()
+    }
+
+    /// The elements, in DER order.
+    pub fn into_vec(self) -> Vec<T> {
+        self.elements
+    }
+}
+
+impl<T> Default for SetOf<T> {
+    fn default() -> Self {
+        Self::new()
+    }
+}
+
+impl<'s, T> IntoIterator for &'s SetOf<T> {
+    type Item = &'s T;
+    type IntoIter = core::slice::Iter<'s, T>;
+
+    fn into_iter(self) -> Self::IntoIter {
+        self.iter()
+    }
+}
+
+impl<T: Encode> TryFrom<Vec<T>> for SetOf<T> {
+    type Error = crate::Error;
+
+    /// Sorts `elements` into DER order; fails if one of them cannot be encoded.
+    fn try_from(elements: Vec<T>) -> Result<Self> {
+        let mut keyed = elements
+            .into_iter()
+            .map(|element| Ok((element.to_der()?, element)))
+            .collect::<Result<Vec<_>>>()?;
+        keyed.sort_by(|(left, _), (right, _)| left.cmp(right));
+        Ok(Self {
+            elements: keyed.into_iter().map(|(_, element)| element).collect(),
+        })
+    }
+}
+
+impl<'a, T: Decode<'a>> DecodeValue<'a> for SetOf<T> {
+    /// Rejects elements out of order, comparing the encodings as read.
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        reader.read_nested(header.length, |reader| {
+            let mut elements = Vec::new();
+            let mut previous: Option<&'a [u8]> = None;
+            while !reader.is_finished() {
+                let start = reader.position();
+                let (element, encoding) = reader.read_captured(|reader| T::decode(reader))?;
+                if previous.is_some_and(|previous| previous.cmp(encoding) == Ordering::Greater) {
+                    return Err(crate::Error::new(ErrorKind::SetOrdering, start));
+                }
+                previous = Some(encoding);
+                elements.push(element);
+            }
+            Ok(Self { elements })
+        })
+    }
+}
+
+impl<T: Encode> EncodeValue for SetOf<T> {
+    fn value_len(&self) -> Result<Length> {
+        self.iter()
+            .try_fold(Length::ZERO, |len, element| len + element.encoded_len()?)
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        self.iter().try_for_each(|element| element.encode(writer))
+    }
+}
+
+impl<T> FixedTag for SetOf<T> {
+    const TAG: Tag = Tag::Set;
+}

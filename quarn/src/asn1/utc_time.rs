@@ -1,0 +1,132 @@
+//! UTCTime.
+
+use std::time::SystemTime;
+
+use super::date_time::{parse_digits, TimeText};
+use super::DateTime;
+use crate::decode::decode_primitive;
+use crate::ord::value_ord_by_ord;
+use crate::{
+    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
+    Writer,
+};
+
+/// A UTCTime in its DER form (X.690 11.8): `YYMMDDHHMMSSZ`, in whole seconds. Two-digit years
+/// from 50 stand for 1950 to 1999, below 50 for 2000 to 2049 (RFC 5280 4.1.2.5.1), so those are
+/// the years a UTCTime holds.
+#[derive(Clone, Copy, Debug, PartialEq, Eq, PartialOrd, Ord, Hash)]
+pub struct UtcTime(DateTime);
+
+const FIRST_YEAR: u16 = 1950;
+const LAST_YEAR: u16 = 2049;
+
+impl UtcTime {
+    /// The time `date_time`, which must fall in 1950 to 2049 and on a whole second (UTCTime has no
+    /// fractions; dropping them would change the value silently).
+    pub fn from_date_time(date_time: DateTime) -> Result<Self> {
+        let in_range = (FIRST_YEAR..=LAST_YEAR).contains(&date_time.year());
+        if !in_range || date_time.nanosecond() != 0 {
+            return Err(Tag::UtcTime.value_error());
+        }
+        Ok(Self(date_time))
+    }
+
+    /// The date and time.
+    pub fn to_date_time(&self) -> DateTime {
+        self.0
+    }
+
+    fn parse(content: &[u8], tag: Tag) -> core::result::Result<Self, ErrorKind> {
+        let non_canonical = ErrorKind::Noncanonical { tag };
+        let [text @ .., b'Z'] = content else {
+            return Err(non_canonical);
+        };
+        if text.len() != 12 {
+            return Err(non_canonical);
+        }
+        let field = |at: usize| parse_digits(&text[at..at + 2]).ok_or(non_canonical);
+        let short_year = field(0)? as u16;
+        let century = if short_year < 50 { 2000 } else { 1900 };
+        let date_time = DateTime::new(
+            century + short_year,
+            field(2)? as u8,
+            field(4)? as u8,
+            field(6)? as u8,
+            field(8)? as u8,
+            field(10)? as u8,
+        )
+        .map_err(|_| ErrorKind::Value { tag })?;
+        Ok(Self(date_time))
+    }
+
+    fn text(&self) -> TimeText {
+        let time = self.0;
+        let mut text = TimeText::new();
+        text.push_digits(u32::from(time.year() % 100), 2);
+        for part in [
+            time.month(),
+            time.day(),
+            time.hour(),
+            time.minute(),
+            time.second(),
+        ] {
+            text.push_digits(part.into(), 2);
+        }
+        text.push(b'Z');
+        text
+    }
+}
+
+impl<'a> DecodeValue<'a> for UtcTime {
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        decode_primitive(reader, header, |content| Self::parse(content, header.tag))
+    }
+}
+
+impl EncodeValue for UtcTime {
+    fn value_len(&self) -> Result<Length> {
+        Length::try_from(self.text().as_bytes().len())
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write(self.text().as_bytes())
+    }
+}
+
+impl FixedTag for UtcTime {
+    const TAG: Tag = Tag::UtcTime;
+}
+
+value_ord_by_ord!(UtcTime);
+
+impl TryFrom<SystemTime> for UtcTime {
+    type Error = Error;
+
+    fn try_from(time: SystemTime) -> Result<Self> {
+        Self::from_date_time(DateTime::try_from(time)?)
+    }
+}
+
+impl TryFrom<&SystemTime> for UtcTime {
+    type Error = Error;
+
+    fn try_from(time: &SystemTime) -> Result<Self> {
+        Self::try_from(*time)
+    }
+}
+
+impl TryFrom<&UtcTime> for UtcTime {
+    type Error = Error;
+
+    fn try_from(time: &UtcTime) -> Result<Self> {
+        Ok(*time)
+    }
+}
+
+impl TryFrom<UtcTime> for SystemTime {
+    type Error = Error;
+
+    fn try_from(time: UtcTime) -> Result<Self> {
+        SystemTime::try_from(time.0)
+    }
+}

@@ -1,0 +1,86 @@
+use crate::{Error, ErrorKind, FixedTag, Header, Reader, Result, SliceReader, Tag};
+
+/// Decoding of a value's content octets, once its header has been read.
+pub trait DecodeValue<'a>: Sized {
+    /// Reads the value whose header is `header`; `reader` stands at the first content octet, and
+    /// the value must take exactly `header.length` bytes.
+    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>;
+}
+
+/// Decoding of one complete value, header and content.
+pub trait Decode<'a>: Sized {
+    /// Reads one value.
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self>;
+
+    /// Decodes `bytes`, which must hold exactly one value and nothing after it.
+    fn from_der(bytes: &'a [u8]) -> Result<Self> {
+        let mut reader = SliceReader::new(bytes)?;
+        let value = Self::decode(&mut reader).map_err(|err| err.at(reader.position()))?;
+        reader.finish(value)
+    }
+}
+
+/// A type that tells from a tag alone whether a value of it may start there, which is what an
+/// optional field needs in order to be skipped: `Option<T>` decodes to `None` when the next tag is
+/// not one of `T`'s.
+pub trait Choice<'a>: Decode<'a> {
+    /// Whether a value with `tag` is one of this type's.
+    fn can_decode(tag: Tag) -> bool;
+}
+
+impl<'a, T: DecodeValue<'a> + FixedTag> Decode<'a> for T {
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+        let start = reader.position();
+        let header = Header::decode(reader)?;
+        if header.tag != T::TAG {
+            return Err(Error::new(
+                ErrorKind::TagUnexpected {
+                    expected: Some(T::TAG),
+                    actual: header.tag,
+                },
+                start,
+            ));
+        }
+        decode_value_within(reader, header)
+    }
+}
+
+impl<'a, T: DecodeValue<'a> + FixedTag> Choice<'a> for T {
+    fn can_decode(tag: Tag) -> bool {
+        tag == T::TAG
+    }
+}
+
+impl<'a, T: Choice<'a>> Decode<'a> for Option<T> {
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+        if reader.is_finished() || !T::can_decode(reader.peek_tag()?) {
+            return Ok(None);
+        }
+        T::decode(reader).map(Some)
+    }
+}
+
+/// Decodes the content of the value whose header was just read, held to exactly its length
+/// whatever the value's own decoder does.
+pub(crate) fn decode_value_within<'a, T, R>(reader: &mut R, header: Header) -> Result<T>
+where
+    T: DecodeValue<'a>,
+    R: Reader<'a>,
+{
+    reader.read_nested(header.length, |reader| T::decode_value(reader, header))
+}
+
+/// Reads the content octets of a primitive value and converts them with `parse`, placing a
+/// failure at the first content octet.
+pub(crate) fn decode_primitive<'a, T, R>(
+    reader: &mut R,
+    header: Header,
+    parse: impl FnOnce(&'a [u8]) -> core::result::Result<T, ErrorKind>,
+) -> Result<T>
+where
+    R: Reader<'a>,
+{
+    let start = reader.position();
+    let content = reader.read_slice(header.length)?;
+    parse(content).map_err(|kind| Error::new(kind, start))
+}

@@ -1,0 +1,60 @@
+//! Strict ASN.1 DER (ITU-T X.690) encoding and decoding.
+//!
+//! Values are read with [`Decode::from_der`] and written with [`Encode::to_der`]. Decoding accepts
+//! DER only: every BER freedom (indefinite or padded lengths, padded integers, constructed strings,
+//! unsorted `SET OF`, ...) is an [`Error`] that names the fault and the byte where it was found.
+//!
+//! Types describe themselves through a few small traits: [`DecodeValue`] and [`EncodeValue`] handle
+//! the content octets, [`FixedTag`] or [`Tagged`] give the tag, and blanket implementations join
+//! them into whole TLV codecs ([`Decode`], [`Encode`]). [`Choice`] lets `Option<T>` decode as "absent
+//! unless the next tag is one of `T`'s".
+//!
+//! What a type implements, and what it gets:
+//!
+//! - A type with one tag (INTEGER, ENUMERATED, a string type, ...) implements [`DecodeValue`],
+//!   [`EncodeValue`] and [`FixedTag`], and gets [`Tagged`], [`Decode`], [`Encode`] and [`Choice`].
+//! - A SEQUENCE implements [`DecodeValue`], [`EncodeValue`] and [`Sequence`], and gets [`FixedTag`]
+//!   and all that follows from it.
+//! - A CHOICE implements [`Decode`], [`Choice`], [`EncodeValue`] and [`Tagged`], and gets [`Encode`].
+//! - Every [`Encode`] type gets [`QuarnOrd`], the DER order; [`ValueOrd`] is each type's own.
+//!
+//! ```
+//! use quarn::asn1::{ObjectIdentifier, Utf8StringRef};
+//! use quarn::{Decode, Encode};
+//!
+//! let oid: ObjectIdentifier = "1.2.840.113549.1.1.11".parse().unwrap();
+//! let der = oid.to_der().unwrap();
+//! assert_eq!(der, [0x06, 0x09, 0x2a, 0x86, 0x48, 0x86, 0xf7, 0x0d, 0x01, 0x01, 0x0b]);
+//! assert_eq!(ObjectIdentifier::from_der(&der).unwrap(), oid);
+//!
+//! let name = Utf8StringRef::from_der(&[0x0c, 0x02, b'h', b'i']).unwrap();
+//! assert_eq!(name.as_str(), "hi");
+//! ```
+
+#![forbid(unsafe_code)]
+#![warn(missing_docs)]
+
+pub mod asn1;
+mod decode;
+mod encode;
+mod error;
+mod header;
+mod length;
+mod ord;
+mod reader;
+mod slice_reader;
+mod tag;
+mod tagged;
+mod writer;
+
+pub use decode::{Choice, Decode, DecodeValue};
+pub use encode::{Encode, EncodeValue};
+pub use error::{Error, ErrorKind, Result};
+pub use header::Header;
+pub use length::Length;
+pub use ord::{QuarnOrd, ValueOrd};
+pub use reader::Reader;
+pub use slice_reader::SliceReader;
+pub use tag::{Class, Tag, TagMode, TagNumber};
+pub use tagged::{FixedTag, Sequence, Tagged};
+pub use writer::Writer;

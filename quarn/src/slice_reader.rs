@@ -1,0 +1,117 @@
+use crate::{Decode, Error, ErrorKind, Header, Length, Reader, Result, Tag};
+
+/// A [`Reader`] over a byte slice.
+///
+/// Nested windows share the one reader, so the depth of nesting is counted in one place: past
+/// [`SliceReader::MAX_DEPTH`] open windows, reading fails instead of recursing on. That bounds the
+/// stack that any input, however deeply nested, can make the decoders use.
+#[derive(Clone, Debug)]
+pub struct SliceReader<'a> {
+    input: &'a [u8],
+    position: usize,
+    end: usize,
+    depth: u16,
+}
+
+impl<'a> SliceReader<'a> {
+    /// The most windows that may be open at once. Decoding one constructed value opens one or two.
+    pub const MAX_DEPTH: u16 = 128;
+
+    /// A reader over all of `input`, which may hold at most `u32::MAX` bytes.
+    pub fn new(input: &'a [u8]) -> Result<Self> {
+        Length::try_from(input.len())?;
+        Ok(Self {
+            input,
+            position: 0,
+            end: input.len(),
+            depth: 0,
+        })
+    }
+
+    /// Gives `value` if the input is used up, and the trailing-data error otherwise.
+    pub fn finish<T>(self, value: T) -> Result<T> {
+        let remaining = self.remaining_len();
+        if remaining != Length::ZERO {
+            let decoded = self.position();
+            return Err(self.error(ErrorKind::TrailingData { decoded, remaining }));
+        }
+        Ok(value)
+    }
+
+    fn ensure_remaining(&self, len: Length) -> Result<()> {
+        let remaining = self.remaining_len();
+        if len > remaining {
+            return Err(self.error(ErrorKind::Incomplete {
+                expected_len: len,
+                actual_len: remaining,
+            }));
+        }
+        Ok(())
+    }
+}
+
+impl<'a> Reader<'a> for SliceReader<'a> {
+    fn position(&self) -> Length {
+        // `new` bounds the input, and with it every position, to the `u32` range.
+        Length::new(self.position as u32)
+    }
+
+    fn remaining_len(&self) -> Length {
+        Length::new((self.end - self.position) as u32)
+    }
+
+    fn peek_tag(&self) -> Result<Tag> {
+        Tag::decode(&mut self.clone())
+    }
+
+    fn peek_header(&self) -> Result<Header> {
+        Header::decode(&mut self.clone())
+    }
+
+    fn read_byte(&mut self) -> Result<u8> {
+        Ok(self.read_slice(Length::ONE)?[0])
+    }
+
+    fn read_slice(&mut self, len: Length) -> Result<&'a [u8]> {
+        self.ensure_remaining(len)?;
+        let start = self.position;
+        self.position += len.as_usize();
+        Ok(&self.input[start..self.position])
+    }
+
+    fn read_nested<T, F>(&mut self, len: Length, f: F) -> Result<T>
+    where
+        F: FnOnce(&mut Self) -> Result<T>,
+    {
+        self.ensure_remaining(len)?;
+        if self.depth >= Self::MAX_DEPTH {
+            return Err(self.error(ErrorKind::DepthExceeded));
+        }
+        let outer_end = self.end;
+        self.end = self.position + len.as_usize();
+        self.depth += 1;
+        let result = f(self);
+        let remaining = self.remaining_len();
+        let position = self.position();
+        self.end = outer_end;
+        self.depth -= 1;
+        let value = result.map_err(|err| err.at(position))?;
+        if remaining != Length::ZERO {
+            let decoded = Length::new(len.value() - remaining.value());
+            return Err(Error::new(
+                ErrorKind::TrailingData { decoded, remaining },
+                position,
+            ));
+        }
+        Ok(value)
+    }
+
+    fn read_captured<T, F>(&mut self, f: F) -> Result<(T, &'a [u8])>
+    where
+        F: FnOnce(&mut Self) -> Result<T>,
+    {
+        let start = self.position;
+        let value = f(self)?;
+        Ok((value, &self.input[start..self.position]))
+    }
+}

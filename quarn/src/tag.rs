@@ -1,0 +1,311 @@
+mod class;
+mod mode;
+mod number;
+
+use core::fmt;
+
+pub use class::Class;
+pub use mode::TagMode;
+pub use number::TagNumber;
+
+use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Writer};
+
+/// An ASN.1 tag: a universal type, or a tag of another class with its number and form.
+///
+/// Universal tags carry no form flag, since DER fixes it: SEQUENCE and SET are constructed, every
+/// other universal type primitive. Tags compare structurally, so constants such as
+/// `<T as FixedTag>::TAG` serve as match patterns.
+#[derive(Clone, Copy, Debug, PartialEq, Eq, Hash)]
+pub enum Tag {
+    /// BOOLEAN (1).
+    Boolean,
+    /// INTEGER (2).
+    Integer,
+    /// BIT STRING (3).
+    BitString,
+    /// OCTET STRING (4).
+    OctetString,
+    /// NULL (5).
+    Null,
+    /// OBJECT IDENTIFIER (6).
+    ObjectIdentifier,
+    /// REAL (9).
+    Real,
+    /// ENUMERATED (10).
+    Enumerated,
+    /// UTF8String (12).
+    Utf8String,
+    /// RELATIVE-OID (13).
+    RelativeOid,
+    /// SEQUENCE and SEQUENCE OF (16).
+    Sequence,
+    /// SET and SET OF (17).
+    Set,
+    /// NumericString (18).
+    NumericString,
+    /// PrintableString (19).
+    PrintableString,
+    /// TeletexString, also T61String (20).
+    TeletexString,
+    /// VideotexString (21).
+    VideotexString,
+    /// IA5String (22).
+    Ia5String,
+    /// UTCTime (23).
+    UtcTime,
+    /// GeneralizedTime (24).
+    GeneralizedTime,
+    /// GraphicString (25).
+    GraphicString,
+    /// VisibleString (26).
+    VisibleString,
+    /// GeneralString (27).
+    GeneralString,
+    /// UniversalString (28).
+    UniversalString,
+    /// BMPString (30).
+    BmpString,
+    /// An application tag.
+    Application {
+        /// Whether the tagged value is constructed.
+        constructed: bool,
+        /// The tag number.
+        number: TagNumber,
+    },
+    /// A context-specific tag, `[number]`.
+    ContextSpecific {
+        /// Whether the tagged value is constructed.
+        constructed: bool,
+        /// The tag number.
+        number: TagNumber,
+    },
+    /// A private tag.
+    Private {
+        /// Whether the tagged value is constructed.
+        constructed: bool,
+        /// The tag number.
+        number: TagNumber,
+    },
+}
+
+/// The universal tags this crate knows: number, tag, and the name X.680 gives the type.
+const UNIVERSAL_TAGS: [(u32, Tag, &str); 24] = [
+    (1, Tag::Boolean, "BOOLEAN"),
+    (2, Tag::Integer, "INTEGER"),
+    (3, Tag::BitString, "BIT STRING"),
+    (4, Tag::OctetString, "OCTET STRING"),
+    (5, Tag::Null, "NULL"),
+    (6, Tag::ObjectIdentifier, "OBJECT IDENTIFIER"),
+    (9, Tag::Real, "REAL"),
+    (10, Tag::Enumerated, "ENUMERATED"),
+    (12, Tag::Utf8String, "UTF8String"),
+    (13, Tag::RelativeOid, "RELATIVE-OID"),
+    (16, Tag::Sequence, "SEQUENCE"),
+    (17, Tag::Set, "SET"),
+    (18, Tag::NumericString, "NumericString"),
+    (19, Tag::PrintableString, "PrintableString"),
+    (20, Tag::TeletexString, "TeletexString"),
+    (21, Tag::VideotexString, "VideotexString"),
+    (22, Tag::Ia5String, "IA5String"),
+    (23, Tag::UtcTime, "UTCTime"),
+    (24, Tag::GeneralizedTime, "GeneralizedTime"),
+    (25, Tag::GraphicString, "GraphicString"),
+    (26, Tag::VisibleString, "VisibleString"),
+    (27, Tag::GeneralString, "GeneralString"),
+    (28, Tag::UniversalString, "UniversalString"),
+    (30, Tag::BmpString, "BMPString"),
+];
+
+/// The identifier octet's low bits that announce the high-tag-number form.
+const HIGH_TAG_NUMBER: u8 = 0x1f;
+const CONSTRUCTED_BIT: u8 = 0x20;
+
+impl Tag {
+    /// The tag's class.
+    pub const fn class(self) -> Class {
+        match self {
+            Self::Application { .. } => Class::Application,
+            Self::ContextSpecific { .. } => Class::ContextSpecific,
+            Self::Private { .. } => Class::Private,
+            _ => Class::Universal,
+        }
+    }
+
+    /// The tag's number within its class.
+    pub fn number(self) -> TagNumber {
+        match self {
+            Self::Application { number, .. }
+            | Self::ContextSpecific { number, .. }
+            | Self::Private { number, .. } => number,
+            universal => TagNumber::new(universal.universal_entry().0),
+        }
+    }
+
+    /// Whether values with this tag are encoded in the constructed form.
+    pub const fn is_constructed(self) -> bool {
+        match self {
+            Self::Sequence | Self::Set => true,
+            Self::Application { constructed, .. }
+            | Self::ContextSpecific { constructed, .. }
+            | Self::Private { constructed, .. } => constructed,
+            _ => false,
+        }
+    }
+
+    /// The error for content that is not a valid value of this tag's type.
+    pub fn value_error(self) -> Error {
+        ErrorKind::Value { tag: self }.into()
+    }
+
+    /// The error for finding this tag where `expected` (or some other tag) belongs.
+    pub fn unexpected_error(self, expected: Option<Tag>) -> Error {
+        ErrorKind::TagUnexpected {
+            expected,
+            actual: self,
+        }
+        .into()
+    }
+
+    /// The table entry of a universal tag. Every universal variant has one; other classes are
+    /// never looked up, and would get number 0.
+    fn universal_entry(self) -> (u32, Tag, &'static str) {
+        UNIVERSAL_TAGS
+            .into_iter()
+            .find(|&(_, tag, _)| tag == self)
+            .unwrap_or((0, self, "universal"))
+    }
+
+    fn universal(number: u32) -> Option<Tag> {
+        UNIVERSAL_TAGS
+            .into_iter()
+            .find(|&(n, _, _)| n == number)
+            .map(|(_, tag, _)| tag)
+    }
+
+    fn first_octet(self) -> u8 {
+        let form = if self.is_constructed() {
+            CONSTRUCTED_BIT
+        } else {
+            0
+        };
+        let low = match self.number().value() {
+            // A low number is itself the low bits.
+            low @ 0..=30 => low as u8,
+            _ => HIGH_TAG_NUMBER,
+        };
+        self.class().bits() | form | low
+    }
+}
+
+/// Reads the base-128 tag number that follows a first octet announcing the high-tag-number form.
+fn read_high_tag_number<'a, R: Reader<'a>>(reader: &mut R) -> core::result::Result<u32, ErrorKind> {
+    let mut number = 0u32;
+    let mut first = true;
+    loop {
+        let byte = reader.read_byte().map_err(|err| err.kind())?;
+        if first && byte == 0x80 {
+            return Err(ErrorKind::TagNumberNonMinimal);
+        }
+        first = false;
+        if number > u32::MAX >> 7 {
+            return Err(ErrorKind::Overflow);
+        }
+        number = (number << 7) | u32::from(byte & 0x7f);
+        if byte & 0x80 == 0 {
+            break;
+        }
+    }
+    if number < u32::from(HIGH_TAG_NUMBER) {
+        return Err(ErrorKind::TagNumberNonMinimal);
+    }
+    Ok(number)
+}
+
+fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind> {
+    let constructed = first & CONSTRUCTED_BIT != 0;
+    let number_in_class = TagNumber::new(number);
+    let tag = match Class::from_bits(first) {
+        Class::Universal => {
+            let tag = Tag::universal(number).ok_or(ErrorKind::TagUnknown { byte: first })?;
+            if tag.is_constructed() != constructed {
+                return Err(ErrorKind::TagForm { tag });
+            }
+            tag
+        }
+        Class::Application => Tag::Application {
+            constructed,
+            number: number_in_class,
+        },
+        Class::ContextSpecific => Tag::ContextSpecific {
+            constructed,
+            number: number_in_class,
+        },
+        Class::Private => Tag::Private {
+            constructed,
+            number: number_in_class,
+        },
+    };
+    Ok(tag)
+}
+
+impl<'a> Decode<'a> for Tag {
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+        let start = reader.position();
+        let first = reader.read_byte()?;
+        let number = match first & HIGH_TAG_NUMBER {
+            HIGH_TAG_NUMBER => read_high_tag_number(reader),
+            low => Ok(u32::from(low)),
+        };
+        number
+            .and_then(|number| tag_from_parts(first, number))
+            .map_err(|kind| Error::new(kind, start))
+    }
+}
+
+impl Encode for Tag {
+    fn encoded_len(&self) -> Result<Length> {
+        let number = self.number().value();
+        let groups = match number {
+            0..=30 => 0,
+            _ => (32 - number.leading_zeros()).div_ceil(7),
+        };
+        Ok(Length::new(1 + groups))
+    }
+
+    fn encode(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write_byte(self.first_octet())?;
+        let number = self.number().value();
+        if number <= 30 {
+            return Ok(());
+        }
+        let groups = self.encoded_len()?.value() - 1;
+        for group in (0..groups).rev() {
+            let bits = ((number >> (7 * group)) & 0x7f) as u8;
+            let more = if group == 0 { 0 } else { 0x80 };
+            writer.write_byte(bits | more)?;
+        }
+        Ok(())
+    }
+}
+
+impl fmt::Display for Tag {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        let (class, constructed, number) = match *self {
+            Self::Application {
+                constructed,
+                number,
+            } => ("APPLICATION ", constructed, number),
+            Self::ContextSpecific {
+                constructed,
+                number,
+            } => ("", constructed, number),
+            Self::Private {
+                constructed,
+                number,
+            } => ("PRIVATE ", constructed, number),
+            universal => return f.write_str(universal.universal_entry().2),
+        };
+        let form = if constructed { " (constructed)" } else { "" };
+        write!(f, "[{class}{number}]{form}")
+    }
+}

@@ -1,0 +1,30 @@
+use crate::{DecodeValue, EncodeValue, Tag};
+
+/// A value that knows its own tag.
+pub trait Tagged {
+    /// The tag that this value is encoded with.
+    fn tag(&self) -> Tag;
+}
+
+/// A type whose values all have one tag.
+pub trait FixedTag {
+    /// The tag of every value of the type.
+    const TAG: Tag;
+}
+
+/// A Rust type that is an ASN.1 SEQUENCE: its content codecs are the fields in order, and it gets
+/// the SEQUENCE tag and with it the complete codecs.
+pub trait Sequence<'a>: DecodeValue<'a> + EncodeValue {}
+
+impl<'a, T: Sequence<'a>> FixedTag for T {
+    const TAG: Tag = Tag::Sequence;
+}
+
+/// Every encodable type with a fixed tag carries it. Types that have a fixed tag for matching but
+/// encode values of any tag (`Any`) implement [`EncodeValue`]'s methods inherently and
+/// [`Tagged`] themselves.
+impl<T: FixedTag + EncodeValue + ?Sized> Tagged for T {
+    fn tag(&self) -> Tag {
+        T::TAG
+    }
+}

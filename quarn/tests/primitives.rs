@@ -1,0 +1,220 @@
+//! BOOLEAN, NULL, INTEGER and OBJECT IDENTIFIER: values, their DER, and the malformed forms.
+
+mod common;
+
+use std::cmp::Ordering;
+use std::fmt::Debug;
+
+use common::hex;
+use quarn::asn1::{IntRef, Null, ObjectIdentifier, UintRef};
+use quarn::{Decode, Encode, ErrorKind, Tag, ValueOrd};
+
+fn assert_round_trip<T>(value: T, der: &str)
+where
+    T: for<'a> Decode<'a> + Encode + PartialEq + Debug,
+{
+    let der = hex(der);
+    assert_eq!(value.to_der().unwrap(), der, "{value:?}");
+    assert_eq!(T::from_der(&der).unwrap(), value, "{der:02x?}");
+}
+
+macro_rules! assert_rejected {
+    ($ty:ty, $der:expr, $kind:expr $(,)?) => {
+        let der = hex($der);
+        let err = <$ty>::from_der(&der).unwrap_err();
+        assert_eq!(err.kind(), $kind, "{} as {}", $der, stringify!($ty));
+    };
+}
+
+#[test]
+fn booleans_and_null() {
+    assert_round_trip(true, "0101ff");
+    assert_round_trip(false, "010100");
+    assert_round_trip(Null, "0500");
+    let noncanonical = ErrorKind::Noncanonical { tag: Tag::Boolean };
+    assert_rejected!(bool, "010101", noncanonical);
+    assert_rejected!(bool, "01017f", noncanonical);
+    assert_rejected!(bool, "0100", ErrorKind::Value { tag: Tag::Boolean });
+    assert_rejected!(bool, "0102ffff", ErrorKind::Value { tag: Tag::Boolean });
+    assert_rejected!(Null, "050100", ErrorKind::Value { tag: Tag::Null });
+}
+
+#[test]
+fn unsigned_integers() {
+    // X.690 8.3: minimal two's complement, so a high bit needs a leading zero octet.
+    assert_round_trip(0u8, "020100");
+    assert_round_trip(127u8, "02017f");
+    assert_round_trip(128u8, "02020080");
+    assert_round_trip(255u8, "020200ff");
+    assert_round_trip(256u16, "02020100");
+    assert_round_trip(65_535u16, "020300ffff");
+    assert_round_trip(0xc0ff_ee12u32, "020500c0ffee12");
+    assert_round_trip(u32::MAX, "020500ffffffff");
+    assert_round_trip(u64::MAX, "020900ffffffffffffffff");
+    assert_round_trip(1u64 << 56, "02080100000000000000");
+}
+
+#[test]
+fn signed_integers() {
+    assert_round_trip(0i8, "020100");
+    assert_round_trip(-1i8, "0201ff");
+    assert_round_trip(-128i8, "020180");
+    assert_round_trip(127i8, "02017f");
+    assert_round_trip(-129i16, "0202ff7f");
+    assert_round_trip(128i16, "02020080");
+    assert_round_trip(-32_768i16, "02028000");
+    assert_round_trip(i32::MIN, "020480000000");
+    assert_round_trip(i64::MIN, "02088000000000000000");
+    assert_round_trip(i64::MAX, "02087fffffffffffffff");
+    assert_round_trip(-256i64, "0202ff00");
+}
+
+#[test]
+fn integers_outside_der_or_range_are_rejected() {
+    let noncanonical = ErrorKind::Noncanonical { tag: Tag::Integer };
+    let out_of_range = ErrorKind::OutOfRange { tag: Tag::Integer };
+    assert_rejected!(u8, "02020001", noncanonical);
+    assert_rejected!(i32, "0202ff80", noncanonical);
+    assert_rejected!(i64, "020300007f", noncanonical);
+    assert_rejected!(u8, "0200", ErrorKind::Value { tag: Tag::Integer });
+    assert_rejected!(u8, "0201ff", out_of_range);
+    assert_rejected!(u64, "020180", out_of_range);
+    assert_rejected!(u8, "02020100", out_of_range);
+    assert_rejected!(i8, "02020080", out_of_range);
+    assert_rejected!(u64, "0209010000000000000000", out_of_range);
+    assert_rejected!(i64, "0209008000000000000000", out_of_range);
+    assert_rejected!(
+        u16,
+        "0a0101",
+        ErrorKind::TagUnexpected {
+            expected: Some(Tag::Integer),
+            actual: Tag::Enumerated,
+        },
+    );
+}
+
+#[test]
+fn big_integers_keep_their_octets() {
+    let content = hex("00c0ffee1234567890");
+    let der = hex("020900c0ffee1234567890");
+    let uint = UintRef::from_der(&der).unwrap();
+    assert_eq!(uint.as_bytes(), &content[1..]);
+    assert_eq!(uint.to_der().unwrap(), der);
+    assert_eq!(UintRef::new(&content).unwrap(), uint);
+    assert_eq!(UintRef::new(&[0, 0]).unwrap().as_bytes(), [0]);
+    assert_eq!(
+        UintRef::new(&[0, 0]).unwrap().to_der().unwrap(),
+        hex("020100")
+    );
+    assert!(UintRef::new(&[]).is_err());
+
+    let der = hex("0203ff0001");
+    let int = IntRef::from_der(&der).unwrap();
+    assert!(int.is_negative());
+    assert_eq!(int.as_bytes(), hex("ff0001"));
+    assert_eq!(int.to_der().unwrap(), der);
+    assert!(IntRef::new(&hex("ffff")).is_err());
+
+    assert_rejected!(
+        UintRef,
+        "0201ff",
+        ErrorKind::OutOfRange { tag: Tag::Integer }
+    );
+    assert_rejected!(
+        UintRef,
+        "02020001",
+        ErrorKind::Noncanonical { tag: Tag::Integer }
+    );
+    assert_rejected!(
+        IntRef,
+        "0202ffff",
+        ErrorKind::Noncanonical { tag: Tag::Integer }
+    );
+    assert_rejected!(IntRef, "0200", ErrorKind::Value { tag: Tag::Integer });
+}
+
+#[test]
+fn big_integers_order_by_value() {
+    let values = [
+        "0202ff00", "0201ff", "020100", "02017f", "02020080", "02020100",
+    ];
+    let ints: Vec<Vec<u8>> = values.iter().map(|der| hex(der)).collect();
+    let ints: Vec<IntRef> = ints
+        .iter()
+        .map(|der| IntRef::from_der(der).unwrap())
+        .collect();
+    for (i, a) in ints.iter().enumerate() {
+        for (j, b) in ints.iter().enumerate() {
+            assert_eq!(a.value_cmp(b).unwrap(), i.cmp(&j), "{a:?} {b:?}");
+        }
+    }
+    let small = UintRef::new(&[0xff]).unwrap();
+    let large = UintRef::new(&[0x01, 0x00]).unwrap();
+    assert_eq!(small.value_cmp(&large).unwrap(), Ordering::Less);
+}
+
+#[test]
+fn object_identifiers_in_text_and_der() {
+    let cases = [
+        ("1.2.840.113549.1.1.11", "06092a864886f70d01010b"),
+        ("1.2.840.10045.3.1.7", "06082a8648ce3d030107"),
+        ("2.5.4.3", "0603550403"),
+        // X.690 8.19.5: the first two arcs share a subidentifier even past 39 under arc 2.
+        ("2.100.3", "0603813403"),
+        ("2.999.3", "0603883703"),
+        ("0.0", "060100"),
+        ("0.39", "060127"),
+        ("1.0", "060128"),
+        (
+            "2.25.329800735698586629295641978511506172918",
+            "0614 69 83f09da7ebcfdee0c7a1a7b2c0948cc8f9d776",
+        ),
+    ];
+    for (text, der) in cases {
+        let oid: ObjectIdentifier = text.parse().unwrap();
+        assert_eq!(oid.to_string(), text);
+        assert_round_trip(oid, &der.replace(' ', ""));
+    }
+}
+
+#[test]
+fn malformed_object_identifiers_are_rejected() {
+    for text in [
+        "", "1", "3.1", "1.40", "0.40", "1..2", "1.2.", "01.2", "1.+2", "1.2.a", " 1.2",
+    ] {
+        assert!(text.parse::<ObjectIdentifier>().is_err(), "{text:?}");
+    }
+    let value = ErrorKind::Value {
+        tag: Tag::ObjectIdentifier,
+    };
+    assert_rejected!(ObjectIdentifier, "0600", value);
+    assert_rejected!(ObjectIdentifier, "060188", value);
+    assert_rejected!(ObjectIdentifier, "0603558004", value);
+    assert_rejected!(ObjectIdentifier, "06022a86", value);
+    assert_rejected!(
+        ObjectIdentifier,
+        "0614ffffffffffffffffffffffffffffffffffffff7f",
+        ErrorKind::OutOfRange {
+            tag: Tag::ObjectIdentifier,
+        },
+    );
+}
+
+#[test]
+fn object_identifiers_order_by_arcs() {
+    let ordered = [
+        "1.2",
+        "1.2.3",
+        "1.2.127",
+        "1.2.128",
+        "1.2.16383",
+        "1.2.16384",
+        "2.5",
+    ];
+    let oids: Vec<ObjectIdentifier> = ordered.iter().map(|text| text.parse().unwrap()).collect();
+    for (i, a) in oids.iter().enumerate() {
+        for (j, b) in oids.iter().enumerate() {
+            assert_eq!(a.value_cmp(b).unwrap(), i.cmp(&j), "{a} {b}");
+        }
+    }
+}
