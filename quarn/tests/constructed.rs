@@ -219,17 +219,18 @@ fn field_readers_give_none_when_the_field_is_absent() {
             .unwrap()
             .map(|field| field.value)
     };
-    // Looking for [1] skips the unknown [0] and finds [3] next: absent.
+    // Looking for [1] where [0] is next: absent, and [0] is left for whoever reads it.
     assert_eq!(read(&mut reader, TagNumber::N1), None);
-    assert_eq!(reader.position(), Length::new(5));
-    let mut reader = SliceReader::new(&der).unwrap();
+    assert_eq!(reader.position(), Length::ZERO);
     assert_eq!(read(&mut reader, TagNumber::N0), Some(5));
     // Looking for [2]: the next is [3], so [2] is absent and nothing is consumed.
     assert_eq!(read(&mut reader, TagNumber::N2), None);
     assert_eq!(reader.position(), Length::new(5));
-    // Looking for [4] skips the unknown [3] but stops at the universal INTEGER.
+    // Looking for [4] where [3] is next: absent, even though 3 is below 4.
     assert_eq!(read(&mut reader, TagNumber::N4), None);
-    assert_eq!(reader.position(), Length::new(10));
+    assert_eq!(reader.position(), Length::new(5));
+    assert_eq!(read(&mut reader, TagNumber::N3), Some(6));
+    assert_eq!(read(&mut reader, TagNumber::N0), None);
     assert_eq!(reader.decode::<u8>().unwrap(), 7);
     assert_eq!(read(&mut reader, TagNumber::N0), None);
 }

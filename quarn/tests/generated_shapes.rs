@@ -949,7 +949,7 @@ fn absent_and_default_fields_are_left_out() {
 }
 
 #[test]
-fn extensible_field_skips_unknown_lower_numbered_fields() {
+fn an_unknown_field_before_an_extensible_one_is_an_error_not_skipped() {
     let fields = Fields {
         extra: None,
         ..sample_fields()
@@ -965,8 +965,7 @@ fn extensible_field_skips_unknown_lower_numbered_fields() {
         .unwrap()
         .to_der()
         .unwrap();
-    let decoded = Fields::from_der(&extended).unwrap();
-    assert_eq!(decoded.last, 7);
+    assert!(Fields::from_der(&extended).is_err());
 }
 
 #[test]

@@ -1,6 +1,6 @@
 //! A value under a context-specific tag, for decoding and encoding.
 
-use super::{Any, ContextSpecificRef};
+use super::ContextSpecificRef;
 use crate::decode::decode_value_within;
 use crate::{
     Choice, Decode, DecodeValue, Encode, EncodeValue, Error, ErrorKind, FixedTag, Header, Length,
@@ -23,8 +23,8 @@ pub struct ContextSpecific<T> {
 }
 
 impl<T> ContextSpecific<T> {
-    /// Reads the field `[number] EXPLICIT`, if it is next, after skipping context-specific values
-    /// numbered below it; gives `None` at any other tag or at the end.
+    /// Reads the field `[number] EXPLICIT`, if it is next; gives `None` at any other tag or at the
+    /// end.
     pub fn decode_explicit<'a, R: Reader<'a>>(
         reader: &mut R,
         number: TagNumber,
@@ -32,15 +32,14 @@ impl<T> ContextSpecific<T> {
     where
         T: Decode<'a>,
     {
-        if !skip_to_field(reader, number)? {
+        if !next_is_field(reader, number)? {
             return Ok(None);
         }
         Self::decode(reader).map(Some)
     }
 
-    /// Reads the field `[number] IMPLICIT`, if it is next, after skipping context-specific values
-    /// numbered below it; gives `None` at any other tag or at the end. The tag must have the form
-    /// of `T`'s own.
+    /// Reads the field `[number] IMPLICIT`, if it is next; gives `None` at any other tag or at the
+    /// end. The tag must have the form of `T`'s own.
     pub fn decode_implicit<'a, R: Reader<'a>>(
         reader: &mut R,
         number: TagNumber,
@@ -48,7 +47,7 @@ impl<T> ContextSpecific<T> {
     where
         T: DecodeValue<'a> + FixedTag,
     {
-        if !skip_to_field(reader, number)? {
+        if !next_is_field(reader, number)? {
             return Ok(None);
         }
         let start = reader.position();
@@ -83,20 +82,14 @@ impl<T> ContextSpecific<T> {
     }
 }
 
-/// Moves past the context-specific values numbered below `number` (the unknown fields that a
-/// newer peer may put before this one in an extensible type) and tells whether the value now
-/// next is tagged `[number]`.
-fn skip_to_field<'a, R: Reader<'a>>(reader: &mut R, number: TagNumber) -> Result<bool> {
-    while !reader.is_finished() {
-        match reader.peek_tag()? {
-            Tag::ContextSpecific { number: next, .. } if next < number => {
-                Any::decode(reader)?;
-            }
-            Tag::ContextSpecific { number: next, .. } => return Ok(next == number),
-            _ => return Ok(false),
-        }
+/// Tells whether the value next is tagged `[number]`. Nothing is skipped to find it: the generated
+/// decoders call the field readers for every optional field, not only for extensible ones, and
+/// skipping there would drop values that belong to later fields or are duplicates.
+fn next_is_field<'a, R: Reader<'a>>(reader: &mut R, number: TagNumber) -> Result<bool> {
+    if reader.is_finished() {
+        return Ok(false);
     }
-    Ok(false)
+    Ok(matches!(reader.peek_tag()?, Tag::ContextSpecific { number: next, .. } if next == number))
 }
 
 impl<'a, T: Decode<'a>> Decode<'a> for ContextSpecific<T> {
