@@ -261,9 +261,7 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
 
 fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> {
     let mut chars = name.chars();
-    let first_ok = chars
-        .next()
-        .is_some_and(|c| c == '_' || c.is_alphabetic());
+    let first_ok = chars.next().is_some_and(|c| c == '_' || c.is_alphabetic());
     if !first_ok || !chars.all(|c| c == '_' || c.is_alphanumeric()) {
         return Err("invalid identifier");
     }

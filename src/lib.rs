@@ -1,5 +1,195 @@
 //! Derive macros for the `quarn` ASN.1 DER library.
 //!
+//! Write the Rust type that mirrors the ASN.1 definition and derive its codec:
+//!
+//! | Derive | For | Gives |
+//! |---|---|---|
+//! | [`Sequence`](derive@Sequence) | a struct with named fields: an ASN.1 `SEQUENCE` | `quarn::DecodeValue`, `quarn::EncodeValue`, `quarn::Sequence` (and so `Decode`, `Encode`) |
+//! | [`Choice`](derive@Choice) | an enum of one-field tuple variants: an ASN.1 `CHOICE` | `quarn::Choice`, `quarn::Decode`, `quarn::EncodeValue`, `quarn::Tagged` |
+//! | [`Enumerated`](derive@Enumerated) | a C-like enum with `#[repr(u8)]`, `#[repr(u16)]` or `#[repr(u32)]`: an ASN.1 `ENUMERATED` or `INTEGER` | `quarn::DecodeValue`, `quarn::EncodeValue`, `quarn::FixedTag`, `TryFrom<repr>` |
+//! | [`ValueOrd`](derive@ValueOrd) | a struct with named fields, or an enum of one-field tuple variants | `quarn::ValueOrd` |
+//!
+//! A derive that cannot handle a type emits no code but one compile error, placed on the part of
+//! the type that is at fault (the attribute entry, the field, the variant, the literal).
+//!
+//! The generated code names `::quarn`, so the crate that uses the derives depends on `quarn`
+//! under that name.
+//!
+//! ```
+//! use quarn::asn1::{Any, ObjectIdentifier};
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! /// `AlgorithmIdentifier ::= SEQUENCE { algorithm OBJECT IDENTIFIER, parameters ANY OPTIONAL }`
+//! #[derive(Sequence, Debug, PartialEq)]
+//! pub struct AlgorithmIdentifier<'a> {
+//!     pub algorithm: ObjectIdentifier,
+//!     pub parameters: Option<Any<'a>>,
+//! }
+//!
+//! // sha256WithRSAEncryption with NULL parameters.
+//! let der = [
+//!     0x30, 0x0d, 0x06, 0x09, 0x2a, 0x86, 0x48, 0x86, 0xf7, 0x0d, 0x01, 0x01, 0x0b, 0x05, 0x00,
+//! ];
+//! let identifier = AlgorithmIdentifier::from_der(&der).unwrap();
+//! assert_eq!(identifier.algorithm.to_string(), "1.2.840.113549.1.1.11");
+//! assert_eq!(identifier.to_der().unwrap(), der);
+//! ```
+//!
+//! # The `asn1` attribute
+//!
+//! All four derives read the helper attribute `#[asn1(key = "value", ...)]`, written on the type,
+//! on a struct field or on an enum variant. Every value is a string literal, numbers and flags
+//! too (`context_specific = "0"`, `optional = "true"`). Several `asn1` attributes on one item
+//! count as one list; a key may be given once per item.
+//!
+//! | Key | Where | Values | Meaning |
+//! |---|---|---|---|
+//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of context-specific fields; on the type it is the module's default (explicit when not given) |
+//! | `context_specific` | field or variant | `"0"` to `"30"` | the field is tagged `[n]` |
+//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>` |
+//! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded |
+//! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields |
+//! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"` | the ASN.1 type, for a Rust type that converts to and from it |
+//! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) |
+//! | `constructed` | field or variant | `"true"`, `"false"` | the context-specific tag is constructed: needed on a `Choice` variant whose tag is explicit or whose value is a `SEQUENCE` or `SET` |
+//!
+//! On a type, `Sequence`, `Choice` and `ValueOrd` accept `tag_mode` alone. `Enumerated` reads the
+//! type-level `type` and the `#[repr]`; it accepts no `asn1` attribute on its variants.
+//!
+//! ## `context_specific` and `tag_mode`
+//!
+//! `[0] EXPLICIT` wraps the whole encoding of the value; `[1] IMPLICIT` replaces its tag. The
+//! type's `tag_mode` is what ASN.1 calls the module's `EXPLICIT TAGS` or `IMPLICIT TAGS`; a field's
+//! own `tag_mode` overrides it.
+//!
+//! ```
+//! use quarn::asn1::OctetStringRef;
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! /// `Tagged ::= SEQUENCE { a [0] INTEGER, b [1] OCTET STRING }` in an `IMPLICIT TAGS` module,
+//! /// except that `a` is written `[0] EXPLICIT`.
+//! #[derive(Sequence, Debug, PartialEq)]
+//! #[asn1(tag_mode = "IMPLICIT")]
+//! struct Tagged<'a> {
+//!     #[asn1(context_specific = "0", tag_mode = "EXPLICIT")]
+//!     a: u8,
+//!     #[asn1(context_specific = "1")]
+//!     b: OctetStringRef<'a>,
+//! }
+//!
+//! let der = [0x30, 0x09, 0xa0, 0x03, 0x02, 0x01, 0x05, 0x81, 0x02, 0xca, 0xfe];
+//! let value = Tagged::from_der(&der).unwrap();
+//! assert_eq!((value.a, value.b.as_bytes()), (5, &[0xca, 0xfe][..]));
+//! assert_eq!(value.to_der().unwrap(), der);
+//! ```
+//!
+//! ## `optional`
+//!
+//! An absent field decodes as `None`, and `None` encodes as nothing. Without `context_specific`
+//! the field is recognised by its own tag.
+//!
+//! ```
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! /// `BasicConstraints ::= SEQUENCE { cA BOOLEAN, pathLen [0] INTEGER OPTIONAL }`
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct Constraints {
+//!     ca: bool,
+//!     #[asn1(context_specific = "0", optional = "true")]
+//!     path_len: Option<u8>,
+//! }
+//!
+//! let without = Constraints { ca: true, path_len: None };
+//! assert_eq!(without.to_der().unwrap(), [0x30, 0x03, 0x01, 0x01, 0xff]);
+//! let with = Constraints { ca: true, path_len: Some(2) };
+//! let der = with.to_der().unwrap();
+//! assert_eq!(der, [0x30, 0x08, 0x01, 0x01, 0xff, 0xa0, 0x03, 0x02, 0x01, 0x02]);
+//! assert_eq!(Constraints::from_der(&der).unwrap(), with);
+//! ```
+//!
+//! ## `default`
+//!
+//! The path names a function without arguments that returns the default value; the field's type
+//! needs `PartialEq`, as a value equal to the default is left out when encoding. `default` cannot
+//! be combined with `optional = "true"` or with `type`.
+//!
+//! ```
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! /// `Extension ::= SEQUENCE { id INTEGER, critical BOOLEAN DEFAULT FALSE }`
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct Extension {
+//!     id: u8,
+//!     #[asn1(default = "Default::default")]
+//!     critical: bool,
+//! }
+//!
+//! assert_eq!(Extension { id: 7, critical: false }.to_der().unwrap(), [0x30, 0x03, 0x02, 0x01, 0x07]);
+//! assert_eq!(Extension::from_der(&[0x30, 0x03, 0x02, 0x01, 0x07]).unwrap().critical, false);
+//! let critical = [0x30, 0x06, 0x02, 0x01, 0x07, 0x01, 0x01, 0xff];
+//! assert_eq!(Extension::from_der(&critical).unwrap().critical, true);
+//! ```
+//!
+//! ## `extensible`
+//!
+//! For a type with an extension marker (`...`). The field is looked for with the runtime's field
+//! reader (`ContextSpecific::decode_explicit`) instead of being read unconditionally, so that a
+//! runtime which supports extension markers can pass over context-specific fields that a newer
+//! peer sent and this version does not know. The `quarn` in this repository never skips: it cannot
+//! tell an unknown field from a misplaced or repeated known one, and dropping either would lose
+//! data, so there an unknown field stays an error.
+//!
+//! ```
+//! use quarn::Decode;
+//! use quarn_derive::Sequence;
+//!
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct Versioned {
+//!     #[asn1(context_specific = "2", extensible = "true")]
+//!     value: u8,
+//! }
+//!
+//! let der = [0x30, 0x05, 0xa2, 0x03, 0x02, 0x01, 0x09];
+//! assert_eq!(Versioned::from_der(&der).unwrap(), Versioned { value: 9 });
+//! ```
+//!
+//! ## `type`
+//!
+//! The field's Rust type is decoded through the runtime type of the ASN.1 type named (with
+//! `TryInto`) and encoded by building that type from the field's value.
+//!
+//! ```
+//! use quarn::asn1::DateTime;
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//! use std::time::SystemTime;
+//!
+//! /// `Stamp ::= SEQUENCE { at GeneralizedTime }`, held as a `SystemTime`.
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct Stamp {
+//!     #[asn1(type = "GeneralizedTime")]
+//!     at: SystemTime,
+//! }
+//!
+//! let der = *b"\x30\x11\x18\x0f20500101000000Z";
+//! let stamp = Stamp::from_der(&der).unwrap();
+//! let expected = DateTime::new(2050, 1, 1, 0, 0, 0).unwrap();
+//! assert_eq!(stamp.at, SystemTime::try_from(expected).unwrap());
+//! assert_eq!(stamp.to_der().unwrap(), der);
+//! ```
+//!
+//! ## `constructed`
+//!
+//! A `Choice` variant's tag is matched exactly, form included. A context-specific tag is
+//! primitive unless `constructed = "true"` says otherwise, which an explicit tag always is, and
+//! an implicit tag on a `SEQUENCE` or `SET` too. See [`Choice`](derive@Choice).
+//!
+//! # How it works
+//!
 //! The work happens in a C++ core; this crate registers the derives and carries the compiler's
 //! tokens to the core and back (see `bridge`).
 
@@ -10,21 +200,203 @@ mod bridge;
 use bridge::Derive;
 use proc_macro::TokenStream;
 
+/// Derives the codec of an ASN.1 `CHOICE` for an enum whose every variant wraps one value.
+///
+/// Decoding peeks at the next tag and decodes the variant that has it; encoding writes the value
+/// held, under the variant's tag. A variant's tag comes from its `asn1` attribute:
+///
+/// - `context_specific = "n"`: `[n]`, explicit or implicit as `tag_mode` says (the variant's own,
+///   else the enum's). Add `constructed = "true"` when that tag is constructed: always for an
+///   explicit tag, and for an implicit tag on a `SEQUENCE` or `SET` value.
+/// - `type = "..."`: the universal tag of that ASN.1 type; the value converts to and from the
+///   runtime type.
+/// - neither: the inner type's own fixed tag (`quarn::FixedTag`), so the variant's type must be a
+///   plain path type such as `UtcTime` or `Certificate<'a>`.
+///
+/// An implicit tagging mode needs `context_specific` on every variant (a `CHOICE` itself cannot
+/// be tagged implicitly); `extensible` is not allowed. The enum's first lifetime parameter, if
+/// any, is the lifetime of the decoded input.
+///
+/// ```
+/// use quarn::asn1::{GeneralizedTime, Ia5StringRef, UtcTime};
+/// use quarn::{Decode, Encode, Tag, TagNumber};
+/// use quarn_derive::Choice;
+///
+/// /// `Time ::= CHOICE { utcTime UTCTime, generalTime GeneralizedTime }`
+/// #[derive(Choice, Debug, PartialEq)]
+/// enum Time {
+///     #[asn1(type = "UTCTime")]
+///     UtcTime(UtcTime),
+///     GeneralTime(GeneralizedTime),
+/// }
+///
+/// let der = *b"\x17\x0d491231235959Z";
+/// let time = Time::from_der(&der).unwrap();
+/// assert!(matches!(time, Time::UtcTime(_)));
+/// assert_eq!(time.to_der().unwrap(), der);
+///
+/// /// Part of `GeneralName`, from a module with `IMPLICIT TAGS`.
+/// #[derive(Choice, Debug, PartialEq)]
+/// #[asn1(tag_mode = "IMPLICIT")]
+/// enum Name<'a> {
+///     #[asn1(context_specific = "1")]
+///     Email(Ia5StringRef<'a>),
+///     #[asn1(context_specific = "2")]
+///     Dns(Ia5StringRef<'a>),
+/// }
+///
+/// let der = [0x82, 0x06, b'a', b'.', b't', b'e', b's', b't'];
+/// let name = Name::from_der(&der).unwrap();
+/// assert_eq!(name, Name::Dns(Ia5StringRef::new("a.test").unwrap()));
+/// assert_eq!(name.to_der().unwrap(), der);
+/// let unknown = [0x86, 0x01, b'x'];
+/// assert!(Name::from_der(&unknown).is_err());
+/// assert!(<Name as quarn::Choice>::can_decode(Tag::ContextSpecific {
+///     constructed: false,
+///     number: TagNumber::N1,
+/// }));
+/// ```
 #[proc_macro_derive(Choice, attributes(asn1))]
 pub fn derive_choice(input: TokenStream) -> TokenStream {
     bridge::expand(Derive::Choice, input)
 }
 
+/// Derives the codec of an ASN.1 `ENUMERATED` (or `INTEGER`) for a C-like enum.
+///
+/// The enum needs `#[repr(u8)]`, `#[repr(u16)]` or `#[repr(u32)]`, an integer literal as the
+/// discriminant of every variant, and `Copy` (the value is encoded as `*self as repr`). A number
+/// that no variant has does not decode. `#[asn1(type = "INTEGER")]` on the enum makes it an ASN.1
+/// `INTEGER` with named values; `type = "ENUMERATED"` is the default. Variants take no `asn1`
+/// attribute.
+///
+/// Besides the codec this derives `TryFrom<repr>` for the enum.
+///
+/// ```
+/// use quarn::{Decode, Encode};
+/// use quarn_derive::Enumerated;
+///
+/// /// `CRLReason ::= ENUMERATED { unspecified (0), keyCompromise (1), ... removeFromCRL (8) }`
+/// #[derive(Enumerated, Clone, Copy, Debug, PartialEq)]
+/// #[repr(u32)]
+/// enum CrlReason {
+///     Unspecified = 0,
+///     KeyCompromise = 1,
+///     RemoveFromCrl = 8,
+/// }
+///
+/// assert_eq!(CrlReason::KeyCompromise.to_der().unwrap(), [0x0a, 0x01, 0x01]);
+/// assert_eq!(CrlReason::from_der(&[0x0a, 0x01, 0x08]).unwrap(), CrlReason::RemoveFromCrl);
+/// assert!(CrlReason::from_der(&[0x0a, 0x01, 0x07]).is_err());
+/// assert_eq!(CrlReason::try_from(0u32).unwrap(), CrlReason::Unspecified);
+///
+/// /// `Version ::= INTEGER { v1(0), v2(1), v3(2) }`
+/// #[derive(Enumerated, Clone, Copy, Debug, PartialEq)]
+/// #[asn1(type = "INTEGER")]
+/// #[repr(u8)]
+/// enum Version {
+///     V1 = 0,
+///     V2 = 1,
+///     V3 = 2,
+/// }
+///
+/// assert_eq!(Version::V3.to_der().unwrap(), [0x02, 0x01, 0x02]);
+/// ```
 #[proc_macro_derive(Enumerated, attributes(asn1))]
 pub fn derive_enumerated(input: TokenStream) -> TokenStream {
     bridge::expand(Derive::Enumerated, input)
 }
 
+/// Derives the codec of an ASN.1 `SEQUENCE` for a struct with named fields.
+///
+/// The fields are the components, in declaration order. Each field's type must decode and encode
+/// itself (`quarn::Decode`, `quarn::Encode`), or be converted through the ASN.1 type that its
+/// `type` entry names. The fields' `asn1` entries say how each is tagged and whether it may be
+/// absent: `context_specific`, `tag_mode`, `optional`, `default`, `extensible`, `type` (see the
+/// crate documentation). The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of
+/// its context-specific fields. The struct's first lifetime parameter, if any, is the lifetime of
+/// the decoded input, which fields such as `Any<'a>` or `OctetStringRef<'a>` borrow from.
+///
+/// ```
+/// use quarn::asn1::{BitStringRef, IntRef};
+/// use quarn::{Decode, Encode};
+/// use quarn_derive::{Enumerated, Sequence};
+///
+/// #[derive(Enumerated, Clone, Copy, Debug, Default, PartialEq)]
+/// #[asn1(type = "INTEGER")]
+/// #[repr(u8)]
+/// enum Version {
+///     #[default]
+///     V1 = 0,
+///     V2 = 1,
+///     V3 = 2,
+/// }
+///
+/// /// The head of a TBSCertificate: `[0] EXPLICIT Version DEFAULT v1`, the serial number, and a
+/// /// unique identifier `[1] IMPLICIT BIT STRING OPTIONAL`.
+/// #[derive(Sequence, Debug, PartialEq)]
+/// struct Head<'a> {
+///     #[asn1(context_specific = "0", default = "Default::default")]
+///     version: Version,
+///     serial_number: IntRef<'a>,
+///     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+///     issuer_unique_id: Option<BitStringRef<'a>>,
+/// }
+///
+/// // A v1 value leaves the version out.
+/// let v1 = [0x30, 0x03, 0x02, 0x01, 0x2a];
+/// let head = Head::from_der(&v1).unwrap();
+/// assert_eq!((head.version, head.serial_number.as_bytes()), (Version::V1, &[0x2a][..]));
+/// assert_eq!(head.to_der().unwrap(), v1);
+///
+/// let v2 = [0x30, 0x0c, 0xa0, 0x03, 0x02, 0x01, 0x01, 0x02, 0x01, 0x2a, 0x81, 0x02, 0x00, 0xff];
+/// let head = Head::from_der(&v2).unwrap();
+/// assert_eq!(head.version, Version::V2);
+/// assert_eq!(head.issuer_unique_id.unwrap().raw_bytes(), [0xff]);
+/// assert_eq!(head.to_der().unwrap(), v2);
+/// ```
 #[proc_macro_derive(Sequence, attributes(asn1))]
 pub fn derive_sequence(input: TokenStream) -> TokenStream {
     bridge::expand(Derive::Sequence, input)
 }
 
+/// Derives `quarn::ValueOrd`, the order of a type's values.
+///
+/// On a struct with named fields the fields compare one after another, in declaration order,
+/// each by its DER encoding (`quarn::QuarnOrd`), or through the ASN.1 type of its `type` entry;
+/// the first field that differs decides. On an enum, two values of one variant compare by their
+/// inner values' `ValueOrd`, and values of different variants by the variants' declaration order.
+/// Every enum variant must wrap exactly one value.
+///
+/// ```
+/// use core::cmp::Ordering;
+/// use quarn::asn1::{GeneralizedTime, ObjectIdentifier, UtcTime};
+/// use quarn::{Decode, ValueOrd};
+/// use quarn_derive::{Choice, Sequence, ValueOrd};
+///
+/// #[derive(Sequence, ValueOrd, Debug)]
+/// struct Attribute {
+///     id: ObjectIdentifier,
+///     value: u8,
+/// }
+///
+/// let a = Attribute { id: "2.5.4.3".parse().unwrap(), value: 9 };
+/// let b = Attribute { id: "2.5.4.6".parse().unwrap(), value: 1 };
+/// assert_eq!(a.value_cmp(&b).unwrap(), Ordering::Less);
+///
+/// /// UTCTime holds the years up to 2049, GeneralizedTime the later ones, so declaration order
+/// /// keeps the times in order.
+/// #[derive(Choice, ValueOrd, Debug)]
+/// enum Time {
+///     UtcTime(UtcTime),
+///     GeneralTime(GeneralizedTime),
+/// }
+///
+/// let early = Time::from_der(b"\x17\x0d200101000000Z").unwrap();
+/// let late = Time::from_der(b"\x17\x0d490101000000Z").unwrap();
+/// let later = Time::from_der(b"\x18\x0f20500101000000Z").unwrap();
+/// assert_eq!(early.value_cmp(&late).unwrap(), Ordering::Less);
+/// assert_eq!(later.value_cmp(&late).unwrap(), Ordering::Greater);
+/// ```
 #[proc_macro_derive(ValueOrd, attributes(asn1))]
 pub fn derive_value_ord(input: TokenStream) -> TokenStream {
     bridge::expand(Derive::ValueOrd, input)

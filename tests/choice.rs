@@ -150,8 +150,7 @@ macro_rules! assert_der {
 #[test]
 fn time_takes_the_alternative_of_the_peeked_tag() {
     let utc = Time::UtcTime(UtcTime::from_date_time(date_time(2024, 1, 2)).unwrap());
-    let general =
-        Time::GeneralTime(GeneralizedTime::from_date_time(date_time(2050, 1, 2)));
+    let general = Time::GeneralTime(GeneralizedTime::from_date_time(date_time(2050, 1, 2)));
     assert_der!(Time, utc, "17 0d 3234303130323033303430355a");
     assert_der!(Time, general, "18 0f 32303530303130323033303430355a");
 

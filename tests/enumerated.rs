@@ -62,20 +62,26 @@ fn integer_type_and_wider_reprs() {
     assert_eq!(Version::from_der(&[0x02, 0x01, 0x01]).unwrap(), Version::V2);
     assert_eq!(<Version as quarn::FixedTag>::TAG, Tag::Integer);
     assert_eq!(Wide::Large.to_der().unwrap(), [0x0a, 0x02, 0x03, 0xe8]);
-    assert_eq!(Wide::from_der(&[0x0a, 0x02, 0x03, 0xe8]).unwrap(), Wide::Large);
-    assert_eq!(FromMacro::from_der(&[0x0a, 0x01, 0x07]).unwrap(), FromMacro::Only);
+    assert_eq!(
+        Wide::from_der(&[0x0a, 0x02, 0x03, 0xe8]).unwrap(),
+        Wide::Large
+    );
+    assert_eq!(
+        FromMacro::from_der(&[0x0a, 0x01, 0x07]).unwrap(),
+        FromMacro::Only
+    );
 }
 
 #[test]
 fn rejects_what_is_not_a_variant() {
     let bad: &[&[u8]] = &[
-        &[0x0a, 0x01, 0x03],       // no variant has 3
-        &[0x02, 0x01, 0x00],       // INTEGER where ENUMERATED is expected
-        &[0x0a, 0x02, 0x00, 0x01], // not minimal
-        &[0x0a, 0x01],             // truncated
-        &[0x0a, 0x01, 0x00, 0x00], // trailing byte
+        &[0x0a, 0x01, 0x03],                         // no variant has 3
+        &[0x02, 0x01, 0x00],                         // INTEGER where ENUMERATED is expected
+        &[0x0a, 0x02, 0x00, 0x01],                   // not minimal
+        &[0x0a, 0x01],                               // truncated
+        &[0x0a, 0x01, 0x00, 0x00],                   // trailing byte
         &[0x0a, 0x05, 0x01, 0x00, 0x00, 0x00, 0x00], // past u32
-        &[0x0a, 0x01, 0xff],       // negative
+        &[0x0a, 0x01, 0xff],                         // negative
         &[],
     ];
     for der in bad {

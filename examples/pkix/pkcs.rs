@@ -1,0 +1,96 @@
+//! Certification requests (RFC 2986) and private keys (RFC 5208, 5958, with the RSA key of
+//! RFC 8017 and the EC key of RFC 5915 that they carry). Both modules are `IMPLICIT TAGS`.
+
+use quarn::asn1::{Any, BitStringRef, ObjectIdentifier, OctetStringRef, SetOf, UintRef};
+use quarn_derive::{Enumerated, Sequence};
+
+use super::name::Name;
+use super::x509::{AlgorithmIdentifier, SubjectPublicKeyInfo};
+
+/// `Attribute ::= SEQUENCE { type OBJECT IDENTIFIER, values SET OF AttributeValue }`, shared by
+/// requests, keys and CMS signer infos.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Attribute<'a> {
+    pub attr_type: ObjectIdentifier,
+    pub attr_values: SetOf<Any<'a>>,
+}
+
+/// `CertificationRequest ::= SEQUENCE { certificationRequestInfo, signatureAlgorithm, signature }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct CertificationRequest<'a> {
+    pub certification_request_info: CertificationRequestInfo<'a>,
+    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature: BitStringRef<'a>,
+}
+
+/// The signed part of a request. `attributes` is required: a request without any still carries
+/// the empty `[0]` set.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub struct CertificationRequestInfo<'a> {
+    /// `INTEGER { v1(0) }`
+    pub version: u8,
+    pub subject: Name<'a>,
+    pub subject_pk_info: SubjectPublicKeyInfo<'a>,
+    /// `[0] IMPLICIT SET OF Attribute`
+    #[asn1(context_specific = "0", constructed = "true")]
+    pub attributes: SetOf<Attribute<'a>>,
+}
+
+/// `OneAsymmetricKey` of RFC 5958; its version 1 form is RFC 5208's `PrivateKeyInfo`.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub struct OneAsymmetricKey<'a> {
+    pub version: KeyVersion,
+    pub private_key_algorithm: AlgorithmIdentifier<'a>,
+    pub private_key: OctetStringRef<'a>,
+    /// `[0] IMPLICIT Attributes OPTIONAL`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub attributes: Option<SetOf<Attribute<'a>>>,
+    /// `[1] IMPLICIT PublicKey OPTIONAL`, version 2 only.
+    #[asn1(context_specific = "1", optional = "true")]
+    pub public_key: Option<BitStringRef<'a>>,
+}
+
+/// `Version ::= INTEGER { v1(0), v2(1) }` of a private key.
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(type = "INTEGER")]
+#[repr(u8)]
+pub enum KeyVersion {
+    V1 = 0,
+    V2 = 1,
+}
+
+/// `RSAPrivateKey` of RFC 8017, two-prime form (no `otherPrimeInfos`).
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct RsaPrivateKey<'a> {
+    pub version: u8,
+    pub modulus: UintRef<'a>,
+    pub public_exponent: UintRef<'a>,
+    pub private_exponent: UintRef<'a>,
+    pub prime1: UintRef<'a>,
+    pub prime2: UintRef<'a>,
+    pub exponent1: UintRef<'a>,
+    pub exponent2: UintRef<'a>,
+    pub coefficient: UintRef<'a>,
+}
+
+/// `RSAPublicKey` of RFC 8017, the content of an RSA subjectPublicKey.
+#[derive(Sequence, Clone, Copy, Debug, PartialEq, Eq)]
+pub struct RsaPublicKey<'a> {
+    pub modulus: UintRef<'a>,
+    pub public_exponent: UintRef<'a>,
+}
+
+/// `ECPrivateKey` of RFC 5915, whose module is `EXPLICIT TAGS`.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct EcPrivateKey<'a> {
+    pub version: u8,
+    pub private_key: OctetStringRef<'a>,
+    /// `[0] ECParameters OPTIONAL`, in practice the named curve.
+    #[asn1(context_specific = "0", optional = "true")]
+    pub parameters: Option<ObjectIdentifier>,
+    /// `[1] BIT STRING OPTIONAL`
+    #[asn1(context_specific = "1", optional = "true")]
+    pub public_key: Option<BitStringRef<'a>>,
+}
