@@ -709,6 +709,24 @@ fn fields_from_macro_rules_fragments() {
     );
 }
 
+// Attribute values may come from `$l:literal`, which arrive wrapped in invisible groups.
+macro_rules! tagged_field {
+    ($name:ident, $number:literal, $mode:literal) => {
+        #[derive(Sequence, Debug, PartialEq)]
+        struct $name {
+            #[asn1(context_specific = $number, tag_mode = $mode)]
+            value: u8,
+        }
+    };
+}
+
+tagged_field!(TaggedFromMacro, "3", "IMPLICIT");
+
+#[test]
+fn attribute_values_from_macro_literals() {
+    assert_round_trip(&hex("30 03 83 01 07"), &TaggedFromMacro { value: 7 });
+}
+
 /// A record with documentation and attributes of other kinds beside `asn1`.
 #[derive(Sequence, Debug, PartialEq)]
 #[allow(dead_code)]
