@@ -37,15 +37,21 @@ Status skip_to_any_of(Cursor& cursor, std::string_view stops) {
   return skip_nested(cursor, [stops](const TokenTree& t) { return is_punct_among(t, stops); });
 }
 
-// An expression up to the next comma at its own level; the commas of `::<A, B>` and of a leading
-// `<T as Trait>` belong to the expression.
+// An expression up to the next comma at its own level. The commas of `::<A, B>` and of a
+// qualified path `<T as Trait>` belong to the expression: a `<` is an angle bracket after `::` or
+// where an operand is due (at the start, after an operator), and a comparison after an operand.
 Status skip_expression(Cursor& cursor) {
-  if (cursor.peek() != nullptr && cursor.peek()->is_punct('<')) QD_TRY(skip_angle_bracketed(cursor));
+  bool operand_due = true;
   while (!cursor.at_end() && !cursor.peek()->is_punct(',')) {
     if (consume_path_separator(cursor)) {
       if (cursor.peek() != nullptr && cursor.peek()->is_punct('<')) QD_TRY(skip_angle_bracketed(cursor));
+      operand_due = false;
+    } else if (operand_due && cursor.peek()->is_punct('<')) {
+      QD_TRY(skip_angle_bracketed(cursor));
+      operand_due = false;
     } else {
-      cursor.next();
+      const TokenTree& token = cursor.next();
+      operand_due = token.kind == TokenKind::Punct && !token.is_punct('?');
     }
   }
   return success();

@@ -1,5 +1,6 @@
 #include "syntax/literal.h"
 
+#include <cctype>
 #include <cstdint>
 
 namespace qd {
@@ -82,9 +83,21 @@ bool read_escape(std::string_view body, std::size_t& i, std::string& out) {
 }
 
 // The text between the quotes of "...", which must end the literal (no suffix).
+// What may follow a string literal's closing quote: nothing, or an identifier. The compiler hands
+// such suffixes over in helper attributes; like the quotes, they are not part of the value.
+bool is_suffix(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool letter = c == '_' || std::isalpha(c) || c >= 0x80;
+    if (!letter && (i == 0 || !std::isdigit(c))) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> cooked_value(std::string_view literal) {
-  if (literal.size() < 2 || literal.back() != '"') return std::nullopt;
-  const std::string_view body = literal.substr(1, literal.size() - 2);
+  const std::size_t close = literal.rfind('"');
+  if (close == std::string_view::npos || close == 0 || !is_suffix(literal.substr(close + 1))) return std::nullopt;
+  const std::string_view body = literal.substr(1, close - 1);
   std::string out;
   for (std::size_t i = 0; i < body.size();) {
     const char c = body[i++];
@@ -110,7 +123,7 @@ std::optional<std::string> raw_value(std::string_view literal) {
   if (literal.size() < outer || literal[open] != '"') return std::nullopt;
   const std::string closing = "\"" + std::string(hashes, '#');
   const std::size_t close = literal.find(closing, open + 1);
-  if (close == std::string_view::npos || close + closing.size() != literal.size()) return std::nullopt;
+  if (close == std::string_view::npos || !is_suffix(literal.substr(close + closing.size()))) return std::nullopt;
   return std::string(literal.substr(open + 1, close - open - 1));
 }
 

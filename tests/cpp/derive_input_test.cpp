@@ -160,12 +160,14 @@ std::string variant_text(const Variant& v) {
 TEST(DeriveInputTest, EnumVariantsAndDiscriminants) {
   const DeriveInput input = parsed(
       "enum E<T> { A, B(u8, Vec<(u8, u16)>), C { x: u8 }, D = 1, #[doc = \"x\"] F = 0x10u8, G = -1, H = (1),"
-      " I = N, J = 1.0, K = foo::<A, B>(), L = <T as Tr<A, B>>::C, M = 1 < 2, pub N = 'c', }");
+      " I = N, J = 1.0, K = foo::<A, B>(), L = <T as Tr<A, B>>::C, M = 1 < 2, pub N = 'c',"
+      " O = 1 + <F<u8, u16> as Tr>::X, P = x? < y, }");
   EXPECT_EQ(input.kind, DataKind::Enum);
   std::vector<std::string> variants;
   for (const Variant& v : input.variants) variants.push_back(squeezed(variant_text(v)));
   EXPECT_EQ(variants, squeezed({"A", "B (2)", "C {1}", "D = 1 #1", "F = 0x10u8 #0x10u8", "G = -1", "H = (1)", "I = N",
-                                "J = 1.0", "K = foo::<A, B>()", "L = <T as Tr<A, B>>::C", "M = 1 < 2", "N = 'c'"}));
+                                "J = 1.0", "K = foo::<A, B>()", "L = <T as Tr<A, B>>::C", "M = 1 < 2", "N = 'c'",
+                                "O = 1 + <F<u8, u16> as Tr>::X", "P = x? < y"}));
   EXPECT_EQ(input.variants[4].attrs.size(), 1u);
 }
 

@@ -72,6 +72,8 @@ TEST(EnumeratedTest, OutputVariants) {
        "::quarn::Tag::Enumerated", "1 => Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(type = \"INT\\x45GER\")] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
        "1 => Ok(Self::A),"},
+      {"#[repr(u8)] #[asn1(type = \"INTEGER\"suffix)] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
+       "1 => Ok(Self::A),"},
       {"/// Doc.\n#[derive(Clone, Copy)] #[repr(u8)] pub enum E<T> where T: Copy { A = 0x10, B = 10u8, C = 1_0 }", "u8",
        "::quarn::Tag::Enumerated", "0x10 => Ok(Self::A), 10u8 => Ok(Self::B), 1_0 => Ok(Self::C),"},
       {"#[repr(u8)] enum E {}", "u8", "::quarn::Tag::Enumerated", ""},

@@ -35,19 +35,22 @@ INSTANTIATE_TEST_SUITE_P(Accepted, StringLiteralValueTest,
                                            ValueCase{"\"a\\\n    b\"", "ab"}, ValueCase{"\"a\\\r\n \t\n b\"", "ab"},
                                            ValueCase{"\"line\nbreak\"", "line\nbreak"}, ValueCase{R"(r"a\n")", "a\\n"},
                                            ValueCase{R"(r#"say "hi""#)", "say \"hi\""},
-                                           ValueCase{R"(r##"a"#b"##)", "a\"#b"}));
+                                           ValueCase{R"(r##"a"#b"##)", "a\"#b"},
+                                           // A suffix is not part of the value.
+                                           ValueCase{R"("abc"suffix)", "abc"}, ValueCase{R"(r#"a"b"#x)", "a\"b"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, StringLiteralValueTest,
-    ::testing::Values(ValueCase{R"("\x80")", std::nullopt}, ValueCase{R"("\x4")", std::nullopt},
-                      ValueCase{R"("\q")", std::nullopt}, ValueCase{R"("\u{}")", std::nullopt},
-                      ValueCase{R"("\u{D800}")", std::nullopt}, ValueCase{R"("\u{110000}")", std::nullopt},
-                      ValueCase{R"("\u{1234567}")", std::nullopt}, ValueCase{R"("\u{_1}")", std::nullopt},
-                      ValueCase{R"("\u41")", std::nullopt}, ValueCase{R"("abc"suffix)", std::nullopt},
-                      ValueCase{R"(b"abc")", std::nullopt}, ValueCase{R"(c"abc")", std::nullopt},
-                      ValueCase{R"(br"abc")", std::nullopt}, ValueCase{R"(r#"abc"#x)", std::nullopt},
-                      ValueCase{R"(r#"abc")", std::nullopt}, ValueCase{"'a'", std::nullopt},
-                      ValueCase{"1", std::nullopt}, ValueCase{"\"", std::nullopt}, ValueCase{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Refused, StringLiteralValueTest,
+                         ::testing::Values(ValueCase{R"("\x80")", std::nullopt}, ValueCase{R"("\x4")", std::nullopt},
+                                           ValueCase{R"("\q")", std::nullopt}, ValueCase{R"("\u{}")", std::nullopt},
+                                           ValueCase{R"("\u{D800}")", std::nullopt},
+                                           ValueCase{R"("\u{110000}")", std::nullopt},
+                                           ValueCase{R"("\u{1234567}")", std::nullopt},
+                                           ValueCase{R"("\u{_1}")", std::nullopt}, ValueCase{R"("\u41")", std::nullopt},
+                                           ValueCase{R"("a"1)", std::nullopt}, ValueCase{R"(b"abc")", std::nullopt},
+                                           ValueCase{R"(c"abc")", std::nullopt}, ValueCase{R"(br"abc")", std::nullopt},
+                                           ValueCase{R"(r#"abc")", std::nullopt}, ValueCase{"'a'", std::nullopt},
+                                           ValueCase{"1", std::nullopt}, ValueCase{"\"", std::nullopt},
+                                           ValueCase{"", std::nullopt}));
 
 TEST(IntegerLiteralTest, TellsIntegersFromOtherLiterals) {
   for (std::string_view integer :
