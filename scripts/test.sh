@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer, bounded fuzzing of the core, and the cargo tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# rustup installs cargo here; a non-login shell may not have it on PATH.
+[[ -d "$HOME/.cargo/bin" ]] && export PATH="$HOME/.cargo/bin:$PATH"
 scripts/setup.sh
 
 jobs=$(nproc)
