@@ -91,10 +91,12 @@ SpanRange span_of(const TokenStream& tokens) {
 namespace {
 
 // Joint spacing matters only where two characters make one operator (`::`, `->`, `=>`, ...) and in
-// a lifetime; elsewhere the printed text ignores it, so that equal programs print alike.
+// a lifetime; elsewhere the printed text ignores it, so that equal programs print alike. `>>` and
+// `<<` are left out: the only ones the derives emit close or open generic arguments, which the
+// compiler reads alike joined or not.
 bool forms_operator(char first, char second) {
-  static constexpr std::string_view kPairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "..", ".=",
-                                                "<<", ">>", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|="};
+  static constexpr std::string_view kPairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "..",
+                                                ".=", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|="};
   for (std::string_view pair : kPairs) {
     if (pair[0] == first && pair[1] == second) return true;
   }

@@ -11,12 +11,9 @@ namespace {
 using test::run_derive;
 using test::tokens_of;
 
-// Spliced fragments keep the spacing of the template they came from (`? .` against `?.`), which
-// means nothing to the compiler; outputs are compared with all whitespace removed.
-std::string squeezed(std::string text) {
-  std::erase(text, ' ');
-  return text;
-}
+// Outputs and expectations in the printed token form, where layout does not count but spacing
+// where it matters (`::` against `: :`) does.
+std::string squeezed(std::string text) { return test::tokens_of(text); }
 
 struct Output {
   bool ok = false;

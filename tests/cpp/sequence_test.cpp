@@ -8,25 +8,8 @@
 namespace qd::test {
 namespace {
 
-void make_alone(TokenStream& tokens) {
-  for (TokenTree& token : tokens) {
-    token.spacing = Spacing::Alone;
-    make_alone(token.stream);
-  }
-}
-
-// The tokens of Rust text, spacing left out. Where a filling meets its template, the output's
-// spacing differs from that of the same text lexed whole (`?.` against `? .`), while the tokens
-// are the same; the comparison is therefore token for token but blind to spacing.
-std::string tokens_without_spacing(std::string_view rust) {
-  FixedSpan spans(kCallSite);
-  auto lexed = lex(rust, spans);
-  if (!lexed.ok()) return "<lex error: " + lexed.error().message + ">";
-  make_alone(lexed.value());
-  return to_string(lexed.value());
-}
-
-#define EXPECT_SAME_TOKENS(actual, expected) EXPECT_EQ(tokens_without_spacing(actual), tokens_without_spacing(expected))
+// Both sides as lexed tokens, so that layout does not count but spacing where it matters does.
+#define EXPECT_SAME_TOKENS(actual, expected) EXPECT_EQ(tokens_of(actual), tokens_of(expected))
 
 // The parts of the three impls that vary from struct to struct.
 struct Impls {
