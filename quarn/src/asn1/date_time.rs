@@ -239,3 +239,62 @@ pub(crate) fn parse_digits(digits: &[u8]) -> Option<u32> {
             .then(|| value * 10 + u32::from(digit - b'0'))
     })
 }
+
+/// What the two time types share around their own parse and text: the value codec, the fixed tag,
+/// the value order, and the conversions from borrowed values and into `SystemTime`.
+macro_rules! time_codec {
+    ($ty:ident, $tag:expr) => {
+        impl<'a> $crate::DecodeValue<'a> for $ty {
+            fn decode_value<R: $crate::Reader<'a>>(
+                reader: &mut R,
+                header: $crate::Header,
+            ) -> $crate::Result<Self> {
+                $crate::decode::decode_primitive(reader, header, |content| {
+                    Self::parse(content, header.tag)
+                })
+            }
+        }
+
+        impl $crate::EncodeValue for $ty {
+            fn value_len(&self) -> $crate::Result<$crate::Length> {
+                $crate::Length::try_from(self.text().as_bytes().len())
+            }
+
+            fn encode_value(&self, writer: &mut impl $crate::Writer) -> $crate::Result<()> {
+                writer.write(self.text().as_bytes())
+            }
+        }
+
+        impl $crate::FixedTag for $ty {
+            const TAG: $crate::Tag = $tag;
+        }
+
+        $crate::ord::value_ord_by_ord!($ty);
+
+        impl TryFrom<&::std::time::SystemTime> for $ty {
+            type Error = $crate::Error;
+
+            fn try_from(time: &::std::time::SystemTime) -> $crate::Result<Self> {
+                Self::try_from(*time)
+            }
+        }
+
+        impl TryFrom<&$ty> for $ty {
+            type Error = $crate::Error;
+
+            fn try_from(time: &$ty) -> $crate::Result<Self> {
+                Ok(*time)
+            }
+        }
+
+        impl TryFrom<$ty> for ::std::time::SystemTime {
+            type Error = $crate::Error;
+
+            fn try_from(time: $ty) -> $crate::Result<Self> {
+                ::std::time::SystemTime::try_from(time.0)
+            }
+        }
+    };
+}
+
+pub(crate) use time_codec;

@@ -2,14 +2,9 @@
 
 use std::time::SystemTime;
 
-use super::date_time::{parse_digits, TimeText};
+use super::date_time::{parse_digits, time_codec, TimeText};
 use super::DateTime;
-use crate::decode::decode_primitive;
-use crate::ord::value_ord_by_ord;
-use crate::{
-    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
-    Writer,
-};
+use crate::{Error, ErrorKind, Result, Tag};
 
 /// A GeneralizedTime in its DER form (X.690 11.7): `YYYYMMDDHHMMSS`, then a fraction of the
 /// second without trailing zeros when there is one, then `Z`.
@@ -95,56 +90,12 @@ impl GeneralizedTime {
     }
 }
 
-impl<'a> DecodeValue<'a> for GeneralizedTime {
-    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
-        decode_primitive(reader, header, |content| Self::parse(content, header.tag))
-    }
-}
-
-impl EncodeValue for GeneralizedTime {
-    fn value_len(&self) -> Result<Length> {
-        Length::try_from(self.text().as_bytes().len())
-    }
-
-    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
-        writer.write(self.text().as_bytes())
-    }
-}
-
-impl FixedTag for GeneralizedTime {
-    const TAG: Tag = Tag::GeneralizedTime;
-}
-
-value_ord_by_ord!(GeneralizedTime);
+time_codec!(GeneralizedTime, Tag::GeneralizedTime);
 
 impl TryFrom<SystemTime> for GeneralizedTime {
     type Error = Error;
 
     fn try_from(time: SystemTime) -> Result<Self> {
         DateTime::try_from(time).map(Self)
-    }
-}
-
-impl TryFrom<&SystemTime> for GeneralizedTime {
-    type Error = Error;
-
-    fn try_from(time: &SystemTime) -> Result<Self> {
-        Self::try_from(*time)
-    }
-}
-
-impl TryFrom<&GeneralizedTime> for GeneralizedTime {
-    type Error = Error;
-
-    fn try_from(time: &GeneralizedTime) -> Result<Self> {
-        Ok(*time)
-    }
-}
-
-impl TryFrom<GeneralizedTime> for SystemTime {
-    type Error = Error;
-
-    fn try_from(time: GeneralizedTime) -> Result<Self> {
-        SystemTime::try_from(time.0)
     }
 }

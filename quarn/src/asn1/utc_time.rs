@@ -2,14 +2,9 @@
 
 use std::time::SystemTime;
 
-use super::date_time::{parse_digits, TimeText};
+use super::date_time::{parse_digits, time_codec, TimeText};
 use super::DateTime;
-use crate::decode::decode_primitive;
-use crate::ord::value_ord_by_ord;
-use crate::{
-    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
-    Writer,
-};
+use crate::{Error, ErrorKind, Result, Tag};
 
 /// A UTCTime in its DER form (X.690 11.8): `YYMMDDHHMMSSZ`, in whole seconds. Two-digit years
 /// from 50 stand for 1950 to 1999, below 50 for 2000 to 2049 (RFC 5280 4.1.2.5.1), so those are
@@ -77,56 +72,12 @@ impl UtcTime {
     }
 }
 
-impl<'a> DecodeValue<'a> for UtcTime {
-    fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
-        decode_primitive(reader, header, |content| Self::parse(content, header.tag))
-    }
-}
-
-impl EncodeValue for UtcTime {
-    fn value_len(&self) -> Result<Length> {
-        Length::try_from(self.text().as_bytes().len())
-    }
-
-    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
-        writer.write(self.text().as_bytes())
-    }
-}
-
-impl FixedTag for UtcTime {
-    const TAG: Tag = Tag::UtcTime;
-}
-
-value_ord_by_ord!(UtcTime);
+time_codec!(UtcTime, Tag::UtcTime);
 
 impl TryFrom<SystemTime> for UtcTime {
     type Error = Error;
 
     fn try_from(time: SystemTime) -> Result<Self> {
         Self::from_date_time(DateTime::try_from(time)?)
-    }
-}
-
-impl TryFrom<&SystemTime> for UtcTime {
-    type Error = Error;
-
-    fn try_from(time: &SystemTime) -> Result<Self> {
-        Self::try_from(*time)
-    }
-}
-
-impl TryFrom<&UtcTime> for UtcTime {
-    type Error = Error;
-
-    fn try_from(time: &UtcTime) -> Result<Self> {
-        Ok(*time)
-    }
-}
-
-impl TryFrom<UtcTime> for SystemTime {
-    type Error = Error;
-
-    fn try_from(time: UtcTime) -> Result<Self> {
-        SystemTime::try_from(time.0)
     }
 }
