@@ -484,18 +484,7 @@ fn type_conversions_round_trip() {
     let der = hex(&format!(
         "30 1f 16 05 61 40 62 2e 63 04 02 01 02 03 03 00 ff 01 17 0d {UTC_2026_12_20}"
     ));
-    assert_round_trip(
-        &der,
-        &Converted {
-            email: "a@b.c",
-            country: None,
-            digest: &[1, 2],
-            key: &[0xff, 0x01],
-            not_before: unix_time(1_797_801_454),
-            revoked: None,
-            note: None,
-        },
-    );
+    assert_round_trip(&der, &encodable());
 
     let der = hex(&format!(
         "30 1d a0 04 0c 02 68 69 a1 03 04 01 ff 82 01 78 83 0d {UTC_2026_12_20}"
