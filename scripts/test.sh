@@ -27,4 +27,6 @@ build/sanitize/fuzz_derive -max_total_time="$fuzz_seconds" -max_len=4096 -timeou
 
 echo "== cargo tests"
 cargo test --workspace --all-targets
+# Alone, so that the runtime is built without its default `std` feature.
+cargo test -p quarn_no_std_check
 cargo test --workspace --doc

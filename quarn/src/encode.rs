@@ -1,3 +1,5 @@
+use alloc::vec::Vec;
+
 use crate::{ErrorKind, Header, Length, Result, Tagged, Writer};
 
 /// Encoding of a value's content octets; the header comes from elsewhere (usually [`Tagged`]).

@@ -18,6 +18,10 @@
 //! - A CHOICE implements [`Decode`], [`Choice`], [`EncodeValue`] and [`Tagged`], and gets [`Encode`].
 //! - Every [`Encode`] type gets [`QuarnOrd`], the DER order; [`ValueOrd`] is each type's own.
 //!
+//! The crate needs only `core` and `alloc`. Its default feature `std` adds `std::error::Error` for
+//! [`Error`] and the conversions between the time types and `std::time::SystemTime`; without it
+//! (`default-features = false`) the crate and the derives' output build under `#![no_std]`.
+//!
 //! ```
 //! use quarn::asn1::{ObjectIdentifier, Utf8StringRef};
 //! use quarn::{Decode, Encode};
@@ -31,8 +35,13 @@
 //! assert_eq!(name.as_str(), "hi");
 //! ```
 
+#![no_std]
 #![forbid(unsafe_code)]
 #![warn(missing_docs)]
+
+extern crate alloc;
+#[cfg(feature = "std")]
+extern crate std;
 
 pub mod asn1;
 mod decode;

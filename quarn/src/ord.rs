@@ -1,3 +1,4 @@
+use alloc::string::String;
 use core::cmp::Ordering;
 
 use crate::{Encode, Result};

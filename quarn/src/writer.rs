@@ -1,3 +1,5 @@
+use alloc::vec::Vec;
+
 use crate::Result;
 
 /// A sink for encoded bytes.

@@ -88,9 +88,9 @@ macro_rules! character_string {
             }
         }
 
-        impl From<$name<'_>> for String {
-            fn from(string: $name<'_>) -> String {
-                string.text.to_owned()
+        impl From<$name<'_>> for ::alloc::string::String {
+            fn from(string: $name<'_>) -> ::alloc::string::String {
+                ::alloc::string::String::from(string.text)
             }
         }
     };

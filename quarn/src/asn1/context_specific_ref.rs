@@ -1,5 +1,7 @@
 //! A borrowed value under a context-specific tag, for encoding.
 
+use alloc::vec::Vec;
+
 use crate::{
     Decode, Encode, EncodeValue, Header, Length, Reader, Result, SliceReader, Tag, TagMode,
     TagNumber, Tagged, Writer,

@@ -1,10 +1,8 @@
 //! GeneralizedTime.
 
-use std::time::SystemTime;
-
 use super::date_time::{parse_digits, time_codec, TimeText};
 use super::DateTime;
-use crate::{Error, ErrorKind, Result, Tag};
+use crate::{ErrorKind, Tag};
 
 /// A GeneralizedTime in its DER form (X.690 11.7): `YYYYMMDDHHMMSS`, then a fraction of the
 /// second without trailing zeros when there is one, then `Z`.
@@ -92,10 +90,11 @@ impl GeneralizedTime {
 
 time_codec!(GeneralizedTime, Tag::GeneralizedTime);
 
-impl TryFrom<SystemTime> for GeneralizedTime {
-    type Error = Error;
+#[cfg(feature = "std")]
+impl TryFrom<std::time::SystemTime> for GeneralizedTime {
+    type Error = crate::Error;
 
-    fn try_from(time: SystemTime) -> Result<Self> {
+    fn try_from(time: std::time::SystemTime) -> crate::Result<Self> {
         DateTime::try_from(time).map(Self)
     }
 }

@@ -1,5 +1,6 @@
 //! OBJECT IDENTIFIER.
 
+use alloc::vec::Vec;
 use core::cmp::Ordering;
 use core::fmt;
 use core::str::FromStr;

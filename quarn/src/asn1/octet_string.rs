@@ -1,5 +1,6 @@
 //! OCTET STRING, borrowed.
 
+use alloc::vec::Vec;
 use core::cmp::Ordering;
 
 use crate::decode::decode_primitive;

@@ -1,5 +1,7 @@
 //! SEQUENCE OF as `Vec`.
 
+use alloc::vec::Vec;
+
 use crate::{
     Decode, DecodeValue, Encode, EncodeValue, FixedTag, Header, Length, Reader, Result, Tag, Writer,
 };

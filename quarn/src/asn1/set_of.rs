@@ -1,5 +1,6 @@
 //! SET OF, kept in DER order.
 
+use alloc::vec::Vec;
 use core::cmp::Ordering;
 
 use crate::{

@@ -1,5 +1,7 @@
 //! UTF8String as Rust text.
 
+use alloc::string::String;
+
 use super::Utf8StringRef;
 use crate::{DecodeValue, EncodeValue, FixedTag, Header, Length, Reader, Result, Tag, Writer};
 

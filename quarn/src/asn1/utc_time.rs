@@ -1,10 +1,8 @@
 //! UTCTime.
 
-use std::time::SystemTime;
-
 use super::date_time::{parse_digits, time_codec, TimeText};
 use super::DateTime;
-use crate::{Error, ErrorKind, Result, Tag};
+use crate::{ErrorKind, Result, Tag};
 
 /// A UTCTime in its DER form (X.690 11.8): `YYMMDDHHMMSSZ`, in whole seconds. Two-digit years
 /// from 50 stand for 1950 to 1999, below 50 for 2000 to 2049 (RFC 5280 4.1.2.5.1), so those are
@@ -74,10 +72,11 @@ impl UtcTime {
 
 time_codec!(UtcTime, Tag::UtcTime);
 
-impl TryFrom<SystemTime> for UtcTime {
-    type Error = Error;
+#[cfg(feature = "std")]
+impl TryFrom<std::time::SystemTime> for UtcTime {
+    type Error = crate::Error;
 
-    fn try_from(time: SystemTime) -> Result<Self> {
+    fn try_from(time: std::time::SystemTime) -> crate::Result<Self> {
         Self::from_date_time(DateTime::try_from(time)?)
     }
 }
