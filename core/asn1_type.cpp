@@ -9,6 +9,9 @@
 namespace qd {
 namespace {
 
+// How the runtime type is made from a Rust value: its own `new`, or the standard conversion.
+enum class Build { New, TryFrom };
+
 // Everything the library knows of one ASN.1 type: the keyword users write and the runtime names
 // the output uses.
 struct Asn1TypeRow {
@@ -16,19 +19,19 @@ struct Asn1TypeRow {
   std::string_view keyword;
   std::string_view tag;        // the runtime tag's variant
   std::string_view type_name;  // the runtime type under `::quarn::asn1`
-  std::string_view build;      // the runtime type's constructor from a Rust value
+  Build build;
 };
 
 constexpr std::array<Asn1TypeRow, 9> kAsn1Types{{
-    {Asn1Type::Kind::BitString, "BIT STRING", "BitString", "BitStringRef", "try_from"},
-    {Asn1Type::Kind::Ia5String, "IA5String", "Ia5String", "Ia5StringRef", "new"},
-    {Asn1Type::Kind::GeneralizedTime, "GeneralizedTime", "GeneralizedTime", "GeneralizedTime", "try_from"},
-    {Asn1Type::Kind::OctetString, "OCTET STRING", "OctetString", "OctetStringRef", "new"},
-    {Asn1Type::Kind::PrintableString, "PrintableString", "PrintableString", "PrintableStringRef", "new"},
-    {Asn1Type::Kind::TeletexString, "TeletexString", "TeletexString", "TeletexStringRef", "new"},
-    {Asn1Type::Kind::VideotexString, "VideotexString", "VideotexString", "VideotexStringRef", "new"},
-    {Asn1Type::Kind::UtcTime, "UTCTime", "UtcTime", "UtcTime", "try_from"},
-    {Asn1Type::Kind::Utf8String, "UTF8String", "Utf8String", "Utf8StringRef", "new"},
+    {Asn1Type::Kind::BitString, "BIT STRING", "BitString", "BitStringRef", Build::TryFrom},
+    {Asn1Type::Kind::Ia5String, "IA5String", "Ia5String", "Ia5StringRef", Build::New},
+    {Asn1Type::Kind::GeneralizedTime, "GeneralizedTime", "GeneralizedTime", "GeneralizedTime", Build::TryFrom},
+    {Asn1Type::Kind::OctetString, "OCTET STRING", "OctetString", "OctetStringRef", Build::New},
+    {Asn1Type::Kind::PrintableString, "PrintableString", "PrintableString", "PrintableStringRef", Build::New},
+    {Asn1Type::Kind::TeletexString, "TeletexString", "TeletexString", "TeletexStringRef", Build::New},
+    {Asn1Type::Kind::VideotexString, "VideotexString", "VideotexString", "VideotexStringRef", Build::New},
+    {Asn1Type::Kind::UtcTime, "UTCTime", "UtcTime", "UtcTime", Build::TryFrom},
+    {Asn1Type::Kind::Utf8String, "UTF8String", "Utf8String", "Utf8StringRef", Build::New},
 }};
 
 constexpr bool rows_follow_kinds() {
@@ -67,9 +70,17 @@ TokenStream Asn1Type::decoder() const {
   return decoder.expand({{"type_path", type_path()}});
 }
 
+// The conversion is named through its trait, which not every edition's prelude holds.
+TokenStream Asn1Type::builder(const TokenStream& value) const {
+  static const Template new_("#type_path::new(#value)");
+  static const Template try_from("<#type_path as ::core::convert::TryFrom<_>>::try_from(#value)");
+  const Template& build = row_of(kind_).build == Build::New ? new_ : try_from;
+  return build.expand({{"type_path", type_path()}, {"value", value}});
+}
+
 TokenStream Asn1Type::encoder(const TokenStream& value) const {
-  static const Template encoder("#type_path::#build(#value)?");
-  return encoder.expand({{"type_path", type_path()}, {"build", ident(row_of(kind_).build)}, {"value", value}});
+  static const Template encoder("#builder?");
+  return encoder.expand({{"builder", builder(value)}});
 }
 
 }  // namespace qd

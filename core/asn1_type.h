@@ -29,10 +29,13 @@ class Asn1Type {
   // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.
   static std::optional<Asn1Type> from_str(std::string_view text);
 
-  TokenStream tag() const;                              // ::quarn::Tag::«TAG»
-  TokenStream type_path() const;                        // ::quarn::asn1::«TYPE»
-  TokenStream decoder() const;                          // ::quarn::asn1::«TYPE»::decode(reader)?
-  TokenStream encoder(const TokenStream& value) const;  // ::quarn::asn1::«TYPE»::«BUILD»(«VALUE»)?
+  TokenStream tag() const;        // ::quarn::Tag::«TAG»
+  TokenStream type_path() const;  // ::quarn::asn1::«TYPE»
+  TokenStream decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?
+  // ::quarn::asn1::«TYPE»::new(«VALUE»), or <::quarn::asn1::«TYPE» as ::core::convert::TryFrom<_>>::try_from(«VALUE»):
+  // the runtime's result of building the type from the value.
+  TokenStream builder(const TokenStream& value) const;
+  TokenStream encoder(const TokenStream& value) const;  // «BUILDER»?
 
  private:
   Kind kind_;

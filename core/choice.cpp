@@ -67,18 +67,23 @@ TokenStream DeriveChoice::to_tokens() const {
   const VariantFragments fragments = fragments_of(variants_);
 
   static const Template impls(R"(
+    #[automatically_derived]
     impl<#lifetime> ::quarn::Choice<#lifetime> for #ident<#type_lifetime> {
       fn can_decode(tag: ::quarn::Tag) -> bool { #can_decode }
     }
+    #[automatically_derived]
     impl<#lifetime> ::quarn::Decode<#lifetime> for #ident<#type_lifetime> {
       fn decode<R: ::quarn::Reader<#lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use quarn::Reader as _;
+        use ::quarn::Reader as _;
         match reader.peek_tag()? {
           #decode_arms
-          actual => Err(quarn::ErrorKind::TagUnexpected { expected: None, actual }.into()),
+          actual => ::core::result::Result::Err(
+            ::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()
+          ),
         }
       }
     }
+    #[automatically_derived]
     impl<#type_lifetime> ::quarn::EncodeValue for #ident<#type_lifetime> {
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         #encode_match
@@ -87,6 +92,7 @@ TokenStream DeriveChoice::to_tokens() const {
         #length_match
       }
     }
+    #[automatically_derived]
     impl<#type_lifetime> ::quarn::Tagged for #ident<#type_lifetime> {
       fn tag(&self) -> ::quarn::Tag { #tag_match }
     }

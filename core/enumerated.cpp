@@ -70,7 +70,7 @@ Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
 }
 
 TokenStream EnumeratedVariant::to_try_from_tokens() const {
-  static const Template arm("#discriminant => Ok(Self::#variant),");
+  static const Template arm("#discriminant => ::core::result::Result::Ok(Self::#variant),");
   return arm.expand({{"discriminant", {discriminant_}}, {"variant", {ident_}}});
 }
 
@@ -102,11 +102,13 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
 
 TokenStream DeriveEnumerated::to_tokens() const {
   static const Template impls(R"(
+    #[automatically_derived]
     impl<#lt> ::quarn::DecodeValue<#lt> for #ident {
       fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
-        <#repr as ::quarn::DecodeValue>::decode_value(reader, header)?.try_into()
+        ::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)
       }
     }
+    #[automatically_derived]
     impl ::quarn::EncodeValue for #ident {
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         ::quarn::EncodeValue::value_len(&(*self as #repr))
@@ -115,15 +117,17 @@ TokenStream DeriveEnumerated::to_tokens() const {
         ::quarn::EncodeValue::encode_value(&(*self as #repr), encoder)
       }
     }
+    #[automatically_derived]
     impl ::quarn::FixedTag for #ident {
       const TAG: ::quarn::Tag = #tag;
     }
-    impl TryFrom<#repr> for #ident {
+    #[automatically_derived]
+    impl ::core::convert::TryFrom<#repr> for #ident {
       type Error = ::quarn::Error;
       fn try_from(n: #repr) -> ::quarn::Result<Self> {
         match n {
           #arms
-          _ => Err(#tag.value_error())
+          _ => ::core::result::Result::Err(#tag.value_error())
         }
       }
     }

@@ -67,16 +67,18 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
 
 TokenStream DeriveSequence::to_tokens() const {
   static const Template impls(R"(
+    #[automatically_derived]
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
       fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
         reader.read_nested(header.length, |reader| {
           #decode_statements
-          Ok(Self { #field_names })
+          ::core::result::Result::Ok(Self { #field_names })
         })
       }
     }
 
+    #[automatically_derived]
     impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
@@ -86,10 +88,11 @@ TokenStream DeriveSequence::to_tokens() const {
       fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         #encode_statements
-        Ok(())
+        ::core::result::Result::Ok(())
       }
     }
 
+    #[automatically_derived]
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause {}
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);

@@ -32,7 +32,7 @@ TokenStream ValueField::to_tokens() const {
   static const Template statement(R"(
     match #lhs.quarn_cmp(&#rhs)? {
       ::core::cmp::Ordering::Equal => (),
-      other => return Ok(other),
+      other => return ::core::result::Result::Ok(other),
     }
   )");
   static const Template arm("(Self::#variant(this), Self::#variant(other)) => this.value_cmp(other),");
@@ -78,6 +78,7 @@ Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
 
 TokenStream DeriveValueOrd::to_tokens() const {
   static const Template impl(R"(
+    #[automatically_derived]
     impl<#lifetimes> ::quarn::ValueOrd for #ident<#lifetimes> {
       fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #body
@@ -94,7 +95,7 @@ TokenStream DeriveValueOrd::to_struct_body_tokens() const {
     #[allow(unused_imports)]
     use ::quarn::{QuarnOrd, ValueOrd};
     #statements
-    Ok(::core::cmp::Ordering::Equal)
+    ::core::result::Result::Ok(::core::cmp::Ordering::Equal)
   )");
   TokenStream statements;
   for (const ValueField& field : fields_) append(statements, field.to_tokens());
@@ -116,7 +117,7 @@ TokenStream DeriveValueOrd::to_enum_body_tokens() const {
             #indexes
           }
         };
-        Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))
+        ::core::result::Result::Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))
       }
     }
   )");

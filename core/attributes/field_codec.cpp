@@ -19,8 +19,8 @@ TokenStream context_specific_read(const FieldAttrs& attrs, const TokenStream& ta
       "::quarn::asn1::ContextSpecific::<#type_params>::decode_explicit(reader, #tag_number)?");
   static const Template explicit_match(
       "match ::quarn::asn1::ContextSpecific::<#type_params>::decode(reader)? {"
-      "  field if field.tag_number == #tag_number => Some(field),"
-      "  _ => None"
+      "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field),"
+      "  _ => ::core::option::Option::None"
       "}");
   const TokenStream params = type_params(attrs);
   const Template& read = attrs.tag_mode.kind() == TagMode::Kind::Implicit ? implicit_read
@@ -34,7 +34,7 @@ TokenStream context_specific_decoder(const FieldAttrs& attrs) {
   static const Template optional_value("#read.map(|cs| cs.value)");
   static const Template required_value(
       "#read.ok_or_else(|| {"
-      "  quarn::Tag::ContextSpecific { number: #tag_number, constructed: #constructed }.value_error()"
+      "  ::quarn::Tag::ContextSpecific { number: #tag_number, constructed: #constructed }.value_error()"
       "})?.value");
   const TokenStream tag_number = attrs.context_specific->to_tokens();
   const TokenStream read = context_specific_read(attrs, tag_number);
@@ -47,7 +47,7 @@ TokenStream context_specific_decoder(const FieldAttrs& attrs) {
 }  // namespace
 
 TokenStream FieldAttrs::decoder() const {
-  static const Template with_default("Option::<>::decode(reader)?.unwrap_or_else(#default_path)");
+  static const Template with_default("::core::option::Option::<>::decode(reader)?.unwrap_or_else(#default_path)");
   static const Template plain("reader.decode()?");
   if (context_specific) return context_specific_decoder(*this);
   if (asn1_type) return asn1_type->decoder();

@@ -41,8 +41,9 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
 }
 
 TokenStream ChoiceVariant::to_decode_tokens() const {
-  static const Template as_is("#tag => Ok(Self::#variant(#decoder)),");
-  static const Template converted("#tag => Ok(Self::#variant(#decoder.try_into()?)),");
+  static const Template as_is("#tag => ::core::result::Result::Ok(Self::#variant(#decoder)),");
+  static const Template converted(
+      "#tag => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
   const Template& arm = attrs_.asn1_type ? converted : as_is;
   return arm.expand({{"tag", tag_.to_tokens()}, {"variant", {ident_}}, {"decoder", attrs_.decoder()}});
 }

@@ -11,7 +11,7 @@ TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
 TokenStream base_decoder(const FieldAttrs& attrs) {
   if (!attrs.asn1_type || !attrs.optional || attrs.context_specific) return attrs.decoder();
-  static const Template optional_read("Option::<#type_path>::decode(reader)?");
+  static const Template optional_read("::core::option::Option::<#type_path>::decode(reader)?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
 
@@ -53,13 +53,14 @@ TokenStream SequenceField::to_encode_tokens() const {
 LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs) : decoder_(base_decoder(attrs)) {}
 
 void LowerFieldDecoder::apply_asn1_type(bool optional) {
-  static const Template conversion("#decoder.try_into()?");
-  static const Template optional_conversion("#decoder.map(TryInto::try_into).transpose()?");
+  static const Template conversion("::core::convert::TryInto::try_into(#decoder)?");
+  static const Template optional_conversion("#decoder.map(::core::convert::TryInto::try_into).transpose()?");
   decoder_ = (optional ? optional_conversion : conversion).expand({{"decoder", decoder_}});
 }
 
 void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_type) {
-  static const Template read_or_default("Option::<#field_type>::decode(reader)?.unwrap_or_else(#default)");
+  static const Template read_or_default(
+      "::core::option::Option::<#field_type>::decode(reader)?.unwrap_or_else(#default)");
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"default", default_.tokens}});
 }
 
@@ -78,10 +79,9 @@ void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional
     encoder_ = asn1_type.encoder(encoder_);
     return;
   }
-  static const Template optional_conversion(
-      "#encoder.as_ref().map(|field| { quarn::Result::Ok(#convert_field) }).transpose()?");
+  static const Template optional_conversion("#encoder.as_ref().map(|field| #convert_field).transpose()?");
   encoder_ = optional_conversion.expand(
-      {{"encoder", encoder_}, {"convert_field", asn1_type.encoder(stream_of(make_ident("field")))}});
+      {{"encoder", encoder_}, {"convert_field", asn1_type.builder(stream_of(make_ident("field")))}});
 }
 
 void LowerFieldEncoder::apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional) {
@@ -98,8 +98,9 @@ void LowerFieldEncoder::apply_context_specific(const TagNumber& tag_number, cons
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {
   // Compared on the field itself, so that a value equal to its default is left out of the encoding.
   static const Template unless_default(
-      "{ let default_value: #field_type = #default(); if &self.#field == &default_value { None } else { "
-      "Some(#encoder) } }");
+      "{ let default_value: #field_type = #default(); if &self.#field == &default_value { ::core::option::Option::None "
+      "} else { "
+      "::core::option::Option::Some(#encoder) } }");
   encoder_ = unless_default.expand({{"field_type", field_type.tokens},
                                     {"default", default_.tokens},
                                     {"field", stream_of(ident)},

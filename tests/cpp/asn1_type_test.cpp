@@ -41,7 +41,11 @@ TEST(Asn1TypeTest, EveryKeywordPrintsItsFourForms) {
     EXPECT_EQ(to_string(type.tag()), tokens_of(std::string("::quarn::Tag::") + c.tag)) << c.keyword;
     EXPECT_EQ(to_string(type.type_path()), tokens_of(path)) << c.keyword;
     EXPECT_EQ(to_string(type.decoder()), tokens_of(path + "::decode(reader)?")) << c.keyword;
-    EXPECT_EQ(to_string(type.encoder(value)), tokens_of(path + "::" + c.build + "(self.name)?")) << c.keyword;
+    const std::string builder = std::string(c.build) == "new"
+                                    ? path + "::new(self.name)"
+                                    : "<" + path + " as ::core::convert::TryFrom<_>>::try_from(self.name)";
+    EXPECT_EQ(to_string(type.builder(value)), tokens_of(builder)) << c.keyword;
+    EXPECT_EQ(to_string(type.encoder(value)), tokens_of(builder + "?")) << c.keyword;
   }
 }
 

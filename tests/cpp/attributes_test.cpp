@@ -473,30 +473,30 @@ TEST(FieldCodecTest, Decoder) {
        "reader.decode()?"},
       {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
       {"", "#[asn1(type = \"UTF8String\", optional = \"true\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
-      {"", "#[asn1(default = \"f\")]", "Option::<>::decode(reader)?.unwrap_or_else(f)"},
+      {"", "#[asn1(default = \"f\")]", "::core::option::Option::<>::decode(reader)?.unwrap_or_else(f)"},
       {"", "#[asn1(default = \"Default::default\", optional = \"true\")]",
-       "Option::<>::decode(reader)?.unwrap_or_else(Default::default)"},
+       "::core::option::Option::<>::decode(reader)?.unwrap_or_else(Default::default)"},
       {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "::quarn::asn1::BitStringRef::decode(reader)?"},
       {"", "#[asn1(context_specific = \"0\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N0 => Some(field),"
-       "  _ => None"
+       "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),"
+       "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value)"},
       {"", "#[asn1(context_specific = \"1\", extensible = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: false }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"2\", tag_mode = \"IMPLICIT\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
        "})?.value"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", extensible = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
        "})?.value"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.map(|cs| cs.value)"},
@@ -508,20 +508,20 @@ TEST(FieldCodecTest, Decoder) {
        ".map(|cs| cs.value).unwrap_or_else(a::f)"},
       {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
        "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N4 => Some(field),"
-       "  _ => None"
+       "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field),"
+       "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: false }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"4\", type = \"UTCTime\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit(reader, ::quarn::TagNumber::N4)?"
        ".map(|cs| cs.value)"},
       {"", "#[asn1(context_specific = \"5\", constructed = \"true\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N5 => Some(field),"
-       "  _ => None"
+       "  field if field.tag_number == ::quarn::TagNumber::N5 => ::core::option::Option::Some(field),"
+       "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
-       "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
        "})?.value"},
   };
   for (const CodecCase& c : cases) {
@@ -537,7 +537,7 @@ TEST(FieldCodecTest, ValueEncode) {
        "variant.encode_value(encoder)"},
       {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder)"},
       {"", "#[asn1(type = \"GeneralizedTime\")]",
-       "::quarn::asn1::GeneralizedTime::try_from(variant)?.encode_value(encoder)"},
+       "<::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)"},
       {"", "#[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]",
        "::quarn::asn1::ContextSpecificRef {"
        "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Implicit, value: variant,"

@@ -44,36 +44,40 @@ TEST(ChoiceDerive, TimeWithoutLifetimeDeclaresTheDefaultOneAndWritesEmptyTypeArg
   )");
   ASSERT_TRUE(out.ok) << out.message;
   EXPECT_EQ(out.text, rust(R"(
+    #[automatically_derived]
     impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
       fn can_decode(tag: ::quarn::Tag) -> bool {
         matches!(tag, ::quarn::Tag::UtcTime | ::quarn::Tag::GeneralizedTime)
       }
     }
+    #[automatically_derived]
     impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
       fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use quarn::Reader as _;
+        use ::quarn::Reader as _;
         match reader.peek_tag()? {
-          ::quarn::Tag::UtcTime => Ok(Self::UtcTime(::quarn::asn1::UtcTime::decode(reader)?.try_into()?)),
+          ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?)),
           ::quarn::Tag::GeneralizedTime =>
-            Ok(Self::GeneralTime(::quarn::asn1::GeneralizedTime::decode(reader)?.try_into()?)),
-          actual => Err(quarn::ErrorKind::TagUnexpected { expected: None, actual }.into()),
+            ::core::result::Result::Ok(Self::GeneralTime(::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?)),
+          actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()),
         }
       }
     }
+    #[automatically_derived]
     impl<> ::quarn::EncodeValue for Time<> {
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-          Self::UtcTime(variant) => ::quarn::asn1::UtcTime::try_from(variant)?.encode_value(encoder),
-          Self::GeneralTime(variant) => ::quarn::asn1::GeneralizedTime::try_from(variant)?.encode_value(encoder),
+          Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+          Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
         }
       }
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-          Self::UtcTime(variant) => ::quarn::asn1::UtcTime::try_from(variant)?.value_len(),
-          Self::GeneralTime(variant) => ::quarn::asn1::GeneralizedTime::try_from(variant)?.value_len(),
+          Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+          Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
         }
       }
     }
+    #[automatically_derived]
     impl<> ::quarn::Tagged for Time<> {
       fn tag(&self) -> ::quarn::Tag {
         match self {
@@ -90,10 +94,10 @@ TEST(ChoiceDerive, FirstLifetimeIsTheDecodingLifetimeAndTheOnlyTypeArgument) {
     SCOPED_TRACE(generics);
     const auto out = choice(std::string("enum E") + generics + " { Data(Any<'a>), Other(Other<'b>) }");
     ASSERT_TRUE(out.ok) << out.message;
-    EXPECT_TRUE(contains(out.text, "impl<'a> ::quarn::Choice<'a> for E<'a>"));
-    EXPECT_TRUE(contains(out.text, "impl<'a> ::quarn::Decode<'a> for E<'a>"));
-    EXPECT_TRUE(contains(out.text, "impl<'a> ::quarn::EncodeValue for E<'a>"));
-    EXPECT_TRUE(contains(out.text, "impl<'a> ::quarn::Tagged for E<'a>"));
+    EXPECT_TRUE(contains(out.text, "#[automatically_derived] impl<'a> ::quarn::Choice<'a> for E<'a>"));
+    EXPECT_TRUE(contains(out.text, "#[automatically_derived] impl<'a> ::quarn::Decode<'a> for E<'a>"));
+    EXPECT_TRUE(contains(out.text, "#[automatically_derived] impl<'a> ::quarn::EncodeValue for E<'a>"));
+    EXPECT_TRUE(contains(out.text, "#[automatically_derived] impl<'a> ::quarn::Tagged for E<'a>"));
     EXPECT_TRUE(contains(out.text, "fn decode<R: ::quarn::Reader<'a>>(reader: &mut R)"));
     EXPECT_FALSE(contains(out.text, "__quarn_lifetime"));
     EXPECT_FALSE(contains(out.text, "E<'a, 'b>"));
@@ -134,21 +138,25 @@ TEST(ChoiceDerive, EnumWithoutVariantsGivesImplsThatCompile) {
   const auto out = choice("enum Never {}");
   ASSERT_TRUE(out.ok) << out.message;
   EXPECT_EQ(out.text, rust(R"(
+    #[automatically_derived]
     impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Never<> {
       fn can_decode(tag: ::quarn::Tag) -> bool { false }
     }
+    #[automatically_derived]
     impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Never<> {
       fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use quarn::Reader as _;
+        use ::quarn::Reader as _;
         match reader.peek_tag()? {
-          actual => Err(quarn::ErrorKind::TagUnexpected { expected: None, actual }.into()),
+          actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()),
         }
       }
     }
+    #[automatically_derived]
     impl<> ::quarn::EncodeValue for Never<> {
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> { match *self {} }
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> { match *self {} }
     }
+    #[automatically_derived]
     impl<> ::quarn::Tagged for Never<> {
       fn tag(&self) -> ::quarn::Tag { match *self {} }
     }
@@ -185,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "UniversalTagFromType",
             R"(enum E { #[asn1(type = "UTF8String")] Name(String) })",
-            "::quarn::Tag::Utf8String => Ok(Self::Name(::quarn::asn1::Utf8StringRef::decode(reader)?.try_into()?)),",
+            "::quarn::Tag::Utf8String => "
+            "::core::result::Result::Ok(Self::Name(::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::"
+            "decode(reader)?)?)),",
             "Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder),",
             "Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.value_len(),",
             "Self::Name(_) => ::quarn::Tag::Utf8String,",
@@ -193,15 +203,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "BitStringLengthIsThatOfTheConvertedValue",
             R"(enum E<'a> { #[asn1(type = "BIT STRING")] Key(&'a [u8]) })",
-            "::quarn::Tag::BitString => Ok(Self::Key(::quarn::asn1::BitStringRef::decode(reader)?.try_into()?)),",
-            "Self::Key(variant) => ::quarn::asn1::BitStringRef::try_from(variant)?.encode_value(encoder),",
-            "Self::Key(variant) => ::quarn::asn1::BitStringRef::try_from(variant)?.value_len(),",
+            "::quarn::Tag::BitString => "
+            "::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::"
+            "decode(reader)?)?)),",
+            "Self::Key(variant) => <::quarn::asn1::BitStringRef as "
+            "::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),",
+            "Self::Key(variant) => <::quarn::asn1::BitStringRef as "
+            "::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),",
             "Self::Key(_) => ::quarn::Tag::BitString,",
         },
         ArmCase{
             "FixedTagOfPlainPath",
             "enum E { Time(UtcTime) }",
-            "<UtcTime as ::quarn::FixedTag>::TAG => Ok(Self::Time(reader.decode()?)),",
+            "<UtcTime as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Time(reader.decode()?)),",
             "Self::Time(variant) => variant.encode_value(encoder),",
             "Self::Time(variant) => variant.value_len(),",
             "Self::Time(_) => <UtcTime as ::quarn::FixedTag>::TAG,",
@@ -209,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "FixedTagKeepsGenericArguments",
             "enum E<'a> { Data(Any<'a>) }",
-            "<Any<'a> as ::quarn::FixedTag>::TAG => Ok(Self::Data(reader.decode()?)),",
+            "<Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),",
             "Self::Data(variant) => variant.encode_value(encoder),",
             "Self::Data(variant) => variant.value_len(),",
             "Self::Data(_) => <Any<'a> as ::quarn::FixedTag>::TAG,",
@@ -217,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "FixedTagKeepsLeadingColonsAndSegments",
             "enum E<'a> { Data(::quarn::asn1::Any<'a>) }",
-            "<::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => Ok(Self::Data(reader.decode()?)),",
+            "<::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => "
+            "::core::result::Result::Ok(Self::Data(reader.decode()?)),",
             "Self::Data(variant) => variant.encode_value(encoder),",
             "Self::Data(variant) => variant.value_len(),",
             "Self::Data(_) => <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG,",
@@ -225,11 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "ContextSpecificExplicit",
             R"(enum E { #[asn1(context_specific = "0")] Flag(bool) })",
-            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, } => Ok(Self::Flag("
+            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, } => "
+            "::core::result::Result::Ok(Self::Flag("
             "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-            "  field if field.tag_number == ::quarn::TagNumber::N0 => Some(field), _ => None"
+            "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field), _ => "
+            "::core::option::Option::None"
             "}.ok_or_else(|| {"
-            "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
+            "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
             "})?.value)),",
             "Self::Flag(variant) => ::quarn::asn1::ContextSpecificRef {"
             "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
@@ -242,11 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "ContextSpecificConstructed",
             R"(enum E { #[asn1(context_specific = "29", constructed = "true")] Inner(Inner) })",
-            "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N29, } => Ok(Self::Inner("
+            "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N29, } => "
+            "::core::result::Result::Ok(Self::Inner("
             "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-            "  field if field.tag_number == ::quarn::TagNumber::N29 => Some(field), _ => None"
+            "  field if field.tag_number == ::quarn::TagNumber::N29 => ::core::option::Option::Some(field), _ => "
+            "::core::option::Option::None"
             "}.ok_or_else(|| {"
-            "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N29, constructed: true }.value_error()"
+            "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N29, constructed: true }.value_error()"
             "})?.value)),",
             "Self::Inner(variant) => ::quarn::asn1::ContextSpecificRef {"
             "  tag_number: ::quarn::TagNumber::N29, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
@@ -261,12 +280,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "ContextSpecificWithType",
             R"(enum E { #[asn1(context_specific = "2", type = "IA5String")] Dns(Name) })",
-            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N2, } => Ok(Self::Dns("
-            "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {"
-            "  field if field.tag_number == ::quarn::TagNumber::N2 => Some(field), _ => None"
+            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N2, } => "
+            "::core::result::Result::Ok(Self::Dns("
+            "::core::convert::TryInto::try_into(match "
+            "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {"
+            "  field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field), _ => "
+            "::core::option::Option::None"
             "}.ok_or_else(|| {"
-            "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
-            "})?.value.try_into()?)),",
+            "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+            "})?.value)?)),",
             "Self::Dns(variant) => ::quarn::asn1::ContextSpecificRef {"
             "  tag_number: ::quarn::TagNumber::N2, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
             "}.encode_value(encoder),",
@@ -278,9 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "ImplicitFromTheEnum",
             R"(#[asn1(tag_mode = "IMPLICIT")] enum E<'a> { #[asn1(context_specific = "6")] Uri(Ia5StringRef<'a>) })",
-            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N6, } => Ok(Self::Uri("
+            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N6, } => "
+            "::core::result::Result::Ok(Self::Uri("
             "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {"
-            "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
+            "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
             "})?.value)),",
             "Self::Uri(variant) => ::quarn::asn1::ContextSpecificRef {"
             "  tag_number: ::quarn::TagNumber::N6, tag_mode: ::quarn::TagMode::Implicit, value: variant,"
@@ -293,11 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArmCase{
             "ImplicitOnTheVariantWithType",
             R"(enum E { #[asn1(context_specific = "7", tag_mode = "IMPLICIT", type = "OCTET STRING")] Ip(Vec<u8>) })",
-            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N7, } => Ok(Self::Ip("
-            "::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, "
+            "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N7, } => "
+            "::core::result::Result::Ok(Self::Ip("
+            "::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::"
+            "decode_implicit(reader, "
             "::quarn::TagNumber::N7)?.ok_or_else(|| {"
-            "  quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N7, constructed: false }.value_error()"
-            "})?.value.try_into()?)),",
+            "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N7, constructed: false }.value_error()"
+            "})?.value)?)),",
             "Self::Ip(variant) => ::quarn::asn1::ContextSpecificRef {"
             "  tag_number: ::quarn::TagNumber::N7, tag_mode: ::quarn::TagMode::Implicit, value: variant,"
             "}.encode_value(encoder),",

@@ -8,14 +8,16 @@ namespace {
 std::string expected_impls(std::string_view repr, std::string_view tag, std::string_view arms) {
   std::string r(repr), t(tag), a(arms);
   return tokens_of(
+      "#[automatically_derived]"
       "impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for E {"
       "  fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header)"
       "      -> ::quarn::Result<Self> {"
-      "    <" +
+      "    ::core::convert::TryInto::try_into(<" +
       r +
-      " as ::quarn::DecodeValue>::decode_value(reader, header)?.try_into()"
+      " as ::quarn::DecodeValue>::decode_value(reader, header)?)"
       "  }"
       "}"
+      "#[automatically_derived]"
       "impl ::quarn::EncodeValue for E {"
       "  fn value_len(&self) -> ::quarn::Result<::quarn::Length> {"
       "    ::quarn::EncodeValue::value_len(&(*self as " +
@@ -28,10 +30,12 @@ std::string expected_impls(std::string_view repr, std::string_view tag, std::str
       "), encoder)"
       "  }"
       "}"
+      "#[automatically_derived]"
       "impl ::quarn::FixedTag for E { const TAG: ::quarn::Tag = " +
       t +
       "; }"
-      "impl TryFrom<" +
+      "#[automatically_derived]"
+      "impl ::core::convert::TryFrom<" +
       r +
       "> for E {"
       "  type Error = ::quarn::Error;"
@@ -39,7 +43,7 @@ std::string expected_impls(std::string_view repr, std::string_view tag, std::str
       r +
       ") -> ::quarn::Result<Self> {"
       "    match n { " +
-      a + " _ => Err(" + t +
+      a + " _ => ::core::result::Result::Err(" + t +
       ".value_error()) }"
       "  }"
       "}");
@@ -49,7 +53,9 @@ TEST(EnumeratedTest, EmitsTheFourImpls) {
   const auto result = run_derive(Derive::Enumerated, "#[repr(u32)] enum E { A = 0, B = 1, C = 8 }");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.output,
-            expected_impls("u32", "::quarn::Tag::Enumerated", "0 => Ok(Self::A), 1 => Ok(Self::B), 8 => Ok(Self::C),"));
+            expected_impls("u32", "::quarn::Tag::Enumerated",
+                           "0 => ::core::result::Result::Ok(Self::A), 1 => ::core::result::Result::Ok(Self::B), 8 => "
+                           "::core::result::Result::Ok(Self::C),"));
 }
 
 struct OutputCase {
@@ -61,24 +67,27 @@ struct OutputCase {
 
 TEST(EnumeratedTest, OutputVariants) {
   const OutputCase cases[] = {
-      {"#[repr(u8)] #[asn1(type = \"INTEGER\")] enum E { A = 1 }", "u8", "::quarn::Tag::Integer", "1 => Ok(Self::A),"},
+      {"#[repr(u8)] #[asn1(type = \"INTEGER\")] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
+       "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[asn1(type = \"ENUMERATED\")] #[repr(u16)] enum E { A = 1 }", "u16", "::quarn::Tag::Enumerated",
-       "1 => Ok(Self::A),"},
+       "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(type = \"ENUMERATED\", type = \"INTEGER\")] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
-       "1 => Ok(Self::A),"},
+       "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(type = \"INTEGER\")] #[asn1(type = \"ENUMERATED\")] enum E { A = 1 }", "u8",
-       "::quarn::Tag::Enumerated", "1 => Ok(Self::A),"},
+       "::quarn::Tag::Enumerated", "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(tag_mode = \"IMPLICIT\", whatever = \"x\")] enum E { A = 1 }", "u8",
-       "::quarn::Tag::Enumerated", "1 => Ok(Self::A),"},
+       "::quarn::Tag::Enumerated", "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(type = \"INT\\x45GER\")] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
-       "1 => Ok(Self::A),"},
+       "1 => ::core::result::Result::Ok(Self::A),"},
       {"#[repr(u8)] #[asn1(type = \"INTEGER\"suffix)] enum E { A = 1 }", "u8", "::quarn::Tag::Integer",
-       "1 => Ok(Self::A),"},
+       "1 => ::core::result::Result::Ok(Self::A),"},
       {"/// Doc.\n#[derive(Clone, Copy)] #[repr(u8)] pub enum E<T> where T: Copy { A = 0x10, B = 10u8, C = 1_0 }", "u8",
-       "::quarn::Tag::Enumerated", "0x10 => Ok(Self::A), 10u8 => Ok(Self::B), 1_0 => Ok(Self::C),"},
+       "::quarn::Tag::Enumerated",
+       "0x10 => ::core::result::Result::Ok(Self::A), 10u8 => ::core::result::Result::Ok(Self::B), 1_0 => "
+       "::core::result::Result::Ok(Self::C),"},
       {"#[repr(u8)] enum E {}", "u8", "::quarn::Tag::Enumerated", ""},
       {"#[repr(u8)] enum E { #[doc = \"x\"] A(u8) = 3, B { x: u8 } = 4 }", "u8", "::quarn::Tag::Enumerated",
-       "3 => Ok(Self::A), 4 => Ok(Self::B),"},
+       "3 => ::core::result::Result::Ok(Self::A), 4 => ::core::result::Result::Ok(Self::B),"},
   };
   for (const OutputCase& c : cases) {
     const auto result = run_derive(Derive::Enumerated, c.source);

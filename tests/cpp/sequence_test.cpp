@@ -30,12 +30,14 @@ void replace_all(std::string& text, std::string_view marker, const std::string& 
 
 std::string expected(const Impls& impls) {
   std::string text = R"(
+    #[automatically_derived]
     impl @impl_generics ::quarn::DecodeValue<@lifetime> for @self_type {
       fn decode_value<R: ::quarn::Reader<@lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
-        reader.read_nested(header.length, |reader| { @decode_statements Ok(Self { @field_names }) })
+        reader.read_nested(header.length, |reader| { @decode_statements ::core::result::Result::Ok(Self { @field_names }) })
       }
     }
+    #[automatically_derived]
     impl @impl_generics ::quarn::EncodeValue for @self_type {
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
@@ -44,9 +46,10 @@ std::string expected(const Impls& impls) {
       fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         @encode_statements
-        Ok(())
+        ::core::result::Result::Ok(())
       }
     }
+    #[automatically_derived]
     impl @impl_generics ::quarn::Sequence<@lifetime> for @self_type {}
   )";
   replace_all(text, "@impl_generics", impls.impl_generics);
@@ -75,17 +78,19 @@ TEST(SequenceTest, AlgorithmIdentifierExpandsToTheThreeImpls) {
                                  "Option<Any<'a>> }");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_SAME_TOKENS(result.output,
-                     std::string("impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {"
+                     std::string("#[automatically_derived]"
+                                 "impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {"
                                  "  fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,)"
                                  "      -> ::quarn::Result<Self> {"
                                  "    use ::quarn::{Decode as _, DecodeValue as _, Reader as _};"
                                  "    reader.read_nested(header.length, |reader| {"
                                  "      let algorithm = reader.decode()?;"
                                  "      let parameters = reader.decode()?;"
-                                 "      Ok(Self { algorithm, parameters })"
+                                 "      ::core::result::Result::Ok(Self { algorithm, parameters })"
                                  "    })"
                                  "  }"
                                  "}"
+                                 "#[automatically_derived]"
                                  "impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {"
                                  "  fn value_len(&self) -> ::quarn::Result<::quarn::Length> {"
                                  "    use ::quarn::Encode as _;"
@@ -96,9 +101,10 @@ TEST(SequenceTest, AlgorithmIdentifierExpandsToTheThreeImpls) {
                                  "    use ::quarn::Encode as _;"
                                  "    self.algorithm.encode(writer)?;"
                                  "    self.parameters.encode(writer)?;"
-                                 "    Ok(())"
+                                 "    ::core::result::Result::Ok(())"
                                  "  }"
                                  "}"
+                                 "#[automatically_derived]"
                                  "impl<'a> ::quarn::Sequence<'a> for AlgorithmIdentifier<'a> {}"));
 }
 
@@ -147,8 +153,9 @@ TEST(SequenceTest, JoinsTheFieldsInDeclarationOrder) {
 TEST(SequenceTest, EachAttributeCombinationLowersToItsStatementAndExpression) {
   const std::string required_cs0 =
       "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-      "  field if field.tag_number == ::quarn::TagNumber::N0 => Some(field), _ => None"
-      "}.ok_or_else(|| { quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }"
+      "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field), _ => "
+      "::core::option::Option::None"
+      "}.ok_or_else(|| { ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }"
       ".value_error() })?.value";
   const std::string cs0_ref =
       "::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Explicit,"
@@ -157,7 +164,7 @@ TEST(SequenceTest, EachAttributeCombinationLowersToItsStatementAndExpression) {
       "self.f.as_ref().map(|field| { ::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N0,"
       " tag_mode: ::quarn::TagMode::Explicit, value: field, } })";
   const std::string optional_utf8 =
-      "self.f.as_ref().map(|field| { quarn::Result::Ok(::quarn::asn1::Utf8StringRef::new(field)?) }).transpose()?";
+      "self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?";
   struct Case {
     std::string attrs;
     std::string decode_statement;
@@ -167,18 +174,24 @@ TEST(SequenceTest, EachAttributeCombinationLowersToItsStatementAndExpression) {
       {"", "let f = reader.decode()?;", "self.f"},
       {R"(#[asn1(optional = "true", tag_mode = "IMPLICIT", extensible = "true", constructed = "true")])",
        "let f = reader.decode()?;", "self.f"},
-      {R"(#[asn1(type = "UTF8String")])", "let f = ::quarn::asn1::Utf8StringRef::decode(reader)?.try_into()?;",
+      {R"(#[asn1(type = "UTF8String")])",
+       "let f = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;",
        "::quarn::asn1::Utf8StringRef::new(self.f)?"},
       {R"(#[asn1(type = "BIT STRING", tag_mode = "IMPLICIT")])",
-       "let f = ::quarn::asn1::BitStringRef::decode(reader)?.try_into()?;",
-       "::quarn::asn1::BitStringRef::try_from(self.f)?"},
+       "let f = ::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?;",
+       "<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(self.f)?"},
       {R"(#[asn1(type = "UTF8String", optional = "true")])",
-       "let f = Option::<::quarn::asn1::Utf8StringRef>::decode(reader)?.map(TryInto::try_into).transpose()?;",
+       "let f = "
+       "::core::option::Option::<::quarn::asn1::Utf8StringRef>::decode(reader)?.map(::core::convert::TryInto::try_into)"
+       ".transpose()?;",
        optional_utf8},
-      {R"(#[asn1(default = "f")])", "let f = Option::<T>::decode(reader)?.unwrap_or_else(f);",
-       "{ let default_value: T = f(); if &self.f == &default_value { None } else { Some(self.f) } }"},
-      {R"(#[asn1(default = "f", optional = "false")])", "let f = Option::<T>::decode(reader)?.unwrap_or_else(f);",
-       "{ let default_value: T = f(); if &self.f == &default_value { None } else { Some(self.f) } }"},
+      {R"(#[asn1(default = "f")])", "let f = ::core::option::Option::<T>::decode(reader)?.unwrap_or_else(f);",
+       "{ let default_value: T = f(); if &self.f == &default_value { ::core::option::Option::None } else { "
+       "::core::option::Option::Some(self.f) } }"},
+      {R"(#[asn1(default = "f", optional = "false")])",
+       "let f = ::core::option::Option::<T>::decode(reader)?.unwrap_or_else(f);",
+       "{ let default_value: T = f(); if &self.f == &default_value { ::core::option::Option::None } else { "
+       "::core::option::Option::Some(self.f) } }"},
       {R"(#[asn1(context_specific = "0")])", "let f = " + required_cs0 + ";", cs0_ref},
       {R"(#[asn1(context_specific = "0", optional = "true")])",
        "let f = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?"
@@ -187,18 +200,21 @@ TEST(SequenceTest, EachAttributeCombinationLowersToItsStatementAndExpression) {
       {R"(#[asn1(context_specific = "0", default = "Default::default")])",
        "let f = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?"
        ".map(|cs| cs.value).unwrap_or_else(Default::default);",
-       "{ let default_value: T = Default::default(); if &self.f == &default_value { None } else { Some(" + cs0_ref +
-           ") } }"},
+       "{ let default_value: T = Default::default(); if &self.f == &default_value { ::core::option::Option::None } "
+       "else { ::core::option::Option::Some(" +
+           cs0_ref + ") } }"},
       {R"(#[asn1(context_specific = "0", type = "UTF8String")])",
-       "let f = match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N0 => Some(field), _ => None"
-       "}.ok_or_else(|| { quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }"
-       ".value_error() })?.value.try_into()?;",
+       "let f = ::core::convert::TryInto::try_into(match "
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode(reader)? {"
+       "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field), _ => "
+       "::core::option::Option::None"
+       "}.ok_or_else(|| { ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }"
+       ".value_error() })?.value)?;",
        "::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Explicit,"
        " value: &::quarn::asn1::Utf8StringRef::new(self.f)?, }"},
       {R"(#[asn1(context_specific = "0", type = "UTF8String", optional = "true")])",
        "let f = ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode_explicit(reader,"
-       " ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(TryInto::try_into).transpose()?;",
+       " ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::core::convert::TryInto::try_into).transpose()?;",
        optional_utf8 + ".as_ref().map(|field| { ::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N0,"
                        " tag_mode: ::quarn::TagMode::Explicit, value: field, } })"},
       {R"(#[asn1(context_specific = "30", tag_mode = "IMPLICIT", optional = "true")])",
@@ -222,7 +238,7 @@ TEST(SequenceTest, TheStructTagModeReachesContextSpecificFieldsUnlessTheirOwnIsG
       inherited.output,
       expected_one_field(
           "let f = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?"
-          ".ok_or_else(|| { quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }"
+          ".ok_or_else(|| { ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }"
           ".value_error() })?.value;",
           "::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N2,"
           " tag_mode: ::quarn::TagMode::Implicit, value: &self.f, }"));
@@ -235,8 +251,9 @@ TEST(SequenceTest, TheStructTagModeReachesContextSpecificFieldsUnlessTheirOwnIsG
       own.output,
       expected_one_field(
           "let f = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-          "  field if field.tag_number == ::quarn::TagNumber::N2 => Some(field), _ => None"
-          "}.ok_or_else(|| { quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }"
+          "  field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field), _ => "
+          "::core::option::Option::None"
+          "}.ok_or_else(|| { ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }"
           ".value_error() })?.value;",
           "::quarn::asn1::ContextSpecificRef { tag_number: ::quarn::TagNumber::N2,"
           " tag_mode: ::quarn::TagMode::Explicit, value: &self.f, }"));
@@ -256,11 +273,12 @@ TEST(SequenceTest, FieldTypesAndDefaultPathsAreReemittedAsWritten) {
   impls.lifetime = "'a";
   impls.self_type = "S<'a>";
   impls.decode_statements =
-      "let f = Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);";
+      "let f = ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);";
   impls.field_names = "f";
   const std::string encoder =
-      "{ let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>(); if &self.f == &default_value { None }"
-      " else { Some(self.f) } }";
+      "{ let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>(); if &self.f == &default_value { "
+      "::core::option::Option::None }"
+      " else { ::core::option::Option::Some(self.f) } }";
   impls.value_lens = encoder + ".encoded_len()?";
   impls.encode_statements = encoder + ".encode(writer)?;";
   EXPECT_SAME_TOKENS(result.output, expected(impls));

@@ -8,19 +8,19 @@ namespace {
 // Punctuation before a filled-in hole stands alone, so the expected text keeps a space there.
 std::string header(std::string_view ident, std::string_view lifetime) {
   const std::string lt(lifetime), name(ident);
-  return "impl< " + lt + " > ::quarn::ValueOrd for " + name + "< " + lt + " >";
+  return "#[automatically_derived] impl< " + lt + " > ::quarn::ValueOrd for " + name + "< " + lt + " >";
 }
 
 std::string struct_impl(std::string_view header, std::string_view statements) {
   return tokens_of(std::string(header) +
                    " { fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {"
                    "  #[allow(unused_imports)] use ::quarn::{QuarnOrd, ValueOrd};" +
-                   std::string(statements) + "  Ok(::core::cmp::Ordering::Equal) } }");
+                   std::string(statements) + "  ::core::result::Result::Ok(::core::cmp::Ordering::Equal) } }");
 }
 
 std::string statement(std::string_view lhs, std::string_view rhs) {
   return "match " + std::string(lhs) + " .quarn_cmp(& " + std::string(rhs) +
-         ")? { ::core::cmp::Ordering::Equal => (), other => return Ok(other), }";
+         ")? { ::core::cmp::Ordering::Equal => (), other => return ::core::result::Result::Ok(other), }";
 }
 
 std::string plain_statement(std::string_view field) {
@@ -29,18 +29,19 @@ std::string plain_statement(std::string_view field) {
 }
 
 std::string enum_impl(std::string_view header, std::string_view arms, std::string_view indexes) {
-  return tokens_of(std::string(header) +
-                   " { fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {"
-                   "  #[allow(unused_imports)] use ::quarn::ValueOrd;"
-                   "  match (self, other) { " +
-                   std::string(arms) +
-                   "    _ => {"
-                   "      let variant_index = |value: &Self| -> usize { match *value { " +
-                   std::string(indexes) +
-                   " } };"
-                   "      Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))"
-                   "    }"
-                   "  } } }");
+  return tokens_of(
+      std::string(header) +
+      " { fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {"
+      "  #[allow(unused_imports)] use ::quarn::ValueOrd;"
+      "  match (self, other) { " +
+      std::string(arms) +
+      "    _ => {"
+      "      let variant_index = |value: &Self| -> usize { match *value { " +
+      std::string(indexes) +
+      " } };"
+      "      ::core::result::Result::Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))"
+      "    }"
+      "  } } }");
 }
 
 struct ExpansionCase {
@@ -75,11 +76,14 @@ TEST(ValueOrdTest, StructExpansions) {
                                                     "::quarn::asn1::OctetStringRef::new(other.data)?") +
                                           plain_statement("z"))},
       {"struct S { #[asn1(type = \"GeneralizedTime\")] data: SystemTime }",
-       struct_impl(header("S", ""), statement("::quarn::asn1::GeneralizedTime::try_from(self.data)?",
-                                              "::quarn::asn1::GeneralizedTime::try_from(other.data)?"))},
+       struct_impl(
+           header("S", ""),
+           statement("<::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(self.data)?",
+                     "<::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(other.data)?"))},
       {"struct S { #[asn1(type = \"BIT STRING\")] #[asn1(optional = \"false\")] bits: Bits }",
-       struct_impl(header("S", ""), statement("::quarn::asn1::BitStringRef::try_from(self.bits)?",
-                                              "::quarn::asn1::BitStringRef::try_from(other.bits)?"))},
+       struct_impl(header("S", ""),
+                   statement("<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(self.bits)?",
+                             "<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(other.bits)?"))},
   };
   for (const ExpansionCase& c : cases) {
     const Expansion result = run_derive(Derive::ValueOrd, c.source);
