@@ -2,6 +2,7 @@
 # Installs what the build and the tests need on a fresh Debian machine (as root), and nothing when
 # it is all there already.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev librust-trybuild-dev openssl)
 missing=()
@@ -21,4 +22,22 @@ fi
 if ! command -v cargo >/dev/null; then
   echo "cargo not found: install Rust (stable) first" >&2
   exit 1
+fi
+
+# The test tools (trybuild and what it needs) come from the folder where Debian's librust-*-dev
+# packages put crate sources, for machines that cannot reach crates.io. The configuration lives in a
+# cargo home of this checkout, which only the scripts use: a plain cargo keeps the user's registry.
+debian_crates=/usr/share/cargo/registry
+if compgen -G "$debian_crates/trybuild-*" >/dev/null; then
+  mkdir -p build/cargo-home
+  cat >build/cargo-home/config.toml <<TOML
+[source.crates-io]
+replace-with = "debian-packages"
+
+[source.debian-packages]
+directory = "$debian_crates"
+
+[net]
+offline = true
+TOML
 fi

@@ -3,9 +3,7 @@
 # UndefinedBehaviorSanitizer, bounded fuzzing of the core, and the cargo tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# rustup installs cargo here; a non-login shell may not have it on PATH.
-[[ -d "$HOME/.cargo/bin" ]] && export PATH="$HOME/.cargo/bin:$PATH"
-scripts/setup.sh
+source scripts/cargo-env.sh
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
