@@ -30,17 +30,7 @@ pub trait Choice<'a>: Decode<'a> {
 
 impl<'a, T: DecodeValue<'a> + FixedTag> Decode<'a> for T {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
-        let start = reader.position();
-        let header = Header::decode(reader)?;
-        if header.tag != T::TAG {
-            return Err(Error::new(
-                ErrorKind::TagUnexpected {
-                    expected: Some(T::TAG),
-                    actual: header.tag,
-                },
-                start,
-            ));
-        }
+        let header = Header::decode_with_tag(reader, T::TAG)?;
         decode_value_within(reader, header)
     }
 }

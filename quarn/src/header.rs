@@ -1,4 +1,4 @@
-use crate::{Decode, Encode, Length, Reader, Result, Tag, Writer};
+use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Tag, Writer};
 
 /// The identifier and length octets that open every TLV.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
@@ -13,6 +13,23 @@ impl Header {
     /// The header of a value with `tag` and `length` content octets.
     pub fn new(tag: Tag, length: Length) -> Self {
         Self { tag, length }
+    }
+
+    /// Reads the next header, which must carry `tag`; any other tag is an error placed at the
+    /// header's first byte.
+    pub fn decode_with_tag<'a, R: Reader<'a>>(reader: &mut R, tag: Tag) -> Result<Self> {
+        let start = reader.position();
+        let header = Self::decode(reader)?;
+        if header.tag != tag {
+            return Err(Error::new(
+                ErrorKind::TagUnexpected {
+                    expected: Some(tag),
+                    actual: header.tag,
+                },
+                start,
+            ));
+        }
+        Ok(header)
     }
 }
 

@@ -30,6 +30,16 @@ pub trait Reader<'a>: Sized {
     where
         F: FnOnce(&mut Self) -> Result<T>;
 
+    /// Reads the header of the next value, which must carry `tag`, and runs `f` on the value's
+    /// content as [`Reader::read_nested`] does.
+    fn read_value<T, F>(&mut self, tag: Tag, f: F) -> Result<T>
+    where
+        F: FnOnce(&mut Self) -> Result<T>,
+    {
+        let header = Header::decode_with_tag(self, tag)?;
+        self.read_nested(header.length, f)
+    }
+
     /// Runs `f` and gives its result together with the bytes that it consumed.
     fn read_captured<T, F>(&mut self, f: F) -> Result<(T, &'a [u8])>
     where

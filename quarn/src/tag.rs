@@ -131,6 +131,25 @@ impl Tag {
         }
     }
 
+    /// The tag `[CLASS number]` of the application, context-specific or private class. Universal
+    /// tags are named by their variants instead; asked for one, this gives the context-specific tag.
+    pub const fn in_class(class: Class, constructed: bool, number: TagNumber) -> Self {
+        match class {
+            Class::Application => Self::Application {
+                constructed,
+                number,
+            },
+            Class::Private => Self::Private {
+                constructed,
+                number,
+            },
+            Class::Universal | Class::ContextSpecific => Self::ContextSpecific {
+                constructed,
+                number,
+            },
+        }
+    }
+
     /// The tag's number within its class.
     pub fn number(self) -> TagNumber {
         match self {
@@ -223,28 +242,14 @@ fn read_high_tag_number<'a, R: Reader<'a>>(reader: &mut R) -> core::result::Resu
 
 fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind> {
     let constructed = first & CONSTRUCTED_BIT != 0;
-    let number_in_class = TagNumber::new(number);
-    let tag = match Class::from_bits(first) {
-        Class::Universal => {
-            let tag = Tag::universal(number).ok_or(ErrorKind::TagUnknown { byte: first })?;
-            if tag.is_constructed() != constructed {
-                return Err(ErrorKind::TagForm { tag });
-            }
-            tag
-        }
-        Class::Application => Tag::Application {
-            constructed,
-            number: number_in_class,
-        },
-        Class::ContextSpecific => Tag::ContextSpecific {
-            constructed,
-            number: number_in_class,
-        },
-        Class::Private => Tag::Private {
-            constructed,
-            number: number_in_class,
-        },
-    };
+    let class = Class::from_bits(first);
+    if class != Class::Universal {
+        return Ok(Tag::in_class(class, constructed, TagNumber::new(number)));
+    }
+    let tag = Tag::universal(number).ok_or(ErrorKind::TagUnknown { byte: first })?;
+    if tag.is_constructed() != constructed {
+        return Err(ErrorKind::TagForm { tag });
+    }
     Ok(tag)
 }
 

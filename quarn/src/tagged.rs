@@ -13,11 +13,17 @@ pub trait FixedTag {
 }
 
 /// A Rust type that is an ASN.1 SEQUENCE: its content codecs are the fields in order, and it gets
-/// the SEQUENCE tag and with it the complete codecs.
-pub trait Sequence<'a>: DecodeValue<'a> + EncodeValue {}
+/// its tag and with it the complete codecs.
+pub trait Sequence<'a>: DecodeValue<'a> + EncodeValue {
+    /// The type's tag: SEQUENCE, unless the type is tagged itself (`[APPLICATION 1] SEQUENCE`).
+    /// An implicit tag replaces the SEQUENCE tag; under an explicit one the content codecs read
+    /// and write the whole SEQUENCE. Named apart from [`FixedTag::TAG`], which it becomes, so that
+    /// `T::TAG` stays unambiguous.
+    const TYPE_TAG: Tag = Tag::Sequence;
+}
 
 impl<'a, T: Sequence<'a>> FixedTag for T {
-    const TAG: Tag = Tag::Sequence;
+    const TAG: Tag = T::TYPE_TAG;
 }
 
 /// Every encodable type with a fixed tag carries it. Types that have a fixed tag for matching but

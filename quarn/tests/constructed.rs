@@ -3,10 +3,13 @@
 mod common;
 
 use common::hex;
-use quarn::asn1::{Any, ContextSpecific, ContextSpecificRef, OctetStringRef, SetOf, Utf8StringRef};
+use quarn::asn1::{
+    Any, Application, ApplicationRef, ContextSpecific, ContextSpecificRef, OctetStringRef, Private,
+    PrivateRef, SetOf, TaggedRef, TaggedValue, Utf8StringRef,
+};
 use quarn::{
-    Decode, Encode, ErrorKind, FixedTag, Length, QuarnOrd, Reader, SliceReader, Tag, TagMode,
-    TagNumber, Tagged,
+    Class, Decode, Encode, ErrorKind, FixedTag, Length, QuarnOrd, Reader, SliceReader, Tag,
+    TagMode, TagNumber, Tagged,
 };
 
 fn context(constructed: bool, number: TagNumber) -> Tag {
@@ -290,6 +293,70 @@ fn context_specific_refs_encode_any_value() {
     };
     assert_eq!(implicit.tag(), context(true, TagNumber::N3));
     assert_eq!(None::<u8>.to_der().unwrap(), []);
+}
+
+/// One value through the wrappers of one class: explicit decode and encode, the implicit field
+/// reader, and the reference wrapper; each hex is a `[CLASS 1]` or `[CLASS 40]` value.
+fn tagged_in_class<const CLASS: u8>(explicit: &str, implicit_high: &str) {
+    let der = hex(explicit);
+    let tagged = TaggedValue::<CLASS, u8>::from_der(&der).unwrap();
+    assert_eq!(
+        (tagged.tag_number, tagged.value),
+        (TagNumber::N1, 5),
+        "{explicit}"
+    );
+    assert_eq!(tagged.to_der().unwrap(), der, "{explicit}");
+    let der = hex(implicit_high);
+    let mut reader = SliceReader::new(&der).unwrap();
+    let field = TaggedValue::<CLASS, u8>::decode_implicit(&mut reader, TagNumber(40));
+    assert_eq!(
+        field.unwrap().map(|field| field.value),
+        Some(5),
+        "{implicit_high}"
+    );
+    let written = TaggedRef::<CLASS, u8> {
+        tag_number: TagNumber(40),
+        tag_mode: TagMode::Implicit,
+        value: &5,
+    };
+    assert_eq!(written.to_der().unwrap(), der, "{implicit_high}");
+}
+
+#[test]
+fn tagged_values_of_every_class() {
+    tagged_in_class::<{ Class::Application as u8 }>("6103 020105", "5f280105");
+    tagged_in_class::<{ Class::ContextSpecific as u8 }>("a103 020105", "9f280105");
+    tagged_in_class::<{ Class::Private as u8 }>("e103 020105", "df280105");
+    // A field reader of one class passes over the same number in another class.
+    let der = hex("6103020105");
+    let mut reader = SliceReader::new(&der).unwrap();
+    let field = ContextSpecific::<u8>::decode_explicit(&mut reader, TagNumber::N1).unwrap();
+    assert_eq!(field, None);
+    let field = Application::<u8>::decode_explicit(&mut reader, TagNumber::N1).unwrap();
+    assert_eq!(field.map(|field| field.value), Some(5));
+    let err = Private::<u8>::from_der(&der).unwrap_err();
+    assert_eq!(
+        err.kind(),
+        ErrorKind::TagUnexpected {
+            expected: None,
+            actual: Tag::Application {
+                constructed: true,
+                number: TagNumber::N1
+            },
+        }
+    );
+    let written = PrivateRef {
+        tag_number: TagNumber::N2,
+        tag_mode: TagMode::Explicit,
+        value: &true,
+    };
+    assert_eq!(written.to_der().unwrap(), hex("e2030101ff"));
+    let written = ApplicationRef {
+        tag_number: TagNumber::N0,
+        tag_mode: TagMode::Implicit,
+        value: &vec![true],
+    };
+    assert_eq!(written.to_der().unwrap(), hex("60030101ff"));
 }
 
 #[test]

@@ -105,6 +105,20 @@ fn tags_encode_class_form_and_number() {
             "c5",
         ),
         (context(false, u32::MAX), "9f8fffffff7f"),
+        (
+            Tag::Application {
+                constructed: true,
+                number: TagNumber(1000),
+            },
+            "7f8768",
+        ),
+        (
+            Tag::Private {
+                constructed: false,
+                number: TagNumber(31),
+            },
+            "df1f",
+        ),
     ];
     for &(tag, der) in cases {
         assert_eq!(tag.to_der().unwrap(), hex(der), "{tag}");

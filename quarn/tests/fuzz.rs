@@ -2,9 +2,10 @@
 //! encode back to exactly the input, since DER has one encoding per value.
 
 use quarn::asn1::{
-    Any, BitStringRef, ContextSpecific, GeneralizedTime, Ia5StringRef, IntRef, Null,
-    ObjectIdentifier, OctetStringRef, PrintableStringRef, SetOf, TeletexStringRef, UintRef,
-    UtcTime, Utf8StringRef, VideotexStringRef,
+    Any, Application, BitStringRef, BmpString, ContextSpecific, GeneralStringRef, GeneralizedTime,
+    Ia5StringRef, IntRef, Null, NumericStringRef, ObjectIdentifier, OctetStringRef,
+    PrintableStringRef, Private, SetOf, TeletexStringRef, UintRef, UniversalString, UtcTime,
+    Utf8StringRef, VideotexStringRef, VisibleStringRef,
 };
 use quarn::{Decode, Encode, Reader, SliceReader, Tag, TagNumber};
 
@@ -101,6 +102,8 @@ fn check_as_tagged(der: &[u8], tag: Tag) {
         Tag::Utf8String => check::<Utf8StringRef>(der),
         Tag::PrintableString => check::<PrintableStringRef>(der),
         Tag::Ia5String => check::<Ia5StringRef>(der),
+        Tag::BmpString => check::<BmpString>(der),
+        Tag::UniversalString => check::<UniversalString>(der),
         Tag::UtcTime => check::<UtcTime>(der),
         Tag::GeneralizedTime => check::<GeneralizedTime>(der),
         _ => {}
@@ -114,6 +117,8 @@ fn check_all(der: &[u8]) {
     check::<SetOf<Any>>(der);
     check::<Vec<SetOf<Vec<Any>>>>(der);
     check::<ContextSpecific<Any>>(der);
+    check::<Application<Any>>(der);
+    check::<Private<Vec<Any>>>(der);
     check::<Option<Any>>(der);
     check::<bool>(der);
     check::<Null>(der);
@@ -135,6 +140,11 @@ fn check_all(der: &[u8]) {
     check::<Ia5StringRef>(der);
     check::<TeletexStringRef>(der);
     check::<VideotexStringRef>(der);
+    check::<VisibleStringRef>(der);
+    check::<NumericStringRef>(der);
+    check::<GeneralStringRef>(der);
+    check::<BmpString>(der);
+    check::<UniversalString>(der);
     check::<String>(der);
     check::<UtcTime>(der);
     check::<GeneralizedTime>(der);

@@ -6,8 +6,9 @@ use std::cmp::Ordering;
 
 use common::hex;
 use quarn::asn1::{
-    BitStringRef, Ia5StringRef, OctetStringRef, PrintableStringRef, TeletexStringRef,
-    Utf8StringRef, VideotexStringRef,
+    BitStringRef, BmpString, GeneralStringRef, Ia5StringRef, NumericStringRef, OctetStringRef,
+    PrintableStringRef, TeletexStringRef, UniversalString, Utf8StringRef, VideotexStringRef,
+    VisibleStringRef,
 };
 use quarn::{Decode, Encode, ErrorKind, FixedTag, Tag, ValueOrd};
 
@@ -19,6 +20,11 @@ fn decode_text(tag: Tag, der: &[u8]) -> Result<String, ErrorKind> {
         Tag::Ia5String => Ia5StringRef::from_der(der).map(String::from),
         Tag::TeletexString => TeletexStringRef::from_der(der).map(String::from),
         Tag::VideotexString => VideotexStringRef::from_der(der).map(String::from),
+        Tag::VisibleString => VisibleStringRef::from_der(der).map(String::from),
+        Tag::NumericString => NumericStringRef::from_der(der).map(String::from),
+        Tag::GeneralString => GeneralStringRef::from_der(der).map(String::from),
+        Tag::BmpString => BmpString::from_der(der).map(String::from),
+        Tag::UniversalString => UniversalString::from_der(der).map(String::from),
         _ => unreachable!("not a string type: {tag}"),
     };
     text.map_err(|err| err.kind())
@@ -32,6 +38,11 @@ fn encode_text(tag: Tag, text: &str) -> Result<Vec<u8>, ErrorKind> {
         Tag::Ia5String => Ia5StringRef::new(text).and_then(|s| s.to_der()),
         Tag::TeletexString => TeletexStringRef::new(text).and_then(|s| s.to_der()),
         Tag::VideotexString => VideotexStringRef::new(text).and_then(|s| s.to_der()),
+        Tag::VisibleString => VisibleStringRef::new(text).and_then(|s| s.to_der()),
+        Tag::NumericString => NumericStringRef::new(text).and_then(|s| s.to_der()),
+        Tag::GeneralString => GeneralStringRef::new(text).and_then(|s| s.to_der()),
+        Tag::BmpString => BmpString::new(text).and_then(|s| s.to_der()),
+        Tag::UniversalString => UniversalString::new(text).and_then(|s| s.to_der()),
         _ => unreachable!("not a string type: {tag}"),
     };
     der.map_err(|err| err.kind())
@@ -60,6 +71,21 @@ fn character_strings_round_trip_their_text() {
         (Tag::Ia5String, "tab\t~", "1605 7461620 97e"),
         (Tag::TeletexString, "Teletex", "140754656c65746578"),
         (Tag::VideotexString, "Video", "1505566964656f"),
+        (Tag::VisibleString, "Hi there~", "1a09 4869207468657265 7e"),
+        (Tag::NumericString, "0123 456", "1208 30313233 20343536"),
+        (
+            Tag::GeneralString,
+            "EXAMPLE.COM",
+            "1b0b 4558414d504c452e434f4d",
+        ),
+        (Tag::GeneralString, "host/a\x1b", "1b07 686f73742f61 1b"),
+        (Tag::BmpString, "Aé€", "1e06 0041 00e9 20ac"),
+        (Tag::BmpString, "", "1e00"),
+        (
+            Tag::UniversalString,
+            "A€😀",
+            "1c0c 00000041 000020ac 0001f600",
+        ),
     ];
     for &(tag, text, der) in cases {
         let der = hex(&der.replace(' ', ""));
@@ -83,6 +109,12 @@ fn characters_outside_the_set_are_rejected() {
         (Tag::Ia5String, "ü"),
         (Tag::TeletexString, "ü"),
         (Tag::VideotexString, "ü"),
+        (Tag::VisibleString, "tab\t"),
+        (Tag::VisibleString, "del\x7f"),
+        (Tag::VisibleString, "ü"),
+        (Tag::NumericString, "12a"),
+        (Tag::NumericString, "1-2"),
+        (Tag::GeneralString, "ü"),
     ];
     for &(tag, text) in cases {
         let kind = ErrorKind::CharacterSet { tag };
@@ -98,6 +130,47 @@ fn characters_outside_the_set_are_rejected() {
             tag: Tag::Ia5String
         })
     );
+}
+
+#[test]
+fn wide_strings_hold_only_their_repertoire() {
+    // Characters beyond the Basic Multilingual Plane do not fit UCS-2.
+    let bmp = ErrorKind::CharacterSet {
+        tag: Tag::BmpString,
+    };
+    assert_eq!(encode_text(Tag::BmpString, "😀"), Err(bmp));
+    let universal = ErrorKind::CharacterSet {
+        tag: Tag::UniversalString,
+    };
+    let cases: &[(Tag, &str, ErrorKind)] = &[
+        // Content that is not whole code units.
+        (
+            Tag::BmpString,
+            "1e03004100",
+            ErrorKind::Value {
+                tag: Tag::BmpString,
+            },
+        ),
+        (
+            Tag::UniversalString,
+            "1c0600000041 0000",
+            ErrorKind::Value {
+                tag: Tag::UniversalString,
+            },
+        ),
+        // Surrogate code points are not characters, in either width.
+        (Tag::BmpString, "1e02d83d", bmp),
+        (Tag::UniversalString, "1c040000d800", universal),
+        // Nor is anything above U+10FFFF.
+        (Tag::UniversalString, "1c0400110000", universal),
+    ];
+    for &(tag, der, kind) in cases {
+        assert_eq!(
+            decode_text(tag, &hex(&der.replace(' ', ""))),
+            Err(kind),
+            "{der}"
+        );
+    }
 }
 
 #[test]

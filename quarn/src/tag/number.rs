@@ -1,9 +1,12 @@
 use core::fmt;
 
 /// The number of a tag, within its class. Numbers up to 30 fit the identifier's first octet; higher
-/// ones take the high-tag-number form.
+/// ones, up to `u32::MAX`, take the high-tag-number form.
+///
+/// Every `u32` is a tag number, so the number is a public field: `TagNumber(31)` also serves as a
+/// pattern, where a call of [`TagNumber::new`] cannot stand.
 #[derive(Clone, Copy, Debug, PartialEq, Eq, PartialOrd, Ord, Hash)]
-pub struct TagNumber(u32);
+pub struct TagNumber(pub u32);
 
 impl TagNumber {
     /// Tag number 0.

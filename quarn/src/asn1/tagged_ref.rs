@@ -1,19 +1,23 @@
-//! A borrowed value under a context-specific tag, for encoding.
+//! A borrowed value under a tag of the application, context-specific or private class, for
+//! encoding.
 
 use alloc::vec::Vec;
 
+use super::tagged_value::tagging_class;
 use crate::{
-    Decode, Encode, EncodeValue, Header, Length, Reader, Result, SliceReader, Tag, TagMode,
+    Class, Decode, Encode, EncodeValue, Header, Length, Reader, Result, SliceReader, Tag, TagMode,
     TagNumber, Tagged, Writer,
 };
 
-/// `value` under the context-specific tag `[tag_number]`, applied in `tag_mode`.
+/// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`; `CLASS` is the class's
+/// index, as for [`super::TaggedValue`], and the aliases [`ApplicationRef`], [`ContextSpecificRef`]
+/// and [`PrivateRef`] name the three classes.
 ///
 /// Explicitly tagged, the content is `value`'s complete encoding and the tag is constructed.
 /// Implicitly tagged, the content is `value`'s own content and the tag keeps `value`'s form.
 #[derive(Debug, PartialEq, Eq)]
-pub struct ContextSpecificRef<'a, T: ?Sized> {
-    /// The number of the context-specific tag.
+pub struct TaggedRef<'a, const CLASS: u8, T: ?Sized> {
+    /// The number of the tag.
     pub tag_number: TagNumber,
     /// How the tag is applied.
     pub tag_mode: TagMode,
@@ -21,13 +25,22 @@ pub struct ContextSpecificRef<'a, T: ?Sized> {
     pub value: &'a T,
 }
 
-impl<T: ?Sized> Clone for ContextSpecificRef<'_, T> {
+/// `value` under the application tag `[APPLICATION tag_number]`.
+pub type ApplicationRef<'a, T> = TaggedRef<'a, { Class::Application as u8 }, T>;
+
+/// `value` under the context-specific tag `[tag_number]`.
+pub type ContextSpecificRef<'a, T> = TaggedRef<'a, { Class::ContextSpecific as u8 }, T>;
+
+/// `value` under the private tag `[PRIVATE tag_number]`.
+pub type PrivateRef<'a, T> = TaggedRef<'a, { Class::Private as u8 }, T>;
+
+impl<const CLASS: u8, T: ?Sized> Clone for TaggedRef<'_, CLASS, T> {
     fn clone(&self) -> Self {
         *self
     }
 }
 
-impl<T: ?Sized> Copy for ContextSpecificRef<'_, T> {}
+impl<const CLASS: u8, T: ?Sized> Copy for TaggedRef<'_, CLASS, T> {}
 
 /// What implicit tagging keeps of a value's encoding: its form and its content.
 struct ImplicitParts {
@@ -48,7 +61,7 @@ fn implicit_parts<T: Encode + ?Sized>(value: &T) -> Result<ImplicitParts> {
     })
 }
 
-impl<T: Encode + ?Sized> EncodeValue for ContextSpecificRef<'_, T> {
+impl<const CLASS: u8, T: Encode + ?Sized> EncodeValue for TaggedRef<'_, CLASS, T> {
     fn value_len(&self) -> Result<Length> {
         match self.tag_mode {
             TagMode::Explicit => self.value.encoded_len(),
@@ -64,16 +77,13 @@ impl<T: Encode + ?Sized> EncodeValue for ContextSpecificRef<'_, T> {
     }
 }
 
-impl<T: Encode + ?Sized> Tagged for ContextSpecificRef<'_, T> {
+impl<const CLASS: u8, T: Encode + ?Sized> Tagged for TaggedRef<'_, CLASS, T> {
     /// A value that fails to encode is taken as primitive here; encoding it reports the failure.
     fn tag(&self) -> Tag {
         let constructed = match self.tag_mode {
             TagMode::Explicit => true,
             TagMode::Implicit => implicit_parts(self.value).is_ok_and(|parts| parts.constructed),
         };
-        Tag::ContextSpecific {
-            constructed,
-            number: self.tag_number,
-        }
+        Tag::in_class(const { tagging_class(CLASS) }, constructed, self.tag_number)
     }
 }

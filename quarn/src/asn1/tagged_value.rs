@@ -1,0 +1,154 @@
+//! A value under a tag of the application, context-specific or private class, for decoding and
+//! encoding.
+
+use super::TaggedRef;
+use crate::decode::decode_value_within;
+use crate::{
+    Choice, Class, Decode, DecodeValue, Encode, EncodeValue, Error, ErrorKind, FixedTag, Header,
+    Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
+};
+
+/// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`. `CLASS` is the class's index,
+/// `Class::Application as u8`, `Class::ContextSpecific as u8` or `Class::Private as u8`; the
+/// aliases [`Application`], [`ContextSpecific`] and [`Private`] name the three.
+///
+/// [`Decode`] reads an explicitly tagged value of any number in the class. The field readers
+/// [`TaggedValue::decode_explicit`] and [`TaggedValue::decode_implicit`] look for one number and
+/// give `None` when the field is absent.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub struct TaggedValue<const CLASS: u8, T> {
+    /// The number of the tag.
+    pub tag_number: TagNumber,
+    /// How the tag is applied.
+    pub tag_mode: TagMode,
+    /// The value under the tag.
+    pub value: T,
+}
+
+/// `value` under the application tag `[APPLICATION tag_number]`.
+pub type Application<T> = TaggedValue<{ Class::Application as u8 }, T>;
+
+/// `value` under the context-specific tag `[tag_number]`.
+pub type ContextSpecific<T> = TaggedValue<{ Class::ContextSpecific as u8 }, T>;
+
+/// `value` under the private tag `[PRIVATE tag_number]`.
+pub type Private<T> = TaggedValue<{ Class::Private as u8 }, T>;
+
+/// The class that a tagged wrapper's `CLASS` index names. Evaluated as an associated constant, so
+/// an index of the universal class or beyond the four classes fails the build, not the program.
+pub(crate) const fn tagging_class(index: u8) -> Class {
+    match index {
+        1 => Class::Application,
+        2 => Class::ContextSpecific,
+        3 => Class::Private,
+        _ => panic!("a tagged value's class is APPLICATION, CONTEXT-SPECIFIC or PRIVATE"),
+    }
+}
+
+impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
+    const CLASS: Class = tagging_class(CLASS);
+
+    /// Reads the field `[CLASS number] EXPLICIT`, if it is next; gives `None` at any other tag or
+    /// at the end.
+    pub fn decode_explicit<'a, R: Reader<'a>>(
+        reader: &mut R,
+        number: TagNumber,
+    ) -> Result<Option<Self>>
+    where
+        T: Decode<'a>,
+    {
+        if !next_is_field(reader, Self::CLASS, number)? {
+            return Ok(None);
+        }
+        Self::decode(reader).map(Some)
+    }
+
+    /// Reads the field `[CLASS number] IMPLICIT`, if it is next; gives `None` at any other tag or
+    /// at the end. The tag must have the form of `T`'s own.
+    pub fn decode_implicit<'a, R: Reader<'a>>(
+        reader: &mut R,
+        number: TagNumber,
+    ) -> Result<Option<Self>>
+    where
+        T: DecodeValue<'a> + FixedTag,
+    {
+        if !next_is_field(reader, Self::CLASS, number)? {
+            return Ok(None);
+        }
+        let expected = Tag::in_class(Self::CLASS, T::TAG.is_constructed(), number);
+        let header = Header::decode_with_tag(reader, expected)?;
+        let value = decode_value_within(reader, header)?;
+        Ok(Some(Self {
+            tag_number: number,
+            tag_mode: TagMode::Implicit,
+            value,
+        }))
+    }
+
+    fn to_ref(&self) -> TaggedRef<'_, CLASS, T> {
+        TaggedRef {
+            tag_number: self.tag_number,
+            tag_mode: self.tag_mode,
+            value: &self.value,
+        }
+    }
+}
+
+/// Tells whether the value next is tagged `[class number]`. Nothing is skipped to find it: the
+/// generated decoders call the field readers for every optional field, not only for extensible
+/// ones, and skipping there would drop values that belong to later fields or are duplicates.
+fn next_is_field<'a, R: Reader<'a>>(
+    reader: &mut R,
+    class: Class,
+    number: TagNumber,
+) -> Result<bool> {
+    if reader.is_finished() {
+        return Ok(false);
+    }
+    let next = reader.peek_tag()?;
+    Ok(next.class() == class && next.number() == number)
+}
+
+impl<'a, const CLASS: u8, T: Decode<'a>> Decode<'a> for TaggedValue<CLASS, T> {
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+        let start = reader.position();
+        let header = Header::decode(reader)?;
+        let actual = header.tag;
+        if actual.class() != Self::CLASS || !actual.is_constructed() {
+            let expected = (actual.class() == Self::CLASS)
+                .then(|| Tag::in_class(Self::CLASS, true, actual.number()));
+            return Err(Error::new(
+                ErrorKind::TagUnexpected { expected, actual },
+                start,
+            ));
+        }
+        let value = reader.read_nested(header.length, |reader| T::decode(reader))?;
+        Ok(Self {
+            tag_number: actual.number(),
+            tag_mode: TagMode::Explicit,
+            value,
+        })
+    }
+}
+
+impl<'a, const CLASS: u8, T: Decode<'a>> Choice<'a> for TaggedValue<CLASS, T> {
+    fn can_decode(tag: Tag) -> bool {
+        tag.class() == Self::CLASS && tag.is_constructed()
+    }
+}
+
+impl<const CLASS: u8, T: Encode> EncodeValue for TaggedValue<CLASS, T> {
+    fn value_len(&self) -> Result<Length> {
+        self.to_ref().value_len()
+    }
+
+    fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
+        self.to_ref().encode_value(writer)
+    }
+}
+
+impl<const CLASS: u8, T: Encode> Tagged for TaggedValue<CLASS, T> {
+    fn tag(&self) -> Tag {
+        self.to_ref().tag()
+    }
+}

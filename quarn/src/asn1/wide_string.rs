@@ -1,0 +1,147 @@
+//! What BMPString and UniversalString share: text held as a `String`, written as big-endian code
+//! units of a fixed width, which cannot be borrowed from the input as UTF-8 can.
+
+use alloc::string::String;
+use alloc::vec::Vec;
+
+use crate::{ErrorKind, Length, Result, Tag};
+
+/// One of the fixed-width encodings: the width of a code unit and the highest character it holds.
+pub(crate) struct Width {
+    pub(crate) octets: usize,
+    pub(crate) max_char: char,
+}
+
+/// Checks that every character of `text` fits the width.
+pub(crate) fn check_text(text: &str, width: &Width, tag: Tag) -> Result<()> {
+    if text.chars().any(|c| c > width.max_char) {
+        return Err(ErrorKind::CharacterSet { tag }.into());
+    }
+    content_len(text, width).map(|_| ())
+}
+
+/// The number of content octets of `text`.
+pub(crate) fn content_len(text: &str, width: &Width) -> Result<Length> {
+    let octets = text
+        .chars()
+        .count()
+        .checked_mul(width.octets)
+        .ok_or(ErrorKind::Overflow)?;
+    Length::try_from(octets)
+}
+
+/// The big-endian code units of `text`.
+pub(crate) fn encode_text(text: &str, width: &Width) -> Vec<u8> {
+    text.chars()
+        .flat_map(|c| {
+            u32::from(c)
+                .to_be_bytes()
+                .into_iter()
+                .skip(4 - width.octets)
+        })
+        .collect()
+}
+
+/// The text of `content`, which must be whole code units, each a character (surrogate code
+/// points are not) within the width.
+pub(crate) fn decode_text(
+    content: &[u8],
+    width: &Width,
+    tag: Tag,
+) -> core::result::Result<String, ErrorKind> {
+    if !content.len().is_multiple_of(width.octets) {
+        return Err(ErrorKind::Value { tag });
+    }
+    content
+        .chunks(width.octets)
+        .map(|unit| {
+            let code = unit
+                .iter()
+                .fold(0u32, |code, &octet| code << 8 | u32::from(octet));
+            char::from_u32(code)
+                .filter(|&c| c <= width.max_char)
+                .ok_or(ErrorKind::CharacterSet { tag })
+        })
+        .collect()
+}
+
+/// Defines an owned string type for universal tag `$tag` in the fixed-width encoding `$width`.
+macro_rules! wide_string {
+    ($(#[$doc:meta])* $name:ident, $tag:ident, $width:expr) => {
+        $(#[$doc])*
+        #[derive(Clone, Debug, PartialEq, Eq, PartialOrd, Ord, Hash)]
+        pub struct $name {
+            text: ::alloc::string::String,
+        }
+
+        impl $name {
+            /// The string holding a copy of `text` (a `str`, a `String`, another string value,
+            /// ...), if its characters are all in this type's repertoire.
+            pub fn new<S: AsRef<str> + ?Sized>(text: &S) -> $crate::Result<Self> {
+                let text = text.as_ref();
+                $crate::asn1::wide_string::check_text(text, &$width, $crate::Tag::$tag)?;
+                Ok(Self {
+                    text: ::alloc::string::String::from(text),
+                })
+            }
+
+            /// The text.
+            pub fn as_str(&self) -> &str {
+                &self.text
+            }
+        }
+
+        impl AsRef<str> for $name {
+            fn as_ref(&self) -> &str {
+                &self.text
+            }
+        }
+
+        impl ::core::fmt::Display for $name {
+            fn fmt(&self, f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
+                f.write_str(&self.text)
+            }
+        }
+
+        impl<'a> $crate::DecodeValue<'a> for $name {
+            fn decode_value<R: $crate::Reader<'a>>(
+                reader: &mut R,
+                header: $crate::Header,
+            ) -> $crate::Result<Self> {
+                $crate::decode::decode_primitive(reader, header, |content| {
+                    $crate::asn1::wide_string::decode_text(content, &$width, header.tag)
+                        .map(|text| Self { text })
+                })
+            }
+        }
+
+        impl $crate::EncodeValue for $name {
+            fn value_len(&self) -> $crate::Result<$crate::Length> {
+                $crate::asn1::wide_string::content_len(&self.text, &$width)
+            }
+
+            fn encode_value(&self, writer: &mut impl $crate::Writer) -> $crate::Result<()> {
+                writer.write(&$crate::asn1::wide_string::encode_text(&self.text, &$width))
+            }
+        }
+
+        impl $crate::FixedTag for $name {
+            const TAG: $crate::Tag = $crate::Tag::$tag;
+        }
+
+        /// Code point order, which is the order of the encodings as well.
+        impl $crate::ValueOrd for $name {
+            fn value_cmp(&self, other: &Self) -> $crate::Result<::core::cmp::Ordering> {
+                Ok(self.text.cmp(&other.text))
+            }
+        }
+
+        impl From<$name> for ::alloc::string::String {
+            fn from(string: $name) -> ::alloc::string::String {
+                string.text
+            }
+        }
+    };
+}
+
+pub(crate) use wide_string;
