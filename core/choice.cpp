@@ -1,6 +1,5 @@
 #include "choice.h"
 
-#include "lib.h"
 #include "syntax/template.h"
 
 namespace qd {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "attributes.h"
-#include "lib.h"
 #include "syntax/literal.h"
 #include "syntax/template.h"
 

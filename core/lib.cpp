@@ -4,6 +4,7 @@
 #include "enumerated.h"
 #include "sequence.h"
 #include "syntax/derive_input.h"
+#include "syntax/diagnostics.h"
 #include "value_ord.h"
 
 namespace qd {
@@ -31,23 +32,6 @@ Result<TokenStream> expand(Derive derive, const TokenStream& input) {
 TokenStream derive(Derive derive, const TokenStream& input) {
   auto output = expand(derive, input);
   return output.ok() ? std::move(output).value() : compile_error(output.error());
-}
-
-TokenStream default_lifetime() { return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")}; }
-
-TokenStream compile_error(const Error& error) {
-  const Span first = error.span.first;
-  TokenStream message{make_string_literal(error.message, error.span.last)};
-  return {
-      make_punct(':', Spacing::Joint, first),
-      make_punct(':', Spacing::Alone, first),
-      make_ident("core", first),
-      make_punct(':', Spacing::Joint, first),
-      make_punct(':', Spacing::Alone, first),
-      make_ident("compile_error", first),
-      make_punct('!', Spacing::Alone, first),
-      make_group(Delimiter::Brace, std::move(message), error.span.last),
-  };
 }
 
 }  // namespace qd

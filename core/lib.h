@@ -14,11 +14,4 @@ Result<TokenStream> expand(Derive derive, const TokenStream& input);
 // The derive's output, with an error already turned into its compile error.
 TokenStream derive(Derive derive, const TokenStream& input);
 
-// A new `'__quarn_lifetime` at the call site.
-TokenStream default_lifetime();
-
-// `::core::compile_error! { "message" }`: the leading tokens carry the error's first span and the
-// brace group its last, so the compiler underlines the node from its first to its last token.
-TokenStream compile_error(const Error& error);
-
 }  // namespace qd

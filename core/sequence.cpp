@@ -1,6 +1,5 @@
 #include "sequence.h"
 
-#include "lib.h"
 #include "syntax/template.h"
 
 namespace qd {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lib.h"
+#include "syntax/diagnostics.h"
 #include "syntax/template.h"
 
 namespace qd {

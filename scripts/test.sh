@@ -8,6 +8,9 @@ source scripts/cargo-env.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 
+echo "== include layers of the core"
+scripts/check_includes.sh
+
 echo "== C++ unit tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j "$jobs"

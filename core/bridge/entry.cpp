@@ -8,6 +8,7 @@
 
 #include "bridge/wire.h"
 #include "lib.h"
+#include "syntax/diagnostics.h"
 
 namespace {
 

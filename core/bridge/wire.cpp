@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "syntax/lexer.h"
-
 namespace qd {
 namespace {
 

@@ -366,6 +366,8 @@ std::optional<TokenStream> Generics::first_lifetime() const {
   return std::nullopt;
 }
 
+TokenStream default_lifetime() { return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")}; }
+
 Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
   Cursor cursor(tokens, kCallSite);
   DeriveInput input;

@@ -101,6 +101,9 @@ struct DeriveInput {
   std::vector<Variant> variants;  // enum
 };
 
+// A new `'__quarn_lifetime` at the call site, for impls that need a lifetime the item does not declare.
+TokenStream default_lifetime();
+
 Result<DeriveInput> parse_derive_input(const TokenStream& input);
 
 }  // namespace qd

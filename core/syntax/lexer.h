@@ -30,6 +30,4 @@ class FixedSpan final : public SpanSource {
 // delimiters matched into groups. Groups nested deeper than kMaxNesting are an error.
 Result<TokenStream> lex(std::string_view source, SpanSource& spans);
 
-inline constexpr std::size_t kMaxNesting = 128;
-
 }  // namespace qd

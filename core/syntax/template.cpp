@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "lib.h"
+#include "syntax/diagnostics.h"
 #include "syntax/lexer.h"
 
 namespace qd {

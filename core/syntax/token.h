@@ -2,6 +2,7 @@
 // It mirrors the compiler's token trees so that input tokens go back out with their spans.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace qd {
 enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Group };
 enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 enum class Spacing : std::uint8_t { Alone, Joint };
+
+// Groups nested deeper than this are refused where tokens come in (the lexer and the wire decoder),
+// so that no walk over a stream recurses without bound.
+inline constexpr std::size_t kMaxNesting = 128;
 
 struct TokenTree;
 using TokenStream = std::vector<TokenTree>;

@@ -4,6 +4,7 @@
 
 #include "bridge/wire.h"
 #include "support.h"
+#include "syntax/diagnostics.h"
 
 namespace qd::test {
 namespace {
