@@ -105,15 +105,8 @@ bool forms_operator(char first, char second) {
 
 struct Printer {
   std::string out;
-  const TokenTree* joint_punct = nullptr;  // the last token printed, when it is joint punctuation
+  const TokenTree* previous = nullptr;  // the last token printed; none right after an opening
   bool after_open = true;
-
-  bool glued_to_previous(const TokenTree& t) const {
-    if (joint_punct == nullptr) return false;
-    const char previous = joint_punct->text[0];
-    if (previous == '\'') return t.kind == TokenKind::Ident;
-    return t.kind == TokenKind::Punct && forms_operator(previous, t.text[0]);
-  }
 
   void print(const TokenStream& tokens) {
     for (const TokenTree& t : tokens) {
@@ -121,19 +114,16 @@ struct Printer {
         print(t.stream);
         continue;
       }
-      if (!after_open && !glued_to_previous(t)) out += ' ';
+      if (!after_open && !(previous != nullptr && prints_glued(*previous, t))) out += ' ';
       after_open = false;
-      joint_punct = nullptr;
+      previous = &t;
       switch (t.kind) {
         case TokenKind::Ident:
           if (t.raw) out += "r#";
           out += t.text;
           break;
         case TokenKind::Literal: out += t.text; break;
-        case TokenKind::Punct:
-          out += t.text;
-          if (t.spacing == Spacing::Joint && !t.text.empty()) joint_punct = &t;
-          break;
+        case TokenKind::Punct: out += t.text; break;
         case TokenKind::Group: {
           static constexpr const char* kOpen[] = {"(", "{", "[", ""};
           static constexpr const char* kClose[] = {")", "}", "]", ""};
@@ -143,7 +133,7 @@ struct Printer {
           print(t.stream);
           out += kClose[d];
           after_open = false;
-          joint_punct = nullptr;
+          previous = &t;
           break;
         }
       }
@@ -152,6 +142,13 @@ struct Printer {
 };
 
 }  // namespace
+
+bool prints_glued(const TokenTree& previous, const TokenTree& next) {
+  if (previous.kind != TokenKind::Punct || previous.spacing != Spacing::Joint || previous.text.empty()) return false;
+  const char first = previous.text[0];
+  if (first == '\'') return next.kind == TokenKind::Ident;
+  return next.kind == TokenKind::Punct && forms_operator(first, next.text[0]);
+}
 
 std::string to_string(const TokenStream& tokens) {
   Printer printer;

@@ -62,6 +62,10 @@ TokenStream join(const std::vector<TokenStream>& items, char separator);
 SpanRange span_of(const TokenStream& tokens);
 SpanRange span_of(const TokenTree& token);
 
+// Whether the printed text writes `next` right after `previous`, with no space between: `previous`
+// is joint punctuation that makes one operator with `next`, or the `'` of a lifetime.
+bool prints_glued(const TokenTree& previous, const TokenTree& next);
+
 // Readable text of a stream: tokens separated by single spaces, joint punctuation glued to what
 // follows, invisible groups shown by their contents. Used by tests and internal messages.
 std::string to_string(const TokenStream& tokens);

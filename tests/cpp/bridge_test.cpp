@@ -70,7 +70,9 @@ TEST(DeriveTest, AParseFailureGivesOnlyTheCompileError) {
 
 TEST(DeriveTest, SameInputSameOutput) {
   const char* source = "#[repr(u8)] enum E { A = 1, B = 2 }";
-  EXPECT_EQ(run_derive(Derive::Enumerated, source).output, run_derive(Derive::Enumerated, source).output);
+  const Expansion first = run_derive(Derive::Enumerated, source);
+  ASSERT_TRUE(first.ok) << first.message;
+  EXPECT_EQ(run_derive(Derive::Enumerated, source).output, first.output);
 }
 
 }  // namespace

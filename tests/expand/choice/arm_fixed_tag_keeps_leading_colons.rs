@@ -1,0 +1,38 @@
+enum E<'a> { Data(::quarn::asn1::Any<'a>) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for E<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for E<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for E<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self { Self::Data(variant) => variant.encode_value(encoder), }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self { Self::Data(variant) => variant.value_len(), }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for E<'a> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Data(_) => <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG,
+        }
+    }
+}

@@ -1,0 +1,36 @@
+enum E { Time(UtcTime) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <UtcTime as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <UtcTime as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Time(reader.decode()?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self { Self::Time(variant) => variant.encode_value(encoder), }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self { Self::Time(variant) => variant.value_len(), }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self { Self::Time(_) => <UtcTime as ::quarn::FixedTag>::TAG, }
+    }
+}

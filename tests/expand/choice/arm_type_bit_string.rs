@@ -1,0 +1,37 @@
+// The length is that of the converted value.
+enum E<'a> { #[asn1(type = "BIT STRING")] Key(&'a [u8]) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for E<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool { matches!(tag, ::quarn::Tag::BitString) }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for E<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::BitString => ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for E<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Key(variant) => <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Key(variant) => <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for E<'a> {
+    fn tag(&self) -> ::quarn::Tag { match self { Self::Key(_) => ::quarn::Tag::BitString, } }
+}

@@ -1,0 +1,38 @@
+enum E { #[asn1(type = "UTF8String")] Name(String) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool { matches!(tag, ::quarn::Tag::Utf8String) }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::Utf8String => ::core::result::Result::Ok(Self::Name(::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self { Self::Name(_) => ::quarn::Tag::Utf8String, }
+    }
+}

@@ -1,0 +1,47 @@
+// The first lifetime is the decoding lifetime and the only type argument.
+enum E<'a> { Data(Any<'a>), Other(Other<'b>) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for E<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG | <Other<'b> as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for E<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
+            <Other<'b> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for E<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Data(variant) => variant.encode_value(encoder),
+            Self::Other(variant) => variant.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Data(variant) => variant.value_len(),
+            Self::Other(variant) => variant.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for E<'a> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Data(_) => <Any<'a> as ::quarn::FixedTag>::TAG,
+            Self::Other(_) => <Other<'b> as ::quarn::FixedTag>::TAG,
+        }
+    }
+}

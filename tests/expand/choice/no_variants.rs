@@ -1,0 +1,29 @@
+// An empty `matches!` and an empty match on `&Self` would not compile; an enum without variants
+// can decode nothing and has no value to encode.
+enum Never {}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Never<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool { false }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Never<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for Never<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match *self {}
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> { match *self {} }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for Never<> { fn tag(&self) -> ::quarn::Tag { match *self {} } }

@@ -1,0 +1,37 @@
+// One tag stands alone in `can_decode`.
+enum E { Flag(bool) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <bool as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Flag(reader.decode()?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self { Self::Flag(variant) => variant.encode_value(encoder), }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self { Self::Flag(variant) => variant.value_len(), }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self { Self::Flag(_) => <bool as ::quarn::FixedTag>::TAG, }
+    }
+}

@@ -1,0 +1,79 @@
+enum E {
+    A(bool),
+    #[asn1(context_specific = "3")] B(u32),
+    #[asn1(type = "OCTET STRING")] C(Vec<u8>),
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <bool as ::quarn::FixedTag>::TAG | ::quarn::Tag::ContextSpecific {
+            constructed: false,
+            number: ::quarn::TagNumber::N3,
+        } | ::quarn::Tag::OctetString)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(reader.decode()?)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: false,
+                number: ::quarn::TagNumber::N3,
+            } => ::core::result::Result::Ok(Self::B(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N3,
+                    constructed: false
+                }.value_error()
+            })?.value)),
+            ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::A(variant) => variant.encode_value(encoder),
+            Self::B(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N3,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.encode_value(encoder),
+            Self::C(variant) => ::quarn::asn1::OctetStringRef::new(variant)?.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::A(variant) => variant.value_len(),
+            Self::B(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N3,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.value_len(),
+            Self::C(variant) => ::quarn::asn1::OctetStringRef::new(variant)?.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::A(_) => <bool as ::quarn::FixedTag>::TAG,
+            Self::B(_) => ::quarn::Tag::ContextSpecific {
+                constructed: false,
+                number: ::quarn::TagNumber::N3,
+            },
+            Self::C(_) => ::quarn::Tag::OctetString,
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// Without a lifetime the default one is declared, and the type arguments are empty.
+enum Time {
+    #[asn1(type = "UTCTime")]
+    UtcTime(UtcTime),
+    #[asn1(type = "GeneralizedTime")]
+    GeneralTime(GeneralizedTime),
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, ::quarn::Tag::UtcTime | ::quarn::Tag::GeneralizedTime)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?)),
+            ::quarn::Tag::GeneralizedTime => ::core::result::Result::Ok(Self::GeneralTime(::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for Time<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+            Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+            Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for Time<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::UtcTime(_) => ::quarn::Tag::UtcTime,
+            Self::GeneralTime(_) => ::quarn::Tag::GeneralizedTime,
+        }
+    }
+}

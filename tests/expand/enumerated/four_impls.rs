@@ -1,0 +1,33 @@
+#[repr(u32)] enum E { A = 0, B = 1, C = 8 }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for E {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
+        ::core::convert::TryInto::try_into(<u32 as ::quarn::DecodeValue>::decode_value(reader, header)?)
+    }
+}
+#[automatically_derived]
+impl ::quarn::EncodeValue for E {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        ::quarn::EncodeValue::value_len(&(*self as u32))
+    }
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        ::quarn::EncodeValue::encode_value(&(*self as u32), encoder)
+    }
+}
+#[automatically_derived]
+impl ::quarn::FixedTag for E {
+    const TAG: ::quarn::Tag = ::quarn::Tag::Enumerated;
+}
+#[automatically_derived]
+impl ::core::convert::TryFrom<u32> for E {
+    type Error = ::quarn::Error;
+    fn try_from(n: u32) -> ::quarn::Result<Self> {
+        match n {
+            0 => ::core::result::Result::Ok(Self::A),
+            1 => ::core::result::Result::Ok(Self::B),
+            8 => ::core::result::Result::Ok(Self::C),
+            _ => ::core::result::Result::Err(::quarn::Tag::Enumerated.value_error())
+        }
+    }
+}

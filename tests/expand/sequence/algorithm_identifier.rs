@@ -1,0 +1,28 @@
+struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option<Any<'a>> }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let algorithm = reader.decode()?;
+            let parameters = reader.decode()?;
+            ::core::result::Result::Ok(Self { algorithm, parameters })
+        })
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [self.algorithm.encoded_len()?, self.parameters.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        self.algorithm.encode(writer)?;
+        self.parameters.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for AlgorithmIdentifier<'a> {}

@@ -1,0 +1,36 @@
+struct S { #[asn1(default = "f")] f: T }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let f = ::core::option::Option::<T>::decode(reader)?.unwrap_or_else(f);
+            ::core::result::Result::Ok(Self { f })
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [{
+            let default_value: T = f();
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(self.f)
+            }
+        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        {
+            let default_value: T = f();
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(self.f)
+            }
+        }.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for S {}

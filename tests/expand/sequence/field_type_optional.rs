@@ -1,0 +1,26 @@
+struct S { #[asn1(type = "UTF8String", optional = "true")] f: T }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let f = ::core::option::Option::<::quarn::asn1::Utf8StringRef>::decode(reader)?.map(::core::convert::TryInto::try_into).transpose()?;
+            ::core::result::Result::Ok(Self { f })
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for S {}

@@ -1,0 +1,37 @@
+/// A doc comment.
+#[derive(Clone)]
+pub struct S {
+  /// first
+  pub a: u8,
+  #[allow(dead_code)] b: bool,
+  r#type: u16,
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let a = reader.decode()?;
+            let b = reader.decode()?;
+            let r#type = reader.decode()?;
+            ::core::result::Result::Ok(Self { a, b, r#type })
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [self.a.encoded_len()?, self.b.encoded_len()?, self.r#type.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        self.a.encode(writer)?;
+        self.b.encode(writer)?;
+        self.r#type.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for S {}

@@ -1,0 +1,42 @@
+#[asn1(tag_mode = "IMPLICIT")] struct S { #[asn1(context_specific = "2", tag_mode = "EXPLICIT")] f: T }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let f = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N2,
+                    constructed: false
+                }.value_error()
+            })?.value;
+            ::core::result::Result::Ok(Self { f })
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [::quarn::asn1::ContextSpecificRef {
+            tag_number: ::quarn::TagNumber::N2,
+            tag_mode: ::quarn::TagMode::Explicit,
+            value: &self.f,
+        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        ::quarn::asn1::ContextSpecificRef {
+            tag_number: ::quarn::TagNumber::N2,
+            tag_mode: ::quarn::TagMode::Explicit,
+            value: &self.f,
+        }.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for S {}

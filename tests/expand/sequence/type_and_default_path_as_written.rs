@@ -1,0 +1,36 @@
+struct S<'a> { #[asn1(default = "::m::make::<'a>")] f: ::m::Wrapper<'a, Vec<u8>> }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let f = ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);
+            ::core::result::Result::Ok(Self { f })
+        })
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for S<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [{
+            let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(self.f)
+            }
+        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        {
+            let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(self.f)
+            }
+        }.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for S<'a> {}

@@ -1,0 +1,23 @@
+// Without a lifetime of its own the item gets the default one.
+struct S<T>;
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime, T> ::quarn::DecodeValue<'__quarn_lifetime> for S<T> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| { ::core::result::Result::Ok(Self {}) })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime, T> ::quarn::EncodeValue for S<T> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime, T> ::quarn::Sequence<'__quarn_lifetime> for S<T> {}

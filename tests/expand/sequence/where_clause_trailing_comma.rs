@@ -1,0 +1,25 @@
+struct S<'a, T> where T: 'a + Clone, {}
+// ---- expands to ----
+#[automatically_derived]
+impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
+{
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| { ::core::result::Result::Ok(Self {}) })
+    }
+}
+#[automatically_derived]
+impl<'a, T> ::quarn::EncodeValue for S<'a, T> where T: 'a + Clone,
+{
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a, T> ::quarn::Sequence<'a> for S<'a, T> where T: 'a + Clone,
+{}

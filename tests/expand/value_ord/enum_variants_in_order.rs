@@ -1,0 +1,19 @@
+enum E<'a> { A(X<'a>), B(Y) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::ValueOrd for E<'a> {
+    fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
+        #[allow(unused_imports)]
+        use ::quarn::ValueOrd;
+        match (self, other) {
+            (Self::A(this), Self::A(other)) => this.value_cmp(other),
+            (Self::B(this), Self::B(other)) => this.value_cmp(other),
+            _ => {
+                let variant_index = |value: &Self| -> usize {
+                    match *value { Self::A { .. } => 0usize, Self::B { .. } => 1usize, }
+                };
+                ::core::result::Result::Ok(::core::cmp::Ord::cmp(&variant_index(self), &variant_index(other)))
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+struct T { x: X }
+// ---- expands to ----
+#[automatically_derived]
+impl<> ::quarn::ValueOrd for T<> {
+    fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
+        #[allow(unused_imports)]
+        use ::quarn::{ QuarnOrd, ValueOrd };
+        match self.x.quarn_cmp(&other.x)? {
+            ::core::cmp::Ordering::Equal => (),
+            other => return ::core::result::Result::Ok(other),
+        }
+        ::core::result::Result::Ok(::core::cmp::Ordering::Equal)
+    }
+}
