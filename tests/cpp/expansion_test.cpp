@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct GoldenFile {
   fs::path path;
   std::string name;  // <derive>_<case>, as the test is called
 };
+
+void PrintTo(const GoldenFile& file, std::ostream* os) { *os << file.path.string(); }
 
 std::optional<Derive> derive_named(const std::string& directory) {
   if (directory == "choice") return Derive::Choice;
@@ -80,7 +83,8 @@ TEST_P(ExpansionTest, MatchesTheGoldenFile) {
     return;
   }
   EXPECT_EQ(to_string(output.value()), tokens_of(expected))
-      << path << " (QD_UPDATE_GOLDEN=1 rewrites the expected expansion)";
+      << path << " expands to:\n"
+      << rust_layout(output.value()) << "(QD_UPDATE_GOLDEN=1 rewrites the expected expansion)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExpansionTest, testing::ValuesIn(golden_files()),
