@@ -44,8 +44,10 @@ extern crate alloc;
 extern crate std;
 
 pub mod asn1;
+mod boxed;
 mod decode;
 mod encode;
+mod encode_ref;
 mod error;
 mod header;
 mod length;
@@ -58,6 +60,7 @@ mod writer;
 
 pub use decode::{Choice, Decode, DecodeValue};
 pub use encode::{Encode, EncodeValue};
+pub use encode_ref::EncodeRef;
 pub use error::{Error, ErrorKind, Result};
 pub use header::Header;
 pub use length::Length;

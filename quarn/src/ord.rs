@@ -1,4 +1,5 @@
 use alloc::string::String;
+use alloc::vec::Vec;
 use core::cmp::Ordering;
 
 use crate::{Encode, Result};
@@ -32,6 +33,16 @@ impl<T: ValueOrd + ?Sized> ValueOrd for &T {
     }
 }
 
+/// An absent value comes before every present one, as an empty encoding comes before every other.
+impl<T: ValueOrd> ValueOrd for Option<T> {
+    fn value_cmp(&self, other: &Self) -> Result<Ordering> {
+        match (self, other) {
+            (Some(this), Some(other)) => this.value_cmp(other),
+            _ => Ok(self.is_some().cmp(&other.is_some())),
+        }
+    }
+}
+
 /// Implements [`ValueOrd`] through the type's [`Ord`].
 macro_rules! value_ord_by_ord {
     ($($ty:ty),* $(,)?) => {
@@ -59,5 +70,9 @@ value_ord_by_ord!(
     i64,
     str,
     String,
-    [u8]
+    [u8],
+    Vec<u8>
 );
+
+#[cfg(feature = "std")]
+value_ord_by_ord!(std::time::SystemTime);
