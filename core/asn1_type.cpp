@@ -83,4 +83,9 @@ TokenStream Asn1Type::encoder(const TokenStream& value) const {
   return encoder.expand({{"builder", builder(value)}});
 }
 
+TokenStream Asn1Type::optional_encoder(const TokenStream& value) const {
+  static const Template optional_encoder("#value.as_ref().map(|field| #builder).transpose()?");
+  return optional_encoder.expand({{"value", value}, {"builder", builder(ident("field"))}});
+}
+
 }  // namespace qd

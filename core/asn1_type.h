@@ -36,6 +36,8 @@ class Asn1Type {
   // the runtime's result of building the type from the value.
   TokenStream builder(const TokenStream& value) const;
   TokenStream encoder(const TokenStream& value) const;  // «BUILDER»?
+  // The builder over what an optional value holds, giving an optional runtime value.
+  TokenStream optional_encoder(const TokenStream& value) const;
 
  private:
   Kind kind_;

@@ -7,10 +7,14 @@
 namespace qd {
 namespace {
 
-// The field of one side, built into the field's ASN.1 type when it names one.
-TokenStream compared_value(const Template& access, const TokenTree& field, const std::optional<Asn1Type>& asn1_type) {
+// The field of one side, built into the field's ASN.1 type when it names one: from a borrow of
+// the field, which may be owned, or from what an optional field holds.
+TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs) {
+  static const Template borrowed("&#value");
   TokenStream value = access.expand({{"field", {field}}});
-  return asn1_type ? asn1_type->encoder(value) : value;
+  if (!attrs.asn1_type) return value;
+  if (attrs.optional) return attrs.asn1_type->optional_encoder(value);
+  return attrs.asn1_type->encoder(borrowed.expand({{"value", value}}));
 }
 
 TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(index) + "usize"); }
@@ -39,8 +43,8 @@ TokenStream ValueField::to_tokens() const {
   static const Template self_field("self.#field");
   static const Template other_field("other.#field");
   if (is_enum_) return arm.expand({{"variant", {ident_}}});
-  return statement.expand({{"lhs", compared_value(self_field, ident_, attrs_.asn1_type)},
-                           {"rhs", compared_value(other_field, ident_, attrs_.asn1_type)}});
+  return statement.expand(
+      {{"lhs", compared_value(self_field, ident_, attrs_)}, {"rhs", compared_value(other_field, ident_, attrs_)}});
 }
 
 TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {

@@ -46,7 +46,12 @@ TokenStream SequenceField::to_encode_tokens() const {
   if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
   if (attrs_.context_specific)
     encoder.apply_context_specific(*attrs_.context_specific, attrs_.tag_mode, attrs_.optional);
-  if (attrs_.default_) encoder.apply_default(ident_, *attrs_.default_, field_type_);
+  if (attrs_.default_) {
+    // The default's `Some` holds the field itself only when no tag wraps it, and a field of a type
+    // that is not `Copy` cannot move out of `self` into it.
+    if (!attrs_.context_specific) encoder.apply_borrow();
+    encoder.apply_default(ident_, *attrs_.default_, field_type_);
+  }
   return std::move(encoder).into_tokens();
 }
 
@@ -74,14 +79,17 @@ LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
   encoder_ = own_field.expand({{"field", stream_of(ident)}});
 }
 
+// The runtime type is built from a borrow of the field, so that an owned field (`String`,
+// `Vec<u8>`) is not moved out of `self`.
 void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional) {
-  if (!optional) {
-    encoder_ = asn1_type.encoder(encoder_);
-    return;
-  }
-  static const Template optional_conversion("#encoder.as_ref().map(|field| #convert_field).transpose()?");
-  encoder_ = optional_conversion.expand(
-      {{"encoder", encoder_}, {"convert_field", asn1_type.builder(stream_of(make_ident("field")))}});
+  static const Template borrowed("&#encoder");
+  encoder_ =
+      optional ? asn1_type.optional_encoder(encoder_) : asn1_type.encoder(borrowed.expand({{"encoder", encoder_}}));
+}
+
+void LowerFieldEncoder::apply_borrow() {
+  static const Template borrowed("::quarn::EncodeRef(&#encoder)");
+  encoder_ = borrowed.expand({{"encoder", encoder_}});
 }
 
 void LowerFieldEncoder::apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional) {

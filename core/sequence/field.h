@@ -36,6 +36,7 @@ class LowerFieldEncoder {
   explicit LowerFieldEncoder(const TokenTree& ident);  // new
   void apply_asn1_type(const Asn1Type& asn1_type, bool optional);
   void apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional);
+  void apply_borrow();
   void apply_default(const TokenTree& ident, const Path& default_, const Type& field_type);
   TokenStream into_tokens() &&;
 

@@ -25,7 +25,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
         [::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Explicit,
-            value: &::quarn::asn1::Utf8StringRef::new(self.f)?,
+            value: &::quarn::asn1::Utf8StringRef::new(&self.f)?,
         }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
@@ -33,7 +33,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
         ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Explicit,
-            value: &::quarn::asn1::Utf8StringRef::new(self.f)?,
+            value: &::quarn::asn1::Utf8StringRef::new(&self.f)?,
         }.encode(writer)?;
         ::core::result::Result::Ok(())
     }

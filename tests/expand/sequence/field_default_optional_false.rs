@@ -17,7 +17,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
         [{
             let default_value: T = f();
             if &self.f == &default_value { ::core::option::Option::None } else {
-                ::core::option::Option::Some(self.f)
+                ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
         }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
@@ -26,7 +26,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
         {
             let default_value: T = f();
             if &self.f == &default_value { ::core::option::Option::None } else {
-                ::core::option::Option::Some(self.f)
+                ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
         }.encode(writer)?;
         ::core::result::Result::Ok(())

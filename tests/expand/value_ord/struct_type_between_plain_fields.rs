@@ -9,7 +9,7 @@ impl<'a> ::quarn::ValueOrd for S<'a> {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),
         }
-        match ::quarn::asn1::OctetStringRef::new(self.data)?.quarn_cmp(&::quarn::asn1::OctetStringRef::new(other.data)?)? {
+        match ::quarn::asn1::OctetStringRef::new(&self.data)?.quarn_cmp(&::quarn::asn1::OctetStringRef::new(&other.data)?)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),
         }

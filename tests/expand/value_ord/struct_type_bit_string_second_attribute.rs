@@ -5,7 +5,7 @@ impl<> ::quarn::ValueOrd for S<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #[allow(unused_imports)]
         use ::quarn::{ QuarnOrd, ValueOrd };
-        match<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(self.bits)?.quarn_cmp(&<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(other.bits)?)? {
+        match<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(&self.bits)?.quarn_cmp(&<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(&other.bits)?)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),
         }

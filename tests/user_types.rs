@@ -1,0 +1,233 @@
+//! Definitions as users write them from the standards: owned strings, bytes and times under a
+//! `type`, `DEFAULT` on a field that is not `Copy`, generic types, and CHOICEs inside CHOICEs,
+//! each round-tripped through `quarn` with DER checked by hand.
+
+use std::cmp::Ordering;
+use std::fmt::Debug;
+use std::time::{Duration, SystemTime, UNIX_EPOCH};
+
+use quarn::asn1::{Any, ObjectIdentifier};
+use quarn::{Decode, Encode, ValueOrd};
+use quarn_derive::{Choice, Sequence, ValueOrd};
+
+fn hex(text: &str) -> Vec<u8> {
+    let digits: String = text.split_whitespace().collect();
+    (0..digits.len())
+        .step_by(2)
+        .map(|at| u8::from_str_radix(&digits[at..at + 2], 16).expect("test hex"))
+        .collect()
+}
+
+fn unix_time(seconds: u64) -> SystemTime {
+    UNIX_EPOCH + Duration::from_secs(seconds)
+}
+
+/// `der` decodes to `expected`, and both it and the decoded value encode to `der`.
+fn assert_round_trip<'a, T>(der: &'a [u8], expected: &T)
+where
+    T: Decode<'a> + Encode + PartialEq + Debug,
+{
+    let decoded =
+        T::from_der(der).unwrap_or_else(|err| panic!("{der:02x?} does not decode: {err:?}"));
+    assert_eq!(&decoded, expected, "decoding {der:02x?}");
+    assert_eq!(decoded.to_der().unwrap(), der, "re-encoding {decoded:?}");
+    assert_eq!(expected.to_der().unwrap(), der, "encoding {expected:?}");
+}
+
+/// Every keyword over an owned Rust value, required and optional.
+#[derive(Clone, Debug, PartialEq, Eq, Sequence, ValueOrd)]
+struct Owned {
+    #[asn1(type = "UTF8String")]
+    utf8: String,
+    #[asn1(type = "PrintableString")]
+    printable: String,
+    #[asn1(type = "IA5String")]
+    ia5: String,
+    #[asn1(type = "TeletexString")]
+    teletex: String,
+    #[asn1(type = "VideotexString")]
+    videotex: String,
+    #[asn1(type = "OCTET STRING")]
+    octets: Vec<u8>,
+    #[asn1(type = "BIT STRING")]
+    bits: Vec<u8>,
+    #[asn1(type = "UTCTime")]
+    utc: SystemTime,
+    #[asn1(type = "GeneralizedTime")]
+    generalized: SystemTime,
+    #[asn1(type = "UTF8String", optional = "true")]
+    name: Option<String>,
+    #[asn1(type = "OCTET STRING", optional = "true")]
+    data: Option<Vec<u8>>,
+    #[asn1(type = "UTCTime", optional = "true")]
+    until: Option<SystemTime>,
+    #[asn1(context_specific = "0", type = "UTF8String")]
+    tagged: String,
+}
+
+fn owned(name: Option<&str>, data: Option<Vec<u8>>, until: Option<SystemTime>) -> Owned {
+    Owned {
+        utf8: "é".into(),
+        printable: "A1".into(),
+        ia5: "a@b".into(),
+        teletex: "t".into(),
+        videotex: "v".into(),
+        octets: vec![1, 2],
+        bits: vec![0xf0],
+        utc: unix_time(0),
+        generalized: unix_time(0),
+        name: name.map(String::from),
+        data,
+        until,
+        tagged: "x".into(),
+    }
+}
+
+const OWNED_REQUIRED: &str = "0c02c3a9 13024131 1603614062 140174 150176 04020102 030200f0
+    170d3730303130313030303030305a 180f31393730303130313030303030305a";
+const OWNED_TAGGED: &str = "a0030c0178";
+
+#[test]
+fn owned_values_round_trip_through_every_type_keyword() {
+    let last_second_of_2049 = unix_time(2_524_607_999);
+    let absent = hex(&format!("3040 {OWNED_REQUIRED} {OWNED_TAGGED}"));
+    assert_round_trip(&absent, &owned(None, None, None));
+    let present = hex(&format!(
+        "3055 {OWNED_REQUIRED} 0c016e 040109 170d3439313233313233353935395a {OWNED_TAGGED}"
+    ));
+    assert_round_trip(
+        &present,
+        &owned(Some("n"), Some(vec![9]), Some(last_second_of_2049)),
+    );
+}
+
+#[test]
+fn owned_values_order_by_their_asn1_forms_with_absent_first() {
+    let base = owned(None, None, None);
+    let cases = [
+        (owned(Some("a"), None, None), Ordering::Less),
+        (owned(None, Some(vec![]), None), Ordering::Less),
+        (
+            Owned {
+                octets: vec![1, 1],
+                ..base.clone()
+            },
+            Ordering::Greater,
+        ),
+        (
+            Owned {
+                printable: "A2".into(),
+                ..base.clone()
+            },
+            Ordering::Less,
+        ),
+        (
+            Owned {
+                utc: unix_time(1),
+                ..base.clone()
+            },
+            Ordering::Less,
+        ),
+        (base.clone(), Ordering::Equal),
+    ];
+    for (other, expected) in cases {
+        assert_eq!(
+            base.value_cmp(&other).unwrap(),
+            expected,
+            "{base:?} against {other:?}"
+        );
+    }
+}
+
+/// A CHOICE of owned values under `type`.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum OwnedChoice {
+    #[asn1(type = "PrintableString")]
+    Printable(String),
+    #[asn1(type = "BIT STRING")]
+    Bits(Vec<u8>),
+    #[asn1(type = "GeneralizedTime")]
+    At(SystemTime),
+}
+
+#[test]
+fn owned_alternatives_round_trip_and_order() {
+    let cases = [
+        ("1302 4131", OwnedChoice::Printable("A1".into())),
+        ("0303 00 cafe", OwnedChoice::Bits(vec![0xca, 0xfe])),
+        (
+            "180f 3139373030313031303030303031 5a",
+            OwnedChoice::At(unix_time(1)),
+        ),
+    ];
+    for (der, value) in &cases {
+        assert_round_trip(&hex(der), value);
+    }
+    let later = OwnedChoice::At(unix_time(2));
+    assert_eq!(cases[2].1.value_cmp(&later).unwrap(), Ordering::Less);
+    assert_eq!(cases[0].1.value_cmp(&cases[1].1).unwrap(), Ordering::Less);
+}
+
+/// `AlgorithmIdentifier ::= SEQUENCE { algorithm OBJECT IDENTIFIER, parameters ANY OPTIONAL }`
+#[derive(Clone, Debug, PartialEq, Eq, Sequence)]
+struct AlgorithmIdentifier<'a> {
+    algorithm: ObjectIdentifier,
+    parameters: Option<Any<'a>>,
+}
+
+fn sha256<'a>() -> AlgorithmIdentifier<'a> {
+    AlgorithmIdentifier {
+        algorithm: "2.16.840.1.101.3.4.2.1".parse().unwrap(),
+        parameters: None,
+    }
+}
+
+/// `ESSCertIDv2 ::= SEQUENCE { hashAlgorithm AlgorithmIdentifier DEFAULT {algorithm id-sha256},
+/// certHash OCTET STRING, issuerSerial IssuerSerial OPTIONAL }` (RFC 5035), without the serial.
+#[derive(Clone, Debug, PartialEq, Eq, Sequence)]
+struct EssCertIdV2<'a> {
+    #[asn1(default = "sha256")]
+    hash_algorithm: AlgorithmIdentifier<'a>,
+    #[asn1(type = "OCTET STRING")]
+    cert_hash: Vec<u8>,
+}
+
+/// A SEQUENCE OF with a default: an owned collection left out when empty.
+#[derive(Clone, Debug, PartialEq, Eq, Sequence)]
+struct Versions {
+    #[asn1(default = "Vec::new")]
+    versions: Vec<u8>,
+    last: bool,
+}
+
+#[test]
+fn a_field_equal_to_its_non_copy_default_is_left_out() {
+    let with_default = EssCertIdV2 {
+        hash_algorithm: sha256(),
+        cert_hash: vec![0xab, 0xcd],
+    };
+    assert_round_trip(&hex("3004 0402abcd"), &with_default);
+
+    let sha384 = AlgorithmIdentifier {
+        algorithm: "2.16.840.1.101.3.4.2.2".parse().unwrap(),
+        parameters: None,
+    };
+    let other = EssCertIdV2 {
+        hash_algorithm: sha384,
+        cert_hash: vec![0xab, 0xcd],
+    };
+    assert_round_trip(&hex("3011 300b 0609608648016503040202 0402abcd"), &other);
+
+    assert_round_trip(
+        &hex("3003 0101ff"),
+        &Versions {
+            versions: vec![],
+            last: true,
+        },
+    );
+    let versions = Versions {
+        versions: vec![2],
+        last: false,
+    };
+    assert_round_trip(&hex("3008 3003 020102 010100"), &versions);
+}
