@@ -36,6 +36,7 @@ class FieldAttrsReader {
     attrs.default_ = std::move(default_);
     attrs.extensible = extensible_.value_or(false);
     attrs.optional = optional_.value_or(false);
+    attrs.optional_given = optional_.has_value();
     attrs.tag_mode = tag_mode_.value_or(type_attrs_.tag_mode);
     attrs.constructed = constructed_.value_or(false);
     return attrs;
@@ -103,8 +104,22 @@ Result<FieldAttrs> FieldAttrs::parse(const std::vector<Attribute>& attributes, c
 
 bool FieldAttrs::is_optional() const { return optional || default_.has_value(); }
 
-Result<std::optional<Tag>> FieldAttrs::tag() const {
-  if (context_specific) return std::optional<Tag>(Tag::ContextSpecific(constructed, *context_specific));
+std::optional<std::string> FieldAttrs::tag_notation() const {
+  if (!context_specific) return std::nullopt;
+  return "[" + std::to_string(context_specific->value()) + "]";
+}
+
+// An explicit tag wraps a whole encoding, so it is constructed; an implicit tag takes the place of
+// the tagged type's own and keeps its form (X.690 8.14). The types that `type` names are strings
+// and times, all primitive.
+TagForm FieldAttrs::tag_form(const TokenStream& value_type) const {
+  if (tag_mode.kind() == TagMode::Kind::Explicit) return TagForm::Constructed();
+  if (asn1_type) return TagForm::Primitive();
+  return TagForm::Of(value_type);
+}
+
+Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const {
+  if (context_specific) return std::optional<Tag>(Tag::ContextSpecific(tag_form(value_type), *context_specific));
   if (tag_mode.kind() == TagMode::Kind::Implicit) {
     return error_at_call_site("implicit tagging requires a `tag_number`");
   }

@@ -43,16 +43,23 @@ struct FieldAttrs {
   std::optional<Path> default_;
   bool extensible = false;
   bool optional = false;
+  bool optional_given = false;  // an `optional` entry was written, true or false
   TagMode tag_mode;
-  bool constructed = false;
+  bool constructed = false;  // as written; a tag's form follows from its mode and type (`tag_form`)
 
   static Result<FieldAttrs> parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs);
 
   bool is_optional() const;
+  // The form of the context-specific tag over a value of `value_type`, the field's Rust type.
+  TagForm tag_form(const TokenStream& value_type) const;
+  // The context-specific tag as ASN.1 writes it, `[N]`, or nothing for a field without one.
+  std::optional<std::string> tag_notation() const;
   // The context-specific tag, the universal tag of `type`, nothing, or the implicit-mode error.
-  Result<std::optional<Tag>> tag() const;
+  Result<std::optional<Tag>> tag(const TokenStream& value_type) const;
 
-  TokenStream decoder() const;
+  TokenStream decoder(const TokenStream& value_type) const;
+  // What is written for the value that `binding` names: converted to `type`, then tagged.
+  TokenStream encoded_value(const TokenStream& binding) const;
   TokenStream value_encode(const TokenStream& binding) const;
 };
 

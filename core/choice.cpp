@@ -43,6 +43,23 @@ TokenStream match_self(const TokenStream& arms) {
   return by_reference.expand({{"arms", arms}});
 }
 
+// Alternatives under one tag could not be told apart when decoding.
+Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
+  std::vector<const ChoiceVariant*> tagged;
+  for (const ChoiceVariant& variant : variants) {
+    const std::optional<std::string> tag = variant.attrs().tag_notation();
+    if (!tag) continue;
+    for (const ChoiceVariant* earlier : tagged) {
+      if (earlier->attrs().tag_notation() != tag) continue;
+      return error_at("duplicate tag `" + *tag + "` in CHOICE: variant `" + to_string({earlier->ident()}) +
+                          "` already has it",
+                      span_of(variant.ident()));
+    }
+    tagged.push_back(&variant);
+  }
+  return success();
+}
+
 }  // namespace
 
 Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
@@ -57,6 +74,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
     QD_TRY_ASSIGN(ChoiceVariant choice_variant, ChoiceVariant::new_(variant, type_attrs));
     model.variants_.push_back(std::move(choice_variant));
   }
+  QD_TRY(check_distinct_tags(model.variants_));
   return model;
 }
 

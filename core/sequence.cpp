@@ -46,6 +46,27 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
   return fragments;
 }
 
+// A decoder that meets the tag of a field that may be absent takes it for that field, so every
+// field from there up to the next one that must be present needs another tag, as X.680 requires.
+Status check_distinct_tags(const std::vector<SequenceField>& fields) {
+  std::vector<const SequenceField*> may_be_absent;
+  for (const SequenceField& field : fields) {
+    const std::optional<std::string> tag = field.attrs().tag_notation();
+    for (const SequenceField* earlier : may_be_absent) {
+      if (!tag || earlier->attrs().tag_notation() != tag) continue;
+      return error_at("duplicate tag `" + *tag + "`: field `" + to_string({earlier->ident()}) +
+                          "` is OPTIONAL or DEFAULT, so the fields after it need other tags",
+                      span_of(field.ident()));
+    }
+    if (!field.may_be_absent()) {
+      may_be_absent.clear();
+    } else if (tag) {
+      may_be_absent.push_back(&field);
+    }
+  }
+  return success();
+}
+
 }  // namespace
 
 DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, std::vector<SequenceField> fields)
@@ -61,6 +82,7 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
     QD_TRY_ASSIGN(SequenceField sequence_field, SequenceField::new_(field, type_attrs));
     fields.push_back(std::move(sequence_field));
   }
+  QD_TRY(check_distinct_tags(fields));
   return DeriveSequence(std::move(input.ident), std::move(input.generics), std::move(fields));
 }
 

@@ -54,12 +54,17 @@ TokenStream TagNumber::to_tokens() const {
   return constant.expand({{"constant", {make_ident("N" + number)}}});
 }
 
+TokenStream TagForm::to_tokens() const {
+  if (constructed_) return {make_ident(*constructed_ ? "true" : "false")};
+  static const Template of_type("<#type as ::quarn::FixedForm>::CONSTRUCTED");
+  return of_type.expand({{"type", type_}});
+}
+
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
   static const Template context_specific(
       "::quarn::Tag::ContextSpecific { constructed: #constructed, number: #number, }");
-  return context_specific.expand(
-      {{"constructed", {make_ident(constructed_ ? "true" : "false")}}, {"number", number_->to_tokens()}});
+  return context_specific.expand({{"constructed", form_.to_tokens()}, {"number", number_->to_tokens()}});
 }
 
 }  // namespace qd

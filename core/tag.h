@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "asn1_type.h"
 #include "syntax/token.h"
@@ -40,19 +41,38 @@ class TagNumber {
   std::uint8_t value_;
 };
 
+// Whether a tagged value is constructed: known to the derive, or the form of a type's own tag,
+// which only the compiler knows and which the output reads from that type's `FixedTag`.
+class TagForm {
+ public:
+  static TagForm Primitive() { return TagForm(false, {}); }
+  static TagForm Constructed() { return TagForm(true, {}); }
+  static TagForm Of(TokenStream type) { return TagForm(std::nullopt, std::move(type)); }
+
+  // `false`, `true`, or `<«TYPE» as ::quarn::FixedForm>::CONSTRUCTED`, a constant that also
+  // serves as a match pattern.
+  TokenStream to_tokens() const;
+
+ private:
+  TagForm(std::optional<bool> constructed, TokenStream type) : constructed_(constructed), type_(std::move(type)) {}
+
+  std::optional<bool> constructed_;  // absent: the form of `type_`
+  TokenStream type_;
+};
+
 class Tag {
  public:
   static Tag Universal(Asn1Type type) { return Tag(type); }
-  static Tag ContextSpecific(bool constructed, TagNumber number) { return Tag(constructed, number); }
+  static Tag ContextSpecific(TagForm form, TagNumber number) { return Tag(std::move(form), number); }
 
   TokenStream to_tokens() const;
 
  private:
   explicit Tag(Asn1Type type) : universal_(type) {}
-  Tag(bool constructed, TagNumber number) : constructed_(constructed), number_(number) {}
+  Tag(TagForm form, TagNumber number) : form_(std::move(form)), number_(number) {}
 
   std::optional<Asn1Type> universal_;
-  bool constructed_ = false;
+  TagForm form_ = TagForm::Primitive();
   std::optional<TagNumber> number_;
 };
 

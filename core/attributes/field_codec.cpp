@@ -4,8 +4,6 @@
 namespace qd {
 namespace {
 
-TokenStream keyword_bool(bool value) { return {make_ident(value ? "true" : "false")}; }
-
 TokenStream type_params(const FieldAttrs& attrs) {
   return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
 }
@@ -29,7 +27,7 @@ TokenStream context_specific_read(const FieldAttrs& attrs, const TokenStream& ta
   return read.expand({{"type_params", params}, {"tag_number", tag_number}});
 }
 
-TokenStream context_specific_decoder(const FieldAttrs& attrs) {
+TokenStream context_specific_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
   static const Template with_default("#read.map(|cs| cs.value).unwrap_or_else(#default_path)");
   static const Template optional_value("#read.map(|cs| cs.value)");
   static const Template required_value(
@@ -41,34 +39,37 @@ TokenStream context_specific_decoder(const FieldAttrs& attrs) {
   if (attrs.default_) return with_default.expand({{"read", read}, {"default_path", attrs.default_->tokens}});
   if (attrs.optional) return optional_value.expand({{"read", read}});
   return required_value.expand(
-      {{"read", read}, {"tag_number", tag_number}, {"constructed", keyword_bool(attrs.constructed)}});
+      {{"read", read}, {"tag_number", tag_number}, {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
 }  // namespace
 
-TokenStream FieldAttrs::decoder() const {
+TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
   static const Template with_default("::core::option::Option::<>::decode(reader)?.unwrap_or_else(#default_path)");
   static const Template plain("reader.decode()?");
-  if (context_specific) return context_specific_decoder(*this);
+  if (context_specific) return context_specific_decoder(*this, value_type);
   if (asn1_type) return asn1_type->decoder();
   if (default_) return with_default.expand({{"default_path", default_->tokens}});
   return plain.expand({});
 }
 
-TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {
+TokenStream FieldAttrs::encoded_value(const TokenStream& binding) const {
   static const Template context_specific_ref(
       "::quarn::asn1::ContextSpecificRef {"
       "  tag_number: #tag_number,"
       "  tag_mode: #tag_mode,"
       "  value: #value,"
-      "}.encode_value(encoder)");
+      "}");
+  static const Template reference("&#value");
+  if (!context_specific) return asn1_type ? asn1_type->encoder(binding) : binding;
+  const TokenStream value = asn1_type ? reference.expand({{"value", asn1_type->encoder(binding)}}) : binding;
+  return context_specific_ref.expand(
+      {{"tag_number", context_specific->to_tokens()}, {"tag_mode", tag_mode.to_tokens()}, {"value", value}});
+}
+
+TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {
   static const Template encode_value("#value.encode_value(encoder)");
-  if (context_specific) {
-    return context_specific_ref.expand(
-        {{"tag_number", context_specific->to_tokens()}, {"tag_mode", tag_mode.to_tokens()}, {"value", binding}});
-  }
-  if (asn1_type) return encode_value.expand({{"value", asn1_type->encoder(binding)}});
-  return encode_value.expand({{"value", binding}});
+  return encode_value.expand({{"value", encoded_value(binding)}});
 }
 
 }  // namespace qd

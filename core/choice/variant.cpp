@@ -34,10 +34,11 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   if (!is_one_field_tuple(variant)) {
     return error_at("enum variant must be a 1-element tuple struct", span_of(ident));
   }
-  QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag());
-  if (tag) return ChoiceVariant(std::move(ident), std::move(attrs), TagOrPath(*tag));
+  TokenStream inner_type = variant.fields.list.front().type.tokens;
+  QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(inner_type));
+  if (tag) return ChoiceVariant(std::move(ident), std::move(attrs), std::move(inner_type), TagOrPath(*tag));
   QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant));
-  return ChoiceVariant(std::move(ident), std::move(attrs), std::move(path));
+  return ChoiceVariant(std::move(ident), std::move(attrs), std::move(inner_type), std::move(path));
 }
 
 TokenStream ChoiceVariant::to_decode_tokens() const {
@@ -45,7 +46,7 @@ TokenStream ChoiceVariant::to_decode_tokens() const {
   static const Template converted(
       "#tag => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
   const Template& arm = attrs_.asn1_type ? converted : as_is;
-  return arm.expand({{"tag", tag_.to_tokens()}, {"variant", {ident_}}, {"decoder", attrs_.decoder()}});
+  return arm.expand({{"tag", tag_.to_tokens()}, {"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
 }
 
 TokenStream ChoiceVariant::to_encode_value_tokens() const {
@@ -54,24 +55,13 @@ TokenStream ChoiceVariant::to_encode_value_tokens() const {
   return arm.expand({{"variant", {ident_}}, {"binding", variant}, {"encode", attrs_.value_encode(variant)}});
 }
 
-// A variant with `type` is written as the ASN.1 type it converts to, whose encoding may be longer
-// than the inner value's own (a BIT STRING adds its unused-bits octet), so its length must come from
-// that same converted value or the header would announce a length the body does not have.
+// The length is that of what the encode arm writes: a variant with `type` is written as the ASN.1
+// type it converts to, whose encoding may be longer than the inner value's own (a BIT STRING adds
+// its unused-bits octet), or the header would announce a length the body does not have.
 TokenStream ChoiceVariant::to_value_len_tokens() const {
+  static const Template arm("Self::#variant(#binding) => #value.value_len(),");
   const TokenStream variant = binding();
-  if (attrs_.context_specific) {
-    static const Template context_specific(
-        "Self::#variant(#binding) => ::quarn::asn1::ContextSpecificRef {"
-        "  tag_number: #tag_number, tag_mode: #tag_mode, value: #binding,"
-        "}.value_len(),");
-    return context_specific.expand({{"variant", {ident_}},
-                                    {"binding", variant},
-                                    {"tag_number", attrs_.context_specific->to_tokens()},
-                                    {"tag_mode", attrs_.tag_mode.to_tokens()}});
-  }
-  static const Template of_value("Self::#variant(#binding) => #value.value_len(),");
-  const TokenStream value = attrs_.asn1_type ? attrs_.asn1_type->encoder(variant) : variant;
-  return of_value.expand({{"variant", {ident_}}, {"binding", variant}, {"value", value}});
+  return arm.expand({{"variant", {ident_}}, {"binding", variant}, {"value", attrs_.encoded_value(variant)}});
 }
 
 TokenStream ChoiceVariant::to_tagged_tokens() const {

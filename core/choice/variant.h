@@ -25,6 +25,8 @@ class ChoiceVariant {
  public:
   static Result<ChoiceVariant> new_(const Variant& variant, const TypeAttrs& type_attrs);
 
+  const TokenTree& ident() const { return ident_; }
+  const FieldAttrs& attrs() const { return attrs_; }
   const TagOrPath& tag() const { return tag_; }
   TokenStream to_decode_tokens() const;
   TokenStream to_encode_value_tokens() const;
@@ -32,11 +34,12 @@ class ChoiceVariant {
   TokenStream to_tagged_tokens() const;
 
  private:
-  ChoiceVariant(TokenTree ident, FieldAttrs attrs, TagOrPath tag)
-      : ident_(std::move(ident)), attrs_(std::move(attrs)), tag_(std::move(tag)) {}
+  ChoiceVariant(TokenTree ident, FieldAttrs attrs, TokenStream inner_type, TagOrPath tag)
+      : ident_(std::move(ident)), attrs_(std::move(attrs)), inner_type_(std::move(inner_type)), tag_(std::move(tag)) {}
 
   TokenTree ident_;
   FieldAttrs attrs_;
+  TokenStream inner_type_;  // the type of the one field, as written
   TagOrPath tag_;
 };
 

@@ -9,8 +9,8 @@ TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
-TokenStream base_decoder(const FieldAttrs& attrs) {
-  if (!attrs.asn1_type || !attrs.optional || attrs.context_specific) return attrs.decoder();
+TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
+  if (!attrs.asn1_type || !attrs.optional || attrs.context_specific) return attrs.decoder(field_type.tokens);
   static const Template optional_read("::core::option::Option::<#type_path>::decode(reader)?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
@@ -30,11 +30,16 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
   if (attrs.default_ && attrs.optional) {
     return error_at("`optional` and `default` field qualifiers are mutually exclusive", name);
   }
+  // Under a context-specific tag an `Option` would be written as a tag around nothing, and an
+  // absent field could not be read; as an optional field, `None` is left out instead.
+  if (attrs.context_specific && !attrs.optional_given && !attrs.default_ && field.type.is_written_as_option()) {
+    attrs.optional = true;
+  }
   return SequenceField(*field.ident, std::move(attrs), field.type);
 }
 
 TokenStream SequenceField::to_decode_tokens() const {
-  LowerFieldDecoder decoder(attrs_);
+  LowerFieldDecoder decoder(attrs_, field_type_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
   // A context-specific field applies its default inside the context-specific read.
   if (attrs_.default_ && !attrs_.context_specific) decoder.apply_default(*attrs_.default_, field_type_);
@@ -55,7 +60,8 @@ TokenStream SequenceField::to_encode_tokens() const {
   return std::move(encoder).into_tokens();
 }
 
-LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs) : decoder_(base_decoder(attrs)) {}
+LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type)
+    : decoder_(base_decoder(attrs, field_type)) {}
 
 void LowerFieldDecoder::apply_asn1_type(bool optional) {
   static const Template conversion("::core::convert::TryInto::try_into(#decoder)?");

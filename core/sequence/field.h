@@ -11,6 +11,9 @@ class SequenceField {
   TokenStream to_decode_tokens() const;
   TokenStream to_encode_tokens() const;
   const TokenTree& ident() const { return ident_; }
+  const FieldAttrs& attrs() const { return attrs_; }
+  // OPTIONAL or DEFAULT in ASN.1: an untagged `Option` is as well, read only when its tag is next.
+  bool may_be_absent() const { return attrs_.is_optional() || field_type_.is_written_as_option(); }
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type);
@@ -22,7 +25,7 @@ class SequenceField {
 
 class LowerFieldDecoder {
  public:
-  explicit LowerFieldDecoder(const FieldAttrs& attrs);  // new
+  LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type);  // new
   void apply_asn1_type(bool optional);
   void apply_default(const Path& default_, const Type& field_type);
   TokenStream into_tokens(const TokenTree& ident) &&;

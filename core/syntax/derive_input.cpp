@@ -355,6 +355,22 @@ const TokenTree* Expr::integer_literal() const {
   return &seen[0];
 }
 
+// Only the standard library's own spellings: an alias or a `use ... as` cannot be seen from here,
+// and `::Option` names a crate.
+bool Type::is_written_as_option() const {
+  if (!path) return false;
+  Cursor cursor(*path, kCallSite);
+  const Result<Path> parsed = parse_path(cursor);
+  if (!parsed.ok() || !cursor.at_end()) return false;
+  const std::vector<PathSegment>& segments = parsed.value().segments;
+  const PathSegment& last = segments.back();
+  if (!last.ident.is_ident("Option") || last.arguments.empty()) return false;
+  if (segments.size() == 1) return !parsed.value().leading_colon;
+  const PathSegment& root = segments[0];
+  return segments.size() == 3 && (root.ident.is_ident("core") || root.ident.is_ident("std")) &&
+         root.arguments.empty() && segments[1].ident.is_ident("option") && segments[1].arguments.empty();
+}
+
 TokenStream Generics::impl_generics() const { return angle_bracketed(ordered(params, &GenericParam::declaration)); }
 
 TokenStream Generics::type_generics() const { return angle_bracketed(ordered(params, &GenericParam::name)); }

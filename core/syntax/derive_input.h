@@ -31,6 +31,9 @@ struct Type {
   std::optional<TokenStream> path;
 
   SpanRange span() const { return span_of(tokens); }
+  // `Option<…>`, `core::option::Option<…>` or `std::option::Option<…>`, the last two with or
+  // without a leading `::`.
+  bool is_written_as_option() const;
 };
 
 struct Field {

@@ -68,5 +68,5 @@ pub use ord::{QuarnOrd, ValueOrd};
 pub use reader::Reader;
 pub use slice_reader::SliceReader;
 pub use tag::{Class, Tag, TagMode, TagNumber};
-pub use tagged::{FixedTag, Sequence, Tagged};
+pub use tagged::{FixedForm, FixedTag, Sequence, Tagged};
 pub use writer::Writer;

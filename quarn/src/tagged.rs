@@ -12,6 +12,18 @@ pub trait FixedTag {
     const TAG: Tag;
 }
 
+/// A type whose values all have one form, primitive or constructed, as a constant: the form that
+/// an implicit tag keeps (X.690 8.14.4). Being a constant, it can stand in a match pattern, as it
+/// does in the tags of derived CHOICE alternatives.
+pub trait FixedForm {
+    /// Whether every value of the type is encoded in the constructed form.
+    const CONSTRUCTED: bool;
+}
+
+impl<T: FixedTag + ?Sized> FixedForm for T {
+    const CONSTRUCTED: bool = T::TAG.is_constructed();
+}
+
 /// A Rust type that is an ASN.1 SEQUENCE: its content codecs are the fields in order, and it gets
 /// its tag and with it the complete codecs.
 pub trait Sequence<'a>: DecodeValue<'a> + EncodeValue {

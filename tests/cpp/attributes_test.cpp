@@ -415,17 +415,32 @@ TEST(FieldAttrsTest, OptionalMeansOptionalOrDefault) {
   for (const auto& [attrs, expected] : cases) EXPECT_EQ(parsed_field("", attrs).is_optional(), expected) << attrs;
 }
 
+// The value type stands for the field's Rust type, which only an implicit tag without `type` reads.
+const Source kValueType("Inner<'a>");
+
+// An explicit tag is constructed and an implicit one has the form of the type it tags, whatever
+// `constructed` says.
 TEST(FieldAttrsTest, TagFollowsContextSpecificThenModeThenType) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"", "", nullptr},
       {"", "#[asn1(context_specific = \"0\")]",
-       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, }"},
-      {"", "#[asn1(context_specific = \"0\", constructed = \"true\")]",
+       "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N0, }"},
+      {"", "#[asn1(context_specific = \"0\", constructed = \"false\")]",
        "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N0, }"},
       {"", "#[asn1(context_specific = \"3\", type = \"UTF8String\", tag_mode = \"IMPLICIT\")]",
        "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N3, }"},
+      {"", "#[asn1(context_specific = \"3\", type = \"UTF8String\", tag_mode = \"IMPLICIT\", constructed = \"true\")]",
+       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N3, }"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"4\")]",
-       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N4, }"},
+       "::quarn::Tag::ContextSpecific {"
+       "  constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED, number: ::quarn::TagNumber::N4,"
+       "}"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"4\", constructed = \"true\")]",
+       "::quarn::Tag::ContextSpecific {"
+       "  constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED, number: ::quarn::TagNumber::N4,"
+       "}"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"5\", tag_mode = \"EXPLICIT\")]",
+       "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N5, }"},
       {"", "#[asn1(type = \"OCTET STRING\")]", "::quarn::Tag::OctetString"},
       {"", "#[asn1(type = \"OCTET STRING\", constructed = \"true\")]", "::quarn::Tag::OctetString"},
       {"", "#[asn1(constructed = \"true\", optional = \"true\")]", nullptr},
@@ -433,13 +448,13 @@ TEST(FieldAttrsTest, TagFollowsContextSpecificThenModeThenType) {
        "::quarn::Tag::UtcTime"},
   };
   for (const auto& [type_attrs, attrs, expected] : cases) {
-    auto tag = parsed_field(type_attrs, attrs).tag();
+    auto tag = parsed_field(type_attrs, attrs).tag(kValueType.tokens());
     ASSERT_TRUE(tag.ok()) << attrs << ": " << tag.error().message;
     if (expected == nullptr) {
       EXPECT_FALSE(tag.value().has_value()) << attrs;
     } else {
       ASSERT_TRUE(tag.value().has_value()) << attrs;
-      EXPECT_EQ(to_string(tag.value()->to_tokens()), tokens_of(expected)) << attrs;
+      EXPECT_EQ(to_string(tag.value()->to_tokens()), tokens_of(expected)) << type_attrs << attrs;
     }
   }
 }
@@ -452,7 +467,7 @@ TEST(FieldAttrsTest, ImplicitTagWithoutNumberFailsAtTheCallSite) {
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(type = \"UTF8String\", constructed = \"true\")]"},
   };
   for (const auto& [type_attrs, attrs] : cases) {
-    auto tag = parsed_field(type_attrs, attrs).tag();
+    auto tag = parsed_field(type_attrs, attrs).tag(kValueType.tokens());
     ASSERT_FALSE(tag.ok()) << type_attrs << attrs;
     EXPECT_EQ(tag.error().message, "implicit tagging requires a `tag_number`");
     EXPECT_EQ(tag.error().span.first, kCallSite);
@@ -482,21 +497,23 @@ TEST(FieldCodecTest, Decoder) {
        "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: true }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value)"},
       {"", "#[asn1(context_specific = \"1\", extensible = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"2\", tag_mode = \"IMPLICIT\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
+       "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
        "})?.value"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", extensible = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
+       "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
        "})?.value"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.map(|cs| cs.value)"},
@@ -511,21 +528,26 @@ TEST(FieldCodecTest, Decoder) {
        "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: false }.value_error()"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: true }.value_error()"
        "})?.value"},
       {"", "#[asn1(context_specific = \"4\", type = \"UTCTime\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit(reader, ::quarn::TagNumber::N4)?"
        ".map(|cs| cs.value)"},
-      {"", "#[asn1(context_specific = \"5\", constructed = \"true\")]",
+      {"", "#[asn1(context_specific = \"5\", constructed = \"false\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
        "  field if field.tag_number == ::quarn::TagNumber::N5 => ::core::option::Option::Some(field),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
        "})?.value"},
+      {"", "#[asn1(context_specific = \"6\", tag_mode = \"IMPLICIT\", type = \"IA5String\", constructed = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_implicit(reader, ::quarn::TagNumber::N6)?"
+       ".ok_or_else(|| {"
+       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
+       "})?.value"},
   };
   for (const CodecCase& c : cases) {
-    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder()), tokens_of(c.expected))
+    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens())), tokens_of(c.expected))
         << c.type_attrs << c.attrs;
   }
 }
@@ -548,7 +570,13 @@ TEST(FieldCodecTest, ValueEncode) {
        "}.encode_value(encoder)"},
       {"", "#[asn1(context_specific = \"30\", type = \"UTF8String\")]",
        "::quarn::asn1::ContextSpecificRef {"
-       "  tag_number: ::quarn::TagNumber::N30, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
+       "  tag_number: ::quarn::TagNumber::N30, tag_mode: ::quarn::TagMode::Explicit,"
+       "  value: &::quarn::asn1::Utf8StringRef::new(variant)?,"
+       "}.encode_value(encoder)"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"0\", type = \"BIT STRING\")]",
+       "::quarn::asn1::ContextSpecificRef {"
+       "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Implicit,"
+       "  value: &::quarn::asn1::BitStringRef::try_from(variant)?,"
        "}.encode_value(encoder)"},
   };
   const TokenStream binding{make_ident("variant")};

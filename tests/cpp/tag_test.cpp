@@ -49,10 +49,20 @@ TEST(TagNumberTest, RejectsOutOfRangeAndNonDecimalTexts) {
 }
 
 TEST(TagTest, PrintsContextSpecificAsStructLiteral) {
-  EXPECT_EQ(to_string(Tag::ContextSpecific(false, number("0")).to_tokens()),
+  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Primitive(), number("0")).to_tokens()),
             tokens_of("::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, }"));
-  EXPECT_EQ(to_string(Tag::ContextSpecific(true, number("29")).to_tokens()),
+  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Constructed(), number("29")).to_tokens()),
             tokens_of("::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N29, }"));
+}
+
+// The form of a type only the compiler knows is a constant path, so the tag stays a match pattern.
+TEST(TagTest, FormOfATypeIsReadFromItsFixedTag) {
+  const Source type("Vec<Name<'a>>");
+  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Of(type.tokens()), number("3")).to_tokens()),
+            tokens_of("::quarn::Tag::ContextSpecific {"
+                      "  constructed: <Vec<Name<'a>> as ::quarn::FixedForm>::CONSTRUCTED,"
+                      "  number: ::quarn::TagNumber::N3,"
+                      "}"));
 }
 
 TEST(TagTest, PrintsUniversalAsTheTypesTag) {
