@@ -8,8 +8,8 @@ use std::time::{Duration, SystemTime};
 
 use common::{hex, unhex};
 use quarn::asn1::{
-    Any, DateTime, GeneralizedTime, Ia5StringRef, OctetStringRef, PrintableStringRef, UtcTime,
-    Utf8StringRef,
+    Any, DateTime, GeneralizedTime, Ia5StringRef, OctetStringRef, PrintableStringRef, SetOf,
+    UtcTime, Utf8StringRef,
 };
 use quarn::{Decode, Encode, ErrorKind, Tag, TagNumber, Tagged};
 use quarn_derive::{Choice, Sequence};
@@ -70,8 +70,7 @@ enum GeneralName<'a> {
     IpAddress(&'a [u8]),
 }
 
-/// EXPLICIT tags wrap a whole encoding, so they are constructed, and only a variant that says so
-/// matches the tag it meets.
+/// EXPLICIT tags wrap a whole encoding, so they are constructed, whatever `constructed` says.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 enum Explicit<'a> {
     #[asn1(context_specific = "0", constructed = "true")]
@@ -82,6 +81,41 @@ enum Explicit<'a> {
     Owned(String),
     #[asn1(context_specific = "3")]
     Unmarked(bool),
+    #[asn1(context_specific = "4", constructed = "false")]
+    Key(OctetStringRef<'a>),
+}
+
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+struct Pair {
+    first: u8,
+    second: bool,
+}
+
+/// IMPLICIT tags keep the form of the tag they replace: constructed over a SEQUENCE, SEQUENCE OF
+/// or SET OF, primitive over an INTEGER even where the variant says `constructed`.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+enum ImplicitForms {
+    #[asn1(context_specific = "0", constructed = "true")]
+    Number(u8),
+    #[asn1(context_specific = "1")]
+    Pair(Pair),
+    #[asn1(context_specific = "2")]
+    Numbers(Vec<u8>),
+    #[asn1(context_specific = "3")]
+    Set(SetOf<u8>),
+}
+
+/// A tagged alternative with `type` is converted before it is tagged, as an untagged one is.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+enum TaggedConverted<'a> {
+    #[asn1(context_specific = "0", type = "BIT STRING")]
+    Key(&'a [u8]),
+    #[asn1(context_specific = "1", type = "IA5String")]
+    Mail(&'a str),
+    #[asn1(context_specific = "2", type = "BIT STRING", tag_mode = "EXPLICIT")]
+    WrappedKey(&'a [u8]),
 }
 
 /// A SEQUENCE-tagged `Any` stands beside fixed-tag alternatives.
@@ -262,14 +296,10 @@ fn implicit_general_names_in_a_sequence_of() {
            86 09 68747470733a2f2f78
            81 03 6d4078"
     );
-    let context = |number| Tag::ContextSpecific {
-        constructed: false,
-        number,
-    };
-    assert_eq!(names[0].tag(), context(TagNumber::N2));
-    assert_eq!(names[1].tag(), context(TagNumber::N7));
-    assert_eq!(names[2].tag(), context(TagNumber::N6));
-    assert_eq!(names[3].tag(), context(TagNumber::N1));
+    assert_eq!(names[0].tag(), context(false, TagNumber::N2));
+    assert_eq!(names[1].tag(), context(false, TagNumber::N7));
+    assert_eq!(names[2].tag(), context(false, TagNumber::N6));
+    assert_eq!(names[3].tag(), context(false, TagNumber::N1));
 }
 
 #[test]
@@ -319,22 +349,102 @@ fn explicit_alternatives_wrap_the_whole_encoding() {
             "a1 04 0c026869",
         ),
         (Explicit::Owned("ok".to_owned()), "a2 04 0c026f6b"),
+        (Explicit::Unmarked(true), "a3 03 0101ff"),
+        (
+            Explicit::Key(OctetStringRef::new(&[1u8, 2, 3]).unwrap()),
+            "a4 05 0403010203",
+        ),
     ];
     for (value, expected) in cases {
         assert_der!(Explicit, value.clone(), expected);
+        assert!(value.tag().is_constructed(), "{value:?}");
     }
 }
 
+fn context(constructed: bool, number: TagNumber) -> Tag {
+    Tag::ContextSpecific {
+        constructed,
+        number,
+    }
+}
+
+/// Each alternative takes its tag in the one form that it writes; the other form is an error,
+/// also for `can_decode`, so an optional CHOICE does not claim it.
+macro_rules! assert_only_form {
+    ($ty:ty, $cases:expr) => {
+        for (der, constructed, number) in $cases {
+            assert!(<$ty as quarn::Choice>::can_decode(context(constructed, number)));
+            assert!(!<$ty as quarn::Choice>::can_decode(context(!constructed, number)));
+            let err = <$ty>::from_der(&unhex(der)).unwrap_err();
+            assert_eq!(err.kind(), unexpected(context(!constructed, number)), "{der}");
+        }
+    };
+}
+
 #[test]
-fn explicit_alternative_without_constructed_does_not_match_its_tag() {
-    let err = Explicit::from_der(&unhex("a3 03 0101ff")).unwrap_err();
+fn explicit_alternatives_reject_the_primitive_form() {
+    assert_only_form!(
+        Explicit,
+        [
+            ("80 03 0101ff", true, TagNumber::N0),
+            ("82 04 0c026f6b", true, TagNumber::N2),
+            ("83 03 0101ff", true, TagNumber::N3),
+            ("84 05 0403010203", true, TagNumber::N4),
+        ]
+    );
+}
+
+#[test]
+fn implicit_alternatives_keep_the_form_of_the_inner_type() {
+    let pair = Pair {
+        first: 1,
+        second: true,
+    };
+    let set = SetOf::try_from(vec![2u8, 1]).unwrap();
+    let cases: &[(ImplicitForms, &str)] = &[
+        (ImplicitForms::Number(5), "80 01 05"),
+        (ImplicitForms::Pair(pair), "a1 06 020101 0101ff"),
+        (ImplicitForms::Numbers(vec![1, 2]), "a2 06 020101 020102"),
+        (ImplicitForms::Set(set), "a3 06 020101 020102"),
+    ];
+    for (value, expected) in cases {
+        assert_der!(ImplicitForms, value.clone(), expected);
+    }
+    assert_only_form!(
+        ImplicitForms,
+        [
+            ("a0 01 05", false, TagNumber::N0),
+            ("81 06 020101 0101ff", true, TagNumber::N1),
+            ("82 06 020101 020102", true, TagNumber::N2),
+            ("83 06 020101 020102", true, TagNumber::N3),
+        ]
+    );
+}
+
+#[test]
+fn tagged_alternatives_with_a_type_write_the_converted_value() {
+    let cases: &[(TaggedConverted<'static>, &str)] = &[
+        (TaggedConverted::Key(&[1, 2, 3]), "80 04 00 010203"),
+        (TaggedConverted::Key(&[]), "80 01 00"),
+        (TaggedConverted::Mail("a@b"), "81 03 614062"),
+        (TaggedConverted::WrappedKey(&[0xff]), "a2 04 03 02 00 ff"),
+    ];
+    for (value, expected) in cases {
+        assert_der!(TaggedConverted, value.clone(), expected);
+    }
+    let keys = vec![TaggedConverted::Key(&[1]), TaggedConverted::Mail("x")];
+    assert_der!(Vec<TaggedConverted>, keys, "30 07 80 02 00 01 81 01 78");
+
+    let err = TaggedConverted::Mail("é").to_der().unwrap_err();
     assert_eq!(
         err.kind(),
-        unexpected(Tag::ContextSpecific {
-            constructed: true,
-            number: TagNumber::N3,
-        })
+        ErrorKind::CharacterSet {
+            tag: Tag::Ia5String
+        }
     );
+    // Bits that do not fill whole octets have no `&[u8]` form.
+    let err = TaggedConverted::from_der(&unhex("80 02 04 f0")).unwrap_err();
+    assert!(matches!(err.kind(), ErrorKind::Value { .. }), "{err}");
 }
 
 #[test]

@@ -4,7 +4,7 @@ use std::fmt::Debug;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
 use quarn::asn1::{Any, BitStringRef, ObjectIdentifier};
-use quarn::{Decode, Encode, Tag};
+use quarn::{Decode, Encode, ErrorKind, Tag, TagNumber};
 use quarn_derive::Sequence;
 
 fn hex(text: &str) -> Vec<u8> {
@@ -400,6 +400,89 @@ fn implicit_context_specific_fields_round_trip() {
         ),
         ("the required field missing", &hex("30 05 a3 03 01 01 00")),
     ]);
+}
+
+/// Tagged fields written as an `Option` are optional without saying so; `optional = "false"`
+/// keeps the tag around a possibly empty value.
+#[derive(Sequence, Debug, PartialEq)]
+struct TaggedOptions {
+    #[asn1(context_specific = "0")]
+    explicit: Option<u8>,
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    implicit: core::option::Option<u8>,
+    #[asn1(context_specific = "2", type = "UTF8String")]
+    converted: ::std::option::Option<String>,
+    #[asn1(context_specific = "3", optional = "false")]
+    kept: Option<u8>,
+    last: bool,
+}
+
+#[test]
+fn tagged_option_fields_are_optional() {
+    let none = TaggedOptions {
+        explicit: None,
+        implicit: None,
+        converted: None,
+        kept: None,
+        last: true,
+    };
+    assert_round_trip(&hex("30 05 a3 00 01 01 ff"), &none);
+    let some = TaggedOptions {
+        explicit: Some(5),
+        implicit: Some(7),
+        converted: Some("hi".to_owned()),
+        kept: Some(9),
+        last: false,
+    };
+    let der = hex("30 16 a0 03 02 01 05 81 01 07 a2 04 0c 02 68 69 a3 03 02 01 09 01 01 00");
+    assert_round_trip(&der, &some);
+
+    assert_rejected::<TaggedOptions>(&[
+        (
+            "an explicit field with nothing inside",
+            &hex("30 07 a0 00 a3 00 01 01 ff"),
+        ),
+        (
+            "an implicit INTEGER in the constructed form",
+            &hex("30 08 a1 01 07 a3 00 01 01 ff"),
+        ),
+        ("the kept tag missing", &hex("30 03 01 01 ff")),
+    ]);
+}
+
+/// The error for a missing tagged field names the tag in the form the field is written in.
+#[derive(Sequence, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct RequiredForms {
+    #[asn1(context_specific = "0", constructed = "true")]
+    number: u8,
+    #[asn1(context_specific = "1")]
+    numbers: Vec<u8>,
+    #[asn1(context_specific = "2", tag_mode = "EXPLICIT", constructed = "false")]
+    wrapped: u8,
+}
+
+#[test]
+fn a_missing_tagged_field_is_named_in_its_form() {
+    let value = RequiredForms {
+        number: 5,
+        numbers: vec![1],
+        wrapped: 9,
+    };
+    assert_round_trip(&hex("30 0d 80 01 05 a1 03 02 01 01 a2 03 02 01 09"), &value);
+    let cases = [
+        ("30 00", false, TagNumber::N0),
+        ("30 03 80 01 05", true, TagNumber::N1),
+        ("30 0d 80 01 05 a1 03 02 01 01 a3 03 02 01 09", true, TagNumber::N2),
+    ];
+    for (der, constructed, number) in cases {
+        let err = RequiredForms::from_der(&hex(der)).unwrap_err();
+        let tag = Tag::ContextSpecific {
+            constructed,
+            number,
+        };
+        assert_eq!(err.kind(), ErrorKind::Value { tag }, "{der}");
+    }
 }
 
 #[derive(Sequence, Debug, PartialEq)]

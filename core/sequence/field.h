@@ -12,8 +12,10 @@ class SequenceField {
   TokenStream to_encode_tokens() const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
-  // OPTIONAL or DEFAULT in ASN.1: an untagged `Option` is as well, read only when its tag is next.
-  bool may_be_absent() const { return attrs_.is_optional() || field_type_.is_written_as_option(); }
+  // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.
+  bool may_be_absent() const {
+    return attrs_.is_optional() || (!attrs_.context_specific && field_type_.is_written_as_option());
+  }
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type);

@@ -371,8 +371,9 @@ fn required_context_specific_field_reports_its_tag() {
         .unwrap();
     renumbered[at] = 0xa9;
     let err = Fields::from_der(&renumbered).unwrap_err();
+    // An explicit tag is constructed.
     let expected = Tag::ContextSpecific {
-        constructed: false,
+        constructed: true,
         number: TagNumber::N0,
     };
     assert_eq!(err.kind(), ErrorKind::Value { tag: expected });

@@ -576,7 +576,7 @@ TEST(FieldCodecTest, ValueEncode) {
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"0\", type = \"BIT STRING\")]",
        "::quarn::asn1::ContextSpecificRef {"
        "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Implicit,"
-       "  value: &::quarn::asn1::BitStringRef::try_from(variant)?,"
+       "  value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,"
        "}.encode_value(encoder)"},
   };
   const TokenStream binding{make_ident("variant")};

@@ -157,7 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ExplicitModeAloneGivesNoTag", R"(enum E<'a> { #[asn1(tag_mode = "EXPLICIT")] Raw(&'a [u8]) })",
                     kNoType, "Raw"},
         FailureCase{"FirstFailingVariantWins", "enum E<'a> { A(bool), B, C(&'a [u8]) }", kShape, "B"},
-        FailureCase{"FirstFailingVariantWinsOverLaterShape", "enum E<'a> { A(bool), C(&'a [u8]), B }", kNoType, "C"}),
+        FailureCase{"FirstFailingVariantWinsOverLaterShape", "enum E<'a> { A(bool), C(&'a [u8]), B }", kNoType, "C"},
+        FailureCase{"DuplicateTag",
+                    R"(enum E { #[asn1(context_specific = "1")] A(bool), #[asn1(context_specific = "1")] B(u8) })",
+                    "duplicate tag `[1]` in CHOICE: variant `A` already has it", "B"},
+        // The form and the mode are not part of a tag's identity; the earlier holder is named.
+        FailureCase{"DuplicateTagAcrossModes",
+                    R"(#[asn1(tag_mode = "IMPLICIT")] enum E {
+                      #[asn1(context_specific = "0")] A(bool),
+                      #[asn1(context_specific = "7")] r#B(bool),
+                      #[asn1(context_specific = "7", tag_mode = "EXPLICIT")] C(Pair),
+                    })",
+                    "duplicate tag `[7]` in CHOICE: variant `r#B` already has it", "C"},
+        // Checked once every variant is accepted, so a later faulty variant is reported first.
+        FailureCase{"VariantFaultsBeforeDuplicateTags",
+                    R"(enum E { #[asn1(context_specific = "1")] A(bool), #[asn1(context_specific = "1")] B(u8), C })",
+                    kShape, "C"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(ChoiceDerive, AcceptedCombinations) {
@@ -168,6 +183,9 @@ TEST(ChoiceDerive, AcceptedCombinations) {
            R"(enum E<'a> { #[asn1(type = "OCTET STRING")] Raw(&'a [u8]) })",
            R"(enum E<'a> { #[asn1(context_specific = "0")] Raw(&'a [u8]) })",
            R"(enum E { #[asn1(constructed = "true")] A(bool) })",
+           R"(enum E { #[asn1(context_specific = "1")] A(bool), #[asn1(context_specific = "2")] B(bool) })",
+           // Tags that come from types are the compiler's to know.
+           R"(enum E { #[asn1(type = "UTCTime")] A(UtcTime), #[asn1(type = "UTCTime")] B(SystemTime), C(UtcTime) })",
        }) {
     SCOPED_TRACE(source);
     const auto out = choice(source);

@@ -145,6 +145,32 @@ TEST(DeriveInputTest, TypeInInvisibleGroupIsSeenAsPath) {
   EXPECT_FALSE(input.value().fields.list[1].type.path);
 }
 
+TEST(DeriveInputTest, OptionIsRecognisedInTheStandardSpellingsOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Option<u8>", true},
+      {"Option::<u8>", true},
+      {"core::option::Option<Any<'a>>", true},
+      {"::core::option::Option<u8>", true},
+      {"std::option::Option<u8>", true},
+      {"::std::option::Option<Vec<Option<u8>>>", true},
+      {"Option", false},
+      {"::Option<u8>", false},
+      {"r#Option<u8>", false},
+      {"MaybeOption<u8>", false},
+      {"Vec<Option<u8>>", false},
+      {"option::Option<u8>", false},
+      {"alloc::option::Option<u8>", false},
+      {"core::Option<u8>", false},
+      {"core::option::Option<u8>::Inner", false},
+      {"<T as Tr>::Option<u8>", false},
+      {"&Option<u8>", false},
+  };
+  for (const auto& [type, expected] : cases) {
+    const DeriveInput input = parsed(std::string("struct S { f: ") + type + " }");
+    EXPECT_EQ(input.fields.list[0].type.is_written_as_option(), expected) << type;
+  }
+}
+
 // Each variant as `name`, its field count in the delimiters, `= expr`, and `#` for an integer literal.
 std::string variant_text(const Variant& v) {
   std::string text = v.ident.text;

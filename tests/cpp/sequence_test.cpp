@@ -51,6 +51,10 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // Of two faulty fields, the first declared.
       {R"(struct S { a: u8, #[asn1(default = "f", optional = "true")] b: u8, #[asn1(bogus = "x")] c: u8 })",
        "`optional` and `default` field qualifiers are mutually exclusive", "b"},
+      // Tags are compared once every field is accepted.
+      {R"(struct S { #[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
+                     #[asn1(context_specific = "1")] b: u8, #[asn1(bogus = "x")] c: u8 })",
+       "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)", "bogus"},
   };
   for (const Case& c : cases) {
     const auto result = run_derive(Derive::Sequence, c.source);
@@ -61,6 +65,60 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       EXPECT_EQ(result.message, c.message) << c.source;
     }
     EXPECT_EQ(result.placed_on, c.placed_on) << c.source;
+  }
+}
+
+// A field that may be absent needs a tag of its own among the fields up to the next required one.
+TEST(SequenceTest, TagsAfterAFieldThatMayBeAbsentDiffer) {
+  struct Case {
+    const char* fields;
+    const char* tag;        // nullptr when accepted
+    const char* earlier;    // the field named in the message
+    const char* placed_on;  // the later field's name
+  };
+  const Case cases[] = {
+      {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
+          #[asn1(context_specific = "1", optional = "true")] b: Option<u8>)",
+       "[1]", "a", "b"},
+      // The next required field is the last that can clash.
+      {R"(#[asn1(context_specific = "0", default = "f")] a: u8, #[asn1(context_specific = "0")] b: u8)", "[0]", "a", "b"},
+      {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, #[asn1(context_specific = "2")] b: u8,
+          #[asn1(context_specific = "1")] c: u8)",
+       nullptr, nullptr, nullptr},
+      {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, b: u8, #[asn1(context_specific = "1")] c: u8)",
+       nullptr, nullptr, nullptr},
+      // An untagged `Option` may be absent too, so it keeps the run open.
+      {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, b: Option<bool>,
+          #[asn1(context_specific = "1")] c: u8)",
+       "[1]", "a", "c"},
+      // A tagged `Option` is optional unless it says otherwise.
+      {R"(#[asn1(context_specific = "3")] a: Option<u8>, #[asn1(context_specific = "3")] b: u8)", "[3]", "a", "b"},
+      {R"(#[asn1(context_specific = "3", optional = "false")] a: Option<u8>, #[asn1(context_specific = "3")] b: u8)",
+       nullptr, nullptr, nullptr},
+      // Required fields sit at fixed places, and neither mode nor form makes a tag another.
+      {R"(#[asn1(context_specific = "4")] a: u8, #[asn1(context_specific = "4")] b: u8)", nullptr, nullptr, nullptr},
+      {R"(#[asn1(context_specific = "5", tag_mode = "IMPLICIT", optional = "true")] a: Option<u8>,
+          #[asn1(context_specific = "6", optional = "true")] b: Option<u8>,
+          #[asn1(context_specific = "5", extensible = "true")] c: u8)",
+       "[5]", "a", "c"},
+      // The first field to clash is reported.
+      {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
+          #[asn1(context_specific = "2", optional = "true")] b: Option<u8>,
+          #[asn1(context_specific = "2", optional = "true")] c: Option<u8>,
+          #[asn1(context_specific = "1")] d: u8)",
+       "[2]", "b", "c"},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_derive(Derive::Sequence, std::string("struct S { ") + c.fields + " }");
+    if (c.tag == nullptr) {
+      EXPECT_TRUE(result.ok) << c.fields << ": " << result.message;
+      continue;
+    }
+    ASSERT_FALSE(result.ok) << c.fields;
+    EXPECT_EQ(result.message, std::string("duplicate tag `") + c.tag + "`: field `" + c.earlier +
+                                  "` is OPTIONAL or DEFAULT, so the fields after it need other tags")
+        << c.fields;
+    EXPECT_EQ(result.placed_on, c.placed_on) << c.fields;
   }
 }
 
