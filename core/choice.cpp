@@ -51,9 +51,9 @@ Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
     if (!tag) continue;
     for (const ChoiceVariant* earlier : tagged) {
       if (earlier->attrs().tag_notation() != tag) continue;
-      return error_at("duplicate tag `" + *tag + "` in CHOICE: variant `" + to_string({earlier->ident()}) +
-                          "` already has it",
-                      span_of(variant.ident()));
+      return error_at(
+          "duplicate tag `" + *tag + "` in CHOICE: variant `" + to_string({earlier->ident()}) + "` already has it",
+          span_of(variant.ident()));
     }
     tagged.push_back(&variant);
   }

@@ -47,12 +47,12 @@
 //! |---|---|---|---|
 //! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of context-specific fields; on the type it is the module's default (explicit when not given) |
 //! | `context_specific` | field or variant | `"0"` to `"30"` | the field is tagged `[n]` |
-//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>` |
+//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A `context_specific` field written `Option<…>` is optional without it |
 //! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"` | the ASN.1 type, for a Rust type that converts to and from it |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) |
-//! | `constructed` | field or variant | `"true"`, `"false"` | the context-specific tag is constructed: needed on a `Choice` variant whose tag is explicit or whose value is a `SEQUENCE` or `SET` |
+//! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type |
 //!
 //! On a type, `Sequence`, `Choice` and `ValueOrd` accept `tag_mode` alone. `Enumerated` reads the
 //! type-level `type` and the `#[repr]`; it accepts no `asn1` attribute on its variants.
@@ -88,7 +88,11 @@
 //! ## `optional`
 //!
 //! An absent field decodes as `None`, and `None` encodes as nothing. Without `context_specific`
-//! the field is recognised by its own tag.
+//! the field is recognised by its own tag. A `context_specific` field whose type is written
+//! `Option<…>`, `core::option::Option<…>` or `std::option::Option<…>` (with or without a leading
+//! `::`) is optional when `optional` is not given; a type alias of `Option` cannot be seen by the
+//! derive and needs `optional = "true"`. `optional = "false"` keeps such a field required: `None`
+//! is then written as the tag around nothing.
 //!
 //! ```
 //! use quarn::{Decode, Encode};
@@ -184,9 +188,12 @@
 //!
 //! ## `constructed`
 //!
-//! A `Choice` variant's tag is matched exactly, form included. A context-specific tag is
-//! primitive unless `constructed = "true"` says otherwise, which an explicit tag always is, and
-//! an implicit tag on a `SEQUENCE` or `SET` too. See [`Choice`](derive@Choice).
+//! Accepted and checked like every key, and otherwise without effect. The form of a tag is
+//! derived as X.690 says: an explicit tag is always constructed, as it wraps a whole encoding; an
+//! implicit tag keeps the form of the tag it replaces, constructed over a `SEQUENCE`, `SET`,
+//! `SEQUENCE OF` or `SET OF`, primitive over an `INTEGER` or a string. The generated code reads that
+//! form from the inner type (`quarn::FixedForm`), for `Choice` variants and `Sequence` fields
+//! alike, and a `Choice` decodes a variant's tag in that form only.
 //!
 //! # How it works
 //!
@@ -206,16 +213,19 @@ use proc_macro::TokenStream;
 /// held, under the variant's tag. A variant's tag comes from its `asn1` attribute:
 ///
 /// - `context_specific = "n"`: `[n]`, explicit or implicit as `tag_mode` says (the variant's own,
-///   else the enum's). Add `constructed = "true"` when that tag is constructed: always for an
-///   explicit tag, and for an implicit tag on a `SEQUENCE` or `SET` value.
+///   else the enum's). An explicit tag is constructed; an implicit one has the form of the inner
+///   type's own tag, and the variant decodes from that form only. With `type` as well, the value is
+///   converted to that ASN.1 type and then tagged.
 /// - `type = "..."`: the universal tag of that ASN.1 type; the value converts to and from the
 ///   runtime type.
 /// - neither: the inner type's own fixed tag (`quarn::FixedTag`), so the variant's type must be a
 ///   plain path type such as `UtcTime` or `Certificate<'a>`.
 ///
 /// An implicit tagging mode needs `context_specific` on every variant (a `CHOICE` itself cannot
-/// be tagged implicitly); `extensible` is not allowed. The enum's first lifetime parameter, if
-/// any, is the lifetime of the decoded input.
+/// be tagged implicitly); `extensible` is not allowed. Two variants with the same
+/// `context_specific` number are a compile error, as no decoder could tell them apart; tags that
+/// come from the inner types are not checked. The enum's first lifetime parameter, if any, is the
+/// lifetime of the decoded input.
 ///
 /// ```
 /// use quarn::asn1::{GeneralizedTime, Ia5StringRef, UtcTime};
@@ -312,9 +322,12 @@ pub fn derive_enumerated(input: TokenStream) -> TokenStream {
 /// itself (`quarn::Decode`, `quarn::Encode`), or be converted through the ASN.1 type that its
 /// `type` entry names. The fields' `asn1` entries say how each is tagged and whether it may be
 /// absent: `context_specific`, `tag_mode`, `optional`, `default`, `extensible`, `type` (see the
-/// crate documentation). The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of
-/// its context-specific fields. The struct's first lifetime parameter, if any, is the lifetime of
-/// the decoded input, which fields such as `Any<'a>` or `OctetStringRef<'a>` borrow from.
+/// crate documentation). A field that may be absent (`optional`, `default`, or an `Option`) needs a
+/// `context_specific` number that no field after it uses up to the next required field, or a
+/// decoder could not tell which one it meets; the derive rejects such a clash where it sees both
+/// numbers. The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of its
+/// context-specific fields. The struct's first lifetime parameter, if any, is the lifetime of the
+/// decoded input, which fields such as `Any<'a>` or `OctetStringRef<'a>` borrow from.
 ///
 /// ```
 /// use quarn::asn1::{BitStringRef, IntRef};

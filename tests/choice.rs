@@ -373,10 +373,20 @@ fn context(constructed: bool, number: TagNumber) -> Tag {
 macro_rules! assert_only_form {
     ($ty:ty, $cases:expr) => {
         for (der, constructed, number) in $cases {
-            assert!(<$ty as quarn::Choice>::can_decode(context(constructed, number)));
-            assert!(!<$ty as quarn::Choice>::can_decode(context(!constructed, number)));
+            assert!(<$ty as quarn::Choice>::can_decode(context(
+                constructed,
+                number
+            )));
+            assert!(!<$ty as quarn::Choice>::can_decode(context(
+                !constructed,
+                number
+            )));
             let err = <$ty>::from_der(&unhex(der)).unwrap_err();
-            assert_eq!(err.kind(), unexpected(context(!constructed, number)), "{der}");
+            assert_eq!(
+                err.kind(),
+                unexpected(context(!constructed, number)),
+                "{der}"
+            );
         }
     };
 }

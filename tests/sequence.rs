@@ -473,7 +473,11 @@ fn a_missing_tagged_field_is_named_in_its_form() {
     let cases = [
         ("30 00", false, TagNumber::N0),
         ("30 03 80 01 05", true, TagNumber::N1),
-        ("30 0d 80 01 05 a1 03 02 01 01 a3 03 02 01 09", true, TagNumber::N2),
+        (
+            "30 0d 80 01 05 a1 03 02 01 01 a3 03 02 01 09",
+            true,
+            TagNumber::N2,
+        ),
     ];
     for (der, constructed, number) in cases {
         let err = RequiredForms::from_der(&hex(der)).unwrap_err();

@@ -81,7 +81,8 @@ TEST(SequenceTest, TagsAfterAFieldThatMayBeAbsentDiffer) {
           #[asn1(context_specific = "1", optional = "true")] b: Option<u8>)",
        "[1]", "a", "b"},
       // The next required field is the last that can clash.
-      {R"(#[asn1(context_specific = "0", default = "f")] a: u8, #[asn1(context_specific = "0")] b: u8)", "[0]", "a", "b"},
+      {R"(#[asn1(context_specific = "0", default = "f")] a: u8, #[asn1(context_specific = "0")] b: u8)", "[0]", "a",
+       "b"},
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, #[asn1(context_specific = "2")] b: u8,
           #[asn1(context_specific = "1")] c: u8)",
        nullptr, nullptr, nullptr},

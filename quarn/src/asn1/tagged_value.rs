@@ -4,8 +4,8 @@
 use super::TaggedRef;
 use crate::decode::decode_value_within;
 use crate::{
-    Choice, Class, Decode, DecodeValue, Encode, EncodeValue, Error, ErrorKind, FixedTag, Header,
-    Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
+    Choice, Class, Decode, DecodeValue, Encode, EncodeValue, Error, ErrorKind, FixedForm, FixedTag,
+    Header, Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
 };
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`. `CLASS` is the class's index,
@@ -75,7 +75,7 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         if !next_is_field(reader, Self::CLASS, number)? {
             return Ok(None);
         }
-        let expected = Tag::in_class(Self::CLASS, T::TAG.is_constructed(), number);
+        let expected = Tag::in_class(Self::CLASS, T::CONSTRUCTED, number);
         let header = Header::decode_with_tag(reader, expected)?;
         let value = decode_value_within(reader, header)?;
         Ok(Some(Self {
