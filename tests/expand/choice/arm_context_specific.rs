@@ -4,7 +4,7 @@ enum E { #[asn1(context_specific = "0")] Flag(bool) }
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
         matches!(tag, ::quarn::Tag::ContextSpecific {
-            constructed: false,
+            constructed: true,
             number: ::quarn::TagNumber::N0,
         })
     }
@@ -15,7 +15,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N0,
             } => ::core::result::Result::Ok(Self::Flag(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
@@ -23,7 +23,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             }.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N0,
-                    constructed: false
+                    constructed: true
                 }.value_error()
             })?.value)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -59,7 +59,7 @@ impl<> ::quarn::Tagged for E<> {
     fn tag(&self) -> ::quarn::Tag {
         match self {
             Self::Flag(_) => ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N0,
             },
         }

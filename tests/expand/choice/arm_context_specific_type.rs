@@ -6,7 +6,7 @@ enum E { #[asn1(context_specific = "2", type = "IA5String")] Dns(Name) }
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
         matches!(tag, ::quarn::Tag::ContextSpecific {
-            constructed: false,
+            constructed: true,
             number: ::quarn::TagNumber::N2,
         })
     }
@@ -17,7 +17,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Dns(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
@@ -25,7 +25,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             }.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N2,
-                    constructed: false
+                    constructed: true
                 }.value_error()
             })?.value)?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -42,7 +42,7 @@ impl<> ::quarn::EncodeValue for E<> {
             Self::Dns(variant) => ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.encode_value(encoder),
         }
     }
@@ -51,7 +51,7 @@ impl<> ::quarn::EncodeValue for E<> {
             Self::Dns(variant) => ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.value_len(),
         }
     }
@@ -61,7 +61,7 @@ impl<> ::quarn::Tagged for E<> {
     fn tag(&self) -> ::quarn::Tag {
         match self {
             Self::Dns(_) => ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N2,
             },
         }

@@ -4,7 +4,7 @@
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
         matches!(tag, ::quarn::Tag::ContextSpecific {
-            constructed: false,
+            constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N6,
         })
     }
@@ -15,12 +15,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
             } => ::core::result::Result::Ok(Self::Uri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N6,
-                    constructed: false
+                    constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
             })?.value)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -56,7 +56,7 @@ impl<'a> ::quarn::Tagged for E<'a> {
     fn tag(&self) -> ::quarn::Tag {
         match self {
             Self::Uri(_) => ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
             },
         }

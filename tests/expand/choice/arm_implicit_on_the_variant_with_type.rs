@@ -37,7 +37,7 @@ impl<> ::quarn::EncodeValue for E<> {
             Self::Ip(variant) => ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N7,
                 tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
+                value: &::quarn::asn1::OctetStringRef::new(variant)?,
             }.encode_value(encoder),
         }
     }
@@ -46,7 +46,7 @@ impl<> ::quarn::EncodeValue for E<> {
             Self::Ip(variant) => ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N7,
                 tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
+                value: &::quarn::asn1::OctetStringRef::new(variant)?,
             }.value_len(),
         }
     }

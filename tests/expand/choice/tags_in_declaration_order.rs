@@ -8,7 +8,7 @@ enum E {
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
         matches!(tag, <bool as ::quarn::FixedTag>::TAG | ::quarn::Tag::ContextSpecific {
-            constructed: false,
+            constructed: true,
             number: ::quarn::TagNumber::N3,
         } | ::quarn::Tag::OctetString)
     }
@@ -20,7 +20,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
         match reader.peek_tag()? {
             <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(reader.decode()?)),
             ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N3,
             } => ::core::result::Result::Ok(Self::B(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
@@ -28,7 +28,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             }.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N3,
-                    constructed: false
+                    constructed: true
                 }.value_error()
             })?.value)),
             ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?)),
@@ -70,7 +70,7 @@ impl<> ::quarn::Tagged for E<> {
         match self {
             Self::A(_) => <bool as ::quarn::FixedTag>::TAG,
             Self::B(_) => ::quarn::Tag::ContextSpecific {
-                constructed: false,
+                constructed: true,
                 number: ::quarn::TagNumber::N3,
             },
             Self::C(_) => ::quarn::Tag::OctetString,

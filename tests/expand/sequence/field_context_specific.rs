@@ -11,7 +11,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
             }.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N0,
-                    constructed: false
+                    constructed: true
                 }.value_error()
             })?.value;
             ::core::result::Result::Ok(Self { f })

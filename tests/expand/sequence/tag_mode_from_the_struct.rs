@@ -8,7 +8,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
             let f = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N2,
-                    constructed: false
+                    constructed: <T as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
             })?.value;
             ::core::result::Result::Ok(Self { f })

@@ -1,0 +1,90 @@
+#[asn1(tag_mode = "IMPLICIT")] enum E { #[asn1(context_specific = "0", constructed = "true")] Number(u8), #[asn1(context_specific = "1", constructed = "false")] Names(Vec<Name>) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, ::quarn::Tag::ContextSpecific {
+            constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
+            number: ::quarn::TagNumber::N0,
+        } | ::quarn::Tag::ContextSpecific {
+            constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
+            number: ::quarn::TagNumber::N1,
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::ContextSpecific {
+                constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N0,
+            } => ::core::result::Result::Ok(Self::Number(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N0,
+                    constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED
+                }.value_error()
+            })?.value)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N1,
+            } => ::core::result::Result::Ok(Self::Names(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N1,
+                    constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED
+                }.value_error()
+            })?.value)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.encode_value(encoder),
+            Self::Names(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N1,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.value_len(),
+            Self::Names(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N1,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Number(_) => ::quarn::Tag::ContextSpecific {
+                constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N0,
+            },
+            Self::Names(_) => ::quarn::Tag::ContextSpecific {
+                constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N1,
+            },
+        }
+    }
+}
