@@ -51,7 +51,7 @@ pub struct EncapsulatedContentInfo<'a> {
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum CertificateChoices<'a> {
     Certificate(Certificate<'a>),
-    #[asn1(context_specific = "3", tag_mode = "IMPLICIT", constructed = "true")]
+    #[asn1(context_specific = "3", tag_mode = "IMPLICIT")]
     Other(OtherCertificateFormat<'a>),
 }
 

@@ -61,9 +61,9 @@ pub struct DistributionPoint<'a> {
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 #[asn1(tag_mode = "IMPLICIT")]
 pub enum DistributionPointName<'a> {
-    #[asn1(context_specific = "0", constructed = "true")]
+    #[asn1(context_specific = "0")]
     FullName(GeneralNames<'a>),
-    #[asn1(context_specific = "1", constructed = "true")]
+    #[asn1(context_specific = "1")]
     NameRelativeToCrlIssuer(RelativeDistinguishedName<'a>),
 }
 

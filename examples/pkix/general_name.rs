@@ -14,15 +14,15 @@ pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 #[asn1(tag_mode = "IMPLICIT")]
 pub enum GeneralName<'a> {
-    #[asn1(context_specific = "0", constructed = "true")]
+    #[asn1(context_specific = "0")]
     OtherName(OtherName<'a>),
     #[asn1(context_specific = "1")]
     Rfc822Name(Ia5StringRef<'a>),
     #[asn1(context_specific = "2")]
     DnsName(Ia5StringRef<'a>),
-    #[asn1(context_specific = "4", tag_mode = "EXPLICIT", constructed = "true")]
+    #[asn1(context_specific = "4", tag_mode = "EXPLICIT")]
     DirectoryName(Name<'a>),
-    #[asn1(context_specific = "5", constructed = "true")]
+    #[asn1(context_specific = "5")]
     EdiPartyName(EdiPartyName<'a>),
     #[asn1(context_specific = "6")]
     UniformResourceIdentifier(Ia5StringRef<'a>),

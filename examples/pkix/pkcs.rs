@@ -33,7 +33,7 @@ pub struct CertificationRequestInfo<'a> {
     pub subject: Name<'a>,
     pub subject_pk_info: SubjectPublicKeyInfo<'a>,
     /// `[0] IMPLICIT SET OF Attribute`
-    #[asn1(context_specific = "0", constructed = "true")]
+    #[asn1(context_specific = "0")]
     pub attributes: SetOf<Attribute<'a>>,
 }
 
