@@ -1,6 +1,6 @@
 use alloc::vec::Vec;
 
-use crate::{ErrorKind, Header, Length, Result, Tagged, Writer};
+use crate::{Decode, ErrorKind, Header, Length, Reader, Result, SliceReader, Tagged, Writer};
 
 /// Encoding of a value's content octets; the header comes from elsewhere (usually [`Tagged`]).
 pub trait EncodeValue {
@@ -19,6 +19,27 @@ pub trait Encode {
     /// Writes the value.
     fn encode(&self, writer: &mut impl Writer) -> Result<()>;
 
+    /// The number of bytes that [`Encode::encode_content`] writes.
+    ///
+    /// Implicit tagging asks for it at every level of nesting, so a type that knows its content
+    /// answers directly; the provided method encodes the whole value to measure it.
+    fn content_len(&self) -> Result<Length> {
+        Encoding::of(self)?.content_len()
+    }
+
+    /// Writes what [`Encode::encode`] writes after the header: the content octets, which implicit
+    /// tagging writes under another tag. The provided method goes through the whole encoding.
+    fn encode_content(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write(Encoding::of(self)?.content()?)
+    }
+
+    /// Whether [`Encode::encode`] writes a constructed tag, the form that implicit tagging keeps.
+    /// The provided method goes through the whole encoding; a value that fails to encode is taken
+    /// as primitive, and encoding it reports the failure.
+    fn constructed(&self) -> bool {
+        Encoding::of(self).is_ok_and(|encoding| encoding.constructed())
+    }
+
     /// The value's DER encoding. An encoder whose length disagrees with what it writes would make
     /// every enclosing header wrong, so that is an error rather than output.
     fn to_der(&self) -> Result<Vec<u8>> {
@@ -33,6 +54,35 @@ pub trait Encode {
     }
 }
 
+/// A value's complete encoding, for the provided methods of [`Encode`] that take it apart.
+#[derive(Default)]
+struct Encoding(Vec<u8>);
+
+impl Encoding {
+    fn of<T: Encode + ?Sized>(value: &T) -> Result<Self> {
+        value.to_der().map(Self)
+    }
+
+    fn header(&self) -> Result<(Header, SliceReader<'_>)> {
+        let mut reader = SliceReader::new(&self.0)?;
+        Ok((Header::decode(&mut reader)?, reader))
+    }
+
+    fn content(&self) -> Result<&[u8]> {
+        let (header, mut reader) = self.header()?;
+        reader.read_slice(header.length)
+    }
+
+    fn content_len(&self) -> Result<Length> {
+        Length::try_from(self.content()?.len())
+    }
+
+    fn constructed(&self) -> bool {
+        self.header()
+            .is_ok_and(|(header, _)| header.tag.is_constructed())
+    }
+}
+
 impl<T: EncodeValue + Tagged + ?Sized> Encode for T {
     fn encoded_len(&self) -> Result<Length> {
         let len = self.value_len()?;
@@ -42,6 +92,18 @@ impl<T: EncodeValue + Tagged + ?Sized> Encode for T {
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
         Header::new(self.tag(), self.value_len()?).encode(writer)?;
         self.encode_value(writer)
+    }
+
+    fn content_len(&self) -> Result<Length> {
+        self.value_len()
+    }
+
+    fn encode_content(&self, writer: &mut impl Writer) -> Result<()> {
+        self.encode_value(writer)
+    }
+
+    fn constructed(&self) -> bool {
+        self.tag().is_constructed()
     }
 }
 
@@ -53,5 +115,24 @@ impl<T: Encode> Encode for Option<T> {
 
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
         self.as_ref().map_or(Ok(()), |value| value.encode(writer))
+    }
+
+    /// An absent value encodes to nothing, which has no content for a tag to keep.
+    fn content_len(&self) -> Result<Length> {
+        match self {
+            Some(value) => value.content_len(),
+            None => Encoding::default().content_len(),
+        }
+    }
+
+    fn encode_content(&self, writer: &mut impl Writer) -> Result<()> {
+        match self {
+            Some(value) => value.encode_content(writer),
+            None => Encoding::default().content().map(|_| ()),
+        }
+    }
+
+    fn constructed(&self) -> bool {
+        self.as_ref().is_some_and(T::constructed)
     }
 }

@@ -92,6 +92,18 @@ impl Encode for Any<'_> {
         self.header()?.encode(writer)?;
         writer.write(self.value)
     }
+
+    fn content_len(&self) -> Result<Length> {
+        Length::try_from(self.value.len())
+    }
+
+    fn encode_content(&self, writer: &mut impl Writer) -> Result<()> {
+        writer.write(self.value)
+    }
+
+    fn constructed(&self) -> bool {
+        self.tag.is_constructed()
+    }
 }
 
 impl Tagged for Any<'_> {

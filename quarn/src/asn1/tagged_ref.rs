@@ -1,13 +1,8 @@
 //! A borrowed value under a tag of the application, context-specific or private class, for
 //! encoding.
 
-use alloc::vec::Vec;
-
 use super::tagged_value::tagging_class;
-use crate::{
-    Class, Decode, Encode, EncodeValue, Header, Length, Reader, Result, SliceReader, Tag, TagMode,
-    TagNumber, Tagged, Writer,
-};
+use crate::{Class, Encode, EncodeValue, Length, Result, Tag, TagMode, TagNumber, Tagged, Writer};
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`; `CLASS` is the class's
 /// index, as for [`super::TaggedValue`], and the aliases [`ApplicationRef`], [`ContextSpecificRef`]
@@ -42,47 +37,29 @@ impl<const CLASS: u8, T: ?Sized> Clone for TaggedRef<'_, CLASS, T> {
 
 impl<const CLASS: u8, T: ?Sized> Copy for TaggedRef<'_, CLASS, T> {}
 
-/// What implicit tagging keeps of a value's encoding: its form and its content.
-struct ImplicitParts {
-    constructed: bool,
-    content: Vec<u8>,
-}
-
-/// Splits `value`'s encoding into the parts that implicit tagging keeps. Going through the
-/// encoding works for every encodable value, whatever gives it its tag.
-fn implicit_parts<T: Encode + ?Sized>(value: &T) -> Result<ImplicitParts> {
-    let der = value.to_der()?;
-    let mut reader = SliceReader::new(&der)?;
-    let header = Header::decode(&mut reader)?;
-    let content = reader.read_slice(header.length)?.to_vec();
-    Ok(ImplicitParts {
-        constructed: header.tag.is_constructed(),
-        content,
-    })
-}
-
+/// Implicit tagging takes the value's content as it is, never a temporary encoding of it: tags
+/// nest, and each level would encode everything below it again for every level above.
 impl<const CLASS: u8, T: Encode + ?Sized> EncodeValue for TaggedRef<'_, CLASS, T> {
     fn value_len(&self) -> Result<Length> {
         match self.tag_mode {
             TagMode::Explicit => self.value.encoded_len(),
-            TagMode::Implicit => Length::try_from(implicit_parts(self.value)?.content.len()),
+            TagMode::Implicit => self.value.content_len(),
         }
     }
 
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
         match self.tag_mode {
             TagMode::Explicit => self.value.encode(writer),
-            TagMode::Implicit => writer.write(&implicit_parts(self.value)?.content),
+            TagMode::Implicit => self.value.encode_content(writer),
         }
     }
 }
 
 impl<const CLASS: u8, T: Encode + ?Sized> Tagged for TaggedRef<'_, CLASS, T> {
-    /// A value that fails to encode is taken as primitive here; encoding it reports the failure.
     fn tag(&self) -> Tag {
         let constructed = match self.tag_mode {
             TagMode::Explicit => true,
-            TagMode::Implicit => implicit_parts(self.value).is_ok_and(|parts| parts.constructed),
+            TagMode::Implicit => self.value.constructed(),
         };
         Tag::in_class(const { tagging_class(CLASS) }, constructed, self.tag_number)
     }
