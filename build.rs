@@ -89,7 +89,11 @@ fn main() {
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
     println!("cargo:rustc-link-lib=static=quarn_derive_core");
-    println!("cargo:rustc-link-lib=dylib={}", cxx_runtime());
+    let runtime = cxx_runtime();
+    println!("cargo:rustc-link-lib=dylib={runtime}");
+    // The proc-macro's native libraries do not reach the expansion viewer, which names the core
+    // library itself; its C++ runtime comes from here.
+    println!("cargo:rustc-link-arg-bins=-l{runtime}");
 }
 
 fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {

@@ -1,5 +1,6 @@
-// The one function the compiler's side calls. Nothing may unwind out of it: every failure,
-// expected or not, becomes tokens or a failure status.
+// The functions the Rust side calls: the derive for the compiler, and the whole-file expansion for
+// the viewer. Nothing may unwind out of them: every failure, expected or not, becomes tokens, a
+// record, or a failure status.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "bridge/wire.h"
 #include "lib.h"
 #include "syntax/diagnostics.h"
+#include "tool/expand_file.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ struct CoreBuffer {
   std::size_t len;
 };
 
-// The status byte before the tokens; an empty answer means the core failed outright.
+// The status byte before the answer (tokens or records); an empty answer means the core failed outright.
 constexpr char kTokensFollow = 0;
 
 bool derive_from_index(std::uint32_t index, qd::Derive& derive) {
@@ -61,6 +63,17 @@ extern "C" CoreBuffer quarn_derive_expand(std::uint32_t derive, const std::uint8
       return to_buffer(out);
     } catch (...) {
     }
+  } catch (...) {
+  }
+  return {nullptr, 0};
+}
+
+// The status byte, then the records; an empty answer when the core failed outright.
+extern "C" CoreBuffer quarn_derive_expand_file(const std::uint8_t* source, std::size_t len) noexcept {
+  try {
+    std::string out(1, kTokensFollow);
+    out += qd::expand_file(std::string_view(reinterpret_cast<const char*>(source), len));
+    return to_buffer(out);
   } catch (...) {
   }
   return {nullptr, 0};

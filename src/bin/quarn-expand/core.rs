@@ -1,0 +1,159 @@
+//! The core's whole-file expansion, and the records it answers with.
+
+use std::fmt;
+
+#[repr(C)]
+struct CoreBuffer {
+    data: *mut u8,
+    len: usize,
+}
+
+#[link(name = "quarn_derive_core", kind = "static")]
+extern "C" {
+    fn quarn_derive_expand_file(source: *const u8, len: usize) -> CoreBuffer;
+    fn quarn_derive_free(buffer: CoreBuffer);
+}
+
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum Derive {
+    Choice,
+    Enumerated,
+    Sequence,
+    ValueOrd,
+}
+
+impl Derive {
+    pub const ALL: [Derive; 4] = [
+        Derive::Choice,
+        Derive::Enumerated,
+        Derive::Sequence,
+        Derive::ValueOrd,
+    ];
+
+    pub fn name(self) -> &'static str {
+        match self {
+            Derive::Choice => "Choice",
+            Derive::Enumerated => "Enumerated",
+            Derive::Sequence => "Sequence",
+            Derive::ValueOrd => "ValueOrd",
+        }
+    }
+}
+
+/// A place in the source file, in bytes from its start.
+#[derive(Clone, Copy, Debug)]
+pub struct ByteRange {
+    pub begin: usize,
+    pub end: usize,
+}
+
+/// What one derive on one type gave.
+pub struct Expansion {
+    pub derive: Derive,
+    pub type_name: String,
+    pub outcome: Result<String, Placed>,
+}
+
+/// A message placed on source bytes.
+pub struct Placed {
+    pub message: String,
+    pub range: ByteRange,
+}
+
+/// The file's expansions in source order, or the lexer's error when it does not lex.
+pub type FileExpansion = Result<Vec<Expansion>, Placed>;
+
+#[derive(Debug)]
+pub struct CoreFault(&'static str);
+
+impl fmt::Display for CoreFault {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str(self.0)
+    }
+}
+
+pub fn expand_file(source: &str) -> Result<FileExpansion, CoreFault> {
+    // SAFETY: the core reads `len` bytes of `source` and keeps no pointer to them.
+    let buffer = unsafe { quarn_derive_expand_file(source.as_ptr(), source.len()) };
+    let bytes = if buffer.data.is_null() {
+        Vec::new()
+    } else {
+        // SAFETY: the core hands out `len` initialised bytes at `data`, alive until freed below.
+        unsafe { std::slice::from_raw_parts(buffer.data, buffer.len) }.to_vec()
+    };
+    // SAFETY: the buffer came from `quarn_derive_expand_file` and is freed exactly once.
+    unsafe { quarn_derive_free(buffer) };
+    match bytes.split_first() {
+        Some((0, records)) => Records { bytes: records }.file(),
+        _ => Err(CoreFault("the core failed to expand this file")),
+    }
+}
+
+struct Records<'a> {
+    bytes: &'a [u8],
+}
+
+const MALFORMED: CoreFault = CoreFault("malformed answer from the core");
+
+impl Records<'_> {
+    fn file(mut self) -> Result<FileExpansion, CoreFault> {
+        if self.bytes.first() == Some(&b'X') {
+            self.take(1)?;
+            let placed = self.placed()?;
+            return if self.bytes.is_empty() {
+                Ok(Err(placed))
+            } else {
+                Err(MALFORMED)
+            };
+        }
+        let mut expansions = Vec::new();
+        while let Some(&kind) = self.bytes.first() {
+            self.take(1)?;
+            let derive = *Derive::ALL
+                .get(usize::from(self.take(1)?[0]))
+                .ok_or(MALFORMED)?;
+            let type_name = self.string()?;
+            let outcome = match kind {
+                b'O' => Ok(self.string()?),
+                b'E' => Err(self.placed()?),
+                _ => return Err(MALFORMED),
+            };
+            expansions.push(Expansion {
+                derive,
+                type_name,
+                outcome,
+            });
+        }
+        Ok(Ok(expansions))
+    }
+
+    fn placed(&mut self) -> Result<Placed, CoreFault> {
+        let begin = self.u32()?;
+        let end = self.u32()?;
+        let message = self.string()?;
+        Ok(Placed {
+            message,
+            range: ByteRange { begin, end },
+        })
+    }
+
+    fn take(&mut self, n: usize) -> Result<&[u8], CoreFault> {
+        if self.bytes.len() < n {
+            return Err(MALFORMED);
+        }
+        let (head, rest) = self.bytes.split_at(n);
+        self.bytes = rest;
+        Ok(head)
+    }
+
+    fn u32(&mut self) -> Result<usize, CoreFault> {
+        let bytes = self.take(4)?;
+        let value = u32::from_le_bytes([bytes[0], bytes[1], bytes[2], bytes[3]]);
+        usize::try_from(value).map_err(|_| MALFORMED)
+    }
+
+    fn string(&mut self) -> Result<String, CoreFault> {
+        let len = self.u32()?;
+        String::from_utf8(self.take(len)?.to_vec()).map_err(|_| MALFORMED)
+    }
+}

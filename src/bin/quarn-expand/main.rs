@@ -1,0 +1,157 @@
+//! `quarn-expand`: what the four derives write for the types of a source file, on stable Rust.
+
+mod core;
+mod diagnostic;
+mod format;
+
+use std::io::Read;
+use std::process::ExitCode;
+
+use crate::core::{Derive, Expansion};
+
+const USAGE: &str = "\
+Shows the code that quarn_derive's derives write for the types of a Rust source file.
+
+Usage: quarn-expand [--derive NAME] FILE [TYPE...]
+
+  FILE           the source file; `-` reads standard input
+  TYPE...        only these structs and enums (all that derive one of the four when none is given)
+  --derive NAME  only this derive: Sequence, Choice, Enumerated or ValueOrd
+  -h, --help     this text
+
+Every struct and enum with #[derive(Sequence)], #[derive(Choice)], #[derive(Enumerated)] or
+#[derive(ValueOrd)] (also as quarn_derive::Name) is expanded by the same core as in the compiler,
+and printed through rustfmt when it is on PATH. A derive error is printed as the compiler prints
+it, and the exit status is then 1.
+";
+
+struct Options {
+    file: String,
+    types: Vec<String>,
+    derive: Option<Derive>,
+}
+
+fn main() -> ExitCode {
+    let options = match parse_args(std::env::args().skip(1)) {
+        Ok(Some(options)) => options,
+        Ok(None) => {
+            print!("{USAGE}");
+            return ExitCode::SUCCESS;
+        }
+        Err(message) => {
+            eprintln!("error: {message}\n\n{USAGE}");
+            return ExitCode::from(2);
+        }
+    };
+    match run(&options) {
+        Ok(true) => ExitCode::SUCCESS,
+        Ok(false) => ExitCode::FAILURE,
+        Err(message) => {
+            eprintln!("error: {message}");
+            ExitCode::FAILURE
+        }
+    }
+}
+
+/// The options, or `None` for `--help`.
+fn parse_args(args: impl Iterator<Item = String>) -> Result<Option<Options>, String> {
+    let mut args = args.peekable();
+    let mut positional = Vec::new();
+    let mut derive = None;
+    while let Some(arg) = args.next() {
+        match arg.as_str() {
+            "-h" | "--help" => return Ok(None),
+            "--derive" => {
+                let name = args.next().ok_or("`--derive` needs a derive name")?;
+                derive = Some(derive_named(&name)?);
+            }
+            _ if arg.starts_with("--derive=") => derive = Some(derive_named(&arg[9..])?),
+            _ if arg.starts_with('-') && arg != "-" => {
+                return Err(format!("unknown option `{arg}`"))
+            }
+            _ => positional.push(arg),
+        }
+    }
+    let mut positional = positional.into_iter();
+    let file = positional.next().ok_or("no source file given")?;
+    Ok(Some(Options {
+        file,
+        types: positional.collect(),
+        derive,
+    }))
+}
+
+fn derive_named(name: &str) -> Result<Derive, String> {
+    Derive::ALL
+        .into_iter()
+        .find(|derive| derive.name() == name)
+        .ok_or_else(|| format!("unknown derive `{name}`: Sequence, Choice, Enumerated or ValueOrd"))
+}
+
+/// Prints the expansions; gives false when a derive or the lexer reported an error.
+fn run(options: &Options) -> Result<bool, String> {
+    let (file_name, source) = read_source(&options.file)?;
+    let expansions = match core::expand_file(&source).map_err(|fault| fault.to_string())? {
+        Ok(expansions) => expansions,
+        Err(lex_error) => {
+            eprint!(
+                "{}",
+                diagnostic::render(&file_name, &source, &lex_error.message, lex_error.range)
+            );
+            return Ok(false);
+        }
+    };
+    let chosen: Vec<&Expansion> = expansions
+        .iter()
+        .filter(|e| is_chosen(options, e))
+        .collect();
+    for name in &options.types {
+        if !chosen.iter().any(|e| &e.type_name == name) {
+            return Err(format!(
+                "no struct or enum `{name}` with a quarn derive in {file_name}"
+            ));
+        }
+    }
+    let mut code = String::new();
+    let mut clean = true;
+    for expansion in chosen {
+        match &expansion.outcome {
+            Ok(text) => {
+                code += &format!(
+                    "// #[derive({})] on {}\n",
+                    expansion.derive.name(),
+                    expansion.type_name
+                );
+                code += text;
+            }
+            Err(error) => {
+                eprint!(
+                    "{}",
+                    diagnostic::render(&file_name, &source, &error.message, error.range)
+                );
+                clean = false;
+            }
+        }
+    }
+    print!("{}", format::format(&code));
+    Ok(clean)
+}
+
+fn is_chosen(options: &Options, expansion: &Expansion) -> bool {
+    options
+        .derive
+        .is_none_or(|derive| derive == expansion.derive)
+        && (options.types.is_empty() || options.types.contains(&expansion.type_name))
+}
+
+fn read_source(file: &str) -> Result<(String, String), String> {
+    if file == "-" {
+        let mut source = String::new();
+        std::io::stdin()
+            .read_to_string(&mut source)
+            .map_err(|e| format!("cannot read standard input: {e}"))?;
+        return Ok(("<stdin>".to_owned(), source));
+    }
+    let source = std::fs::read_to_string(file).map_err(|e| format!("cannot read {file}: {e}"))?;
+    Ok((file.to_owned(), source))
+}
