@@ -125,7 +125,8 @@ class Finder {
     const auto keyword = item_keyword(stream, i);
     if (!keyword) return i;
     const std::size_t end = item_end(stream, *keyword);
-    item.insert(item.end(), stream.begin() + static_cast<std::ptrdiff_t>(i), stream.begin() + static_cast<std::ptrdiff_t>(end));
+    item.insert(item.end(), stream.begin() + static_cast<std::ptrdiff_t>(i),
+                stream.begin() + static_cast<std::ptrdiff_t>(end));
     const TokenTree& name = stream[*keyword + 1];
     for (const DeriveEntry& entry : entries) out_.push_back({entry.derive, name.text, item, entry.path});
     return end;

@@ -12,11 +12,13 @@ use crate::core::{Derive, Expansion};
 const USAGE: &str = "\
 Shows the code that quarn_derive's derives write for the types of a Rust source file.
 
-Usage: quarn-expand [--derive NAME] FILE [TYPE...]
+Usage: quarn-expand [--derive NAME] [--no-rustfmt] FILE [TYPE...]
 
   FILE           the source file; `-` reads standard input
   TYPE...        only these structs and enums (all that derive one of the four when none is given)
   --derive NAME  only this derive: Sequence, Choice, Enumerated or ValueOrd
+  --no-rustfmt   the core's own layout: exactly the tokens that the compiler is given (rustfmt
+                 may drop an empty `::<>`, add braces around a match arm, or add commas)
   -h, --help     this text
 
 Every struct and enum with #[derive(Sequence)], #[derive(Choice)], #[derive(Enumerated)] or
@@ -29,6 +31,7 @@ struct Options {
     file: String,
     types: Vec<String>,
     derive: Option<Derive>,
+    rustfmt: bool,
 }
 
 fn main() -> ExitCode {
@@ -58,9 +61,11 @@ fn parse_args(args: impl Iterator<Item = String>) -> Result<Option<Options>, Str
     let mut args = args.peekable();
     let mut positional = Vec::new();
     let mut derive = None;
+    let mut rustfmt = true;
     while let Some(arg) = args.next() {
         match arg.as_str() {
             "-h" | "--help" => return Ok(None),
+            "--no-rustfmt" => rustfmt = false,
             "--derive" => {
                 let name = args.next().ok_or("`--derive` needs a derive name")?;
                 derive = Some(derive_named(&name)?);
@@ -78,6 +83,7 @@ fn parse_args(args: impl Iterator<Item = String>) -> Result<Option<Options>, Str
         file,
         types: positional.collect(),
         derive,
+        rustfmt,
     }))
 }
 
@@ -133,7 +139,10 @@ fn run(options: &Options) -> Result<bool, String> {
             }
         }
     }
-    print!("{}", format::format(&code));
+    if options.rustfmt && !code.is_empty() {
+        code = format::format(&code);
+    }
+    print!("{code}");
     Ok(clean)
 }
 

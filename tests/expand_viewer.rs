@@ -1,0 +1,336 @@
+//! The expansion viewer shows, token for token, what the compiler expands, and reports errors as
+//! the compiler does.
+
+use std::path::{Path, PathBuf};
+use std::process::{Command, Output, Stdio};
+use std::str::FromStr;
+
+use proc_macro2::{Delimiter, TokenStream, TokenTree};
+
+fn viewer(args: &[&str], stdin: &str) -> Output {
+    let mut child = Command::new(env!("CARGO_BIN_EXE_quarn-expand"))
+        .args(args)
+        .stdin(Stdio::piped())
+        .stdout(Stdio::piped())
+        .stderr(Stdio::piped())
+        .spawn()
+        .expect("run quarn-expand");
+    use std::io::Write;
+    child
+        .stdin
+        .take()
+        .unwrap()
+        .write_all(stdin.as_bytes())
+        .unwrap();
+    child.wait_with_output().unwrap()
+}
+
+/// The tokens of Rust text, each as its text, group delimiters included. Spacing is not compared,
+/// nor a trailing comma before a closing delimiter, which the compiler's printer drops; a
+/// `matches!` call is taken as the `match` that the compiler expands it to.
+fn tokens(text: &str) -> Vec<String> {
+    fn flatten(stream: TokenStream, out: &mut Vec<String>) {
+        let mut trees = stream.into_iter().peekable();
+        while let Some(tree) = trees.next() {
+            if matches!(&tree, TokenTree::Ident(ident) if ident == "matches") {
+                if let Some(TokenTree::Punct(bang)) = trees.peek() {
+                    if bang.as_char() == '!' {
+                        trees.next();
+                        let Some(TokenTree::Group(arguments)) = trees.next() else {
+                            panic!("matches! without arguments");
+                        };
+                        flatten(expanded_matches(arguments.stream()), out);
+                        continue;
+                    }
+                }
+            }
+            match tree {
+                TokenTree::Group(group) => {
+                    let (open, close) = match group.delimiter() {
+                        Delimiter::Parenthesis => ("(", ")"),
+                        Delimiter::Brace => ("{", "}"),
+                        Delimiter::Bracket => ("[", "]"),
+                        Delimiter::None => ("", ""),
+                    };
+                    out.push(open.to_owned());
+                    flatten(group.stream(), out);
+                    out.push(close.to_owned());
+                }
+                TokenTree::Punct(punct) => out.push(punct.as_char().to_string()),
+                other => out.push(other.to_string()),
+            }
+        }
+    }
+    let stream = TokenStream::from_str(text).unwrap_or_else(|e| panic!("{e:?} in:\n{text}"));
+    let mut flat = Vec::new();
+    flatten(stream, &mut flat);
+    let mut out: Vec<String> = Vec::with_capacity(flat.len());
+    for token in flat {
+        if matches!(token.as_str(), ")" | "]" | "}") && out.last().is_some_and(|last| last == ",") {
+            out.pop();
+        }
+        // Nor does it print empty impl generics.
+        if token == ">" && out.ends_with(&["impl".to_owned(), "<".to_owned()]) {
+            out.pop();
+            continue;
+        }
+        out.push(token);
+    }
+    out
+}
+
+/// `matches!(value, pattern)` as the standard library's macro writes it.
+fn expanded_matches(arguments: TokenStream) -> TokenStream {
+    let mut value = TokenStream::new();
+    let mut pattern = TokenStream::new();
+    let mut in_pattern = false;
+    for tree in arguments {
+        match &tree {
+            TokenTree::Punct(comma) if comma.as_char() == ',' && !in_pattern => in_pattern = true,
+            _ if in_pattern => pattern.extend([tree]),
+            _ => value.extend([tree]),
+        }
+    }
+    let text = format!(
+        "#[allow(non_exhaustive_omitted_patterns)] match {value} {{ {pattern} => true, _ => false }}"
+    );
+    TokenStream::from_str(&text).unwrap()
+}
+
+/// The viewer's expansions: each header line (`// #[derive(D)] on T`) with the tokens below it.
+fn expansions(stdout: &str) -> Vec<(String, Vec<String>)> {
+    let mut parts: Vec<(String, String)> = Vec::new();
+    for line in stdout.lines() {
+        match line.strip_prefix("// #[derive(") {
+            Some(header) => parts.push((header.to_owned(), String::new())),
+            None => {
+                let (_, code) = parts.last_mut().expect("output starts with a header");
+                code.push_str(line);
+                code.push('\n');
+            }
+        }
+    }
+    parts
+        .into_iter()
+        .map(|(header, code)| (header, tokens(&code)))
+        .collect()
+}
+
+/// Where `needle` stands in `haystack`; else, for the place that matches its longest prefix, the
+/// tokens from the first difference on, the viewer's and the compiler's.
+fn find(haystack: &[String], needle: &[String]) -> Result<(), String> {
+    let matched = |start: usize| {
+        haystack[start..]
+            .iter()
+            .zip(needle)
+            .take_while(|(a, b)| a == b)
+            .count()
+    };
+    let (start, len) = (0..haystack.len())
+        .map(|start| (start, matched(start)))
+        .max_by_key(|&(_, len)| len)
+        .unwrap_or((0, 0));
+    if len == needle.len() {
+        return Ok(());
+    }
+    let excerpt = |tokens: &[String]| {
+        tokens
+            .iter()
+            .take(12)
+            .cloned()
+            .collect::<Vec<_>>()
+            .join(" ")
+    };
+    Err(format!(
+        "after {len} equal tokens the viewer shows `{}` where the compiler has `{}`",
+        excerpt(&needle[len..]),
+        excerpt(&haystack[(start + len).min(haystack.len())..])
+    ))
+}
+
+fn nightly_available() -> bool {
+    Command::new("rustup")
+        .args(["run", "nightly", "rustc", "--version"])
+        .stdout(Stdio::null())
+        .stderr(Stdio::null())
+        .status()
+        .is_ok_and(|status| status.success())
+}
+
+/// The crate at `main` expanded by the nightly compiler, against this repository's crates built
+/// by the same compiler.
+fn expanded_by_nightly(main: &Path) -> String {
+    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
+    let target = root.join("target/nightly-expand");
+    let status = Command::new("cargo")
+        .args([
+            "+nightly",
+            "build",
+            "--quiet",
+            "--lib",
+            "-p",
+            "quarn",
+            "-p",
+            "quarn_derive",
+        ])
+        .arg("--target-dir")
+        .arg(&target)
+        .current_dir(root)
+        .status()
+        .expect("run cargo +nightly");
+    assert!(status.success(), "nightly build failed");
+    let debug = target.join("debug");
+    let extern_crate = |name: &str, file: &str| format!("{name}={}", debug.join(file).display());
+    let output = Command::new("rustup")
+        .args([
+            "run",
+            "nightly",
+            "rustc",
+            "-Zunpretty=expanded",
+            "--edition",
+            "2021",
+        ])
+        .args(["--extern", &extern_crate("quarn", "libquarn.rlib")])
+        .args([
+            "--extern",
+            &extern_crate("quarn_derive", "libquarn_derive.so"),
+        ])
+        .arg("-L")
+        .arg(debug.join("deps"))
+        .arg(main)
+        .output()
+        .expect("run rustc +nightly");
+    assert!(
+        output.status.success(),
+        "{}",
+        String::from_utf8_lossy(&output.stderr)
+    );
+    String::from_utf8(output.stdout).unwrap()
+}
+
+fn example_sources() -> Vec<PathBuf> {
+    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
+    let mut files: Vec<PathBuf> = std::fs::read_dir(root.join("examples/pkix"))
+        .unwrap()
+        .map(|entry| entry.unwrap().path())
+        .collect();
+    files.sort();
+    files
+}
+
+#[test]
+fn the_examples_expand_as_the_compiler_expands_them() {
+    if !nightly_available() {
+        eprintln!("no nightly toolchain: the comparison with -Zunpretty=expanded is skipped");
+        return;
+    }
+    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
+    let expanded = tokens(&expanded_by_nightly(
+        &root.join("examples/certificate/main.rs"),
+    ));
+    let mut seen = 0;
+    for file in example_sources() {
+        let path = file.to_str().unwrap();
+        let output = viewer(&["--no-rustfmt", path], "");
+        assert!(
+            output.status.success(),
+            "{path}: {}",
+            String::from_utf8_lossy(&output.stderr)
+        );
+        for (header, shown) in expansions(&String::from_utf8(output.stdout).unwrap()) {
+            if let Err(difference) = find(&expanded, &shown) {
+                panic!("{path}: #[derive({header}: {difference}");
+            }
+            seen += 1;
+        }
+    }
+    assert!(seen > 0, "the examples hold derives");
+}
+
+#[test]
+fn errors_print_as_the_compiler_prints_them() {
+    let cases: &[(&str, &str)] = &[
+        (
+            "#[derive(Sequence)]\nstruct S {\n    #[asn1(context_specific = \"99\")]\n    a: u8,\n}\n",
+            "error: error parsing attribute
+ --> <stdin>:3:12
+  |
+3 |     #[asn1(context_specific = \"99\")]
+  |            ^^^^^^^^^^^^^^^^
+",
+        ),
+        (
+            "#[derive(Enumerated)]\n#[repr(u8)]\nenum E {\n    /// The first.\n    A,\n}\n",
+            "error: `Enumerated` variant has no discriminant
+ --> <stdin>:4:5
+  |
+4 | /     /// The first.
+5 | |     A,
+  | |_____^
+",
+        ),
+        (
+            "#[derive(Sequence)]\nstruct S { a: (u8 }\n",
+            "error: mismatched closing delimiter: `}`
+ --> <stdin>:2:19
+  |
+2 | struct S { a: (u8 }
+  |                   ^
+",
+        ),
+    ];
+    for (source, expected) in cases {
+        let output = viewer(&["-"], source);
+        assert_eq!(output.status.code(), Some(1), "{source}");
+        assert_eq!(String::from_utf8_lossy(&output.stderr), *expected);
+        assert_eq!(String::from_utf8_lossy(&output.stdout), "");
+    }
+}
+
+#[test]
+fn types_and_derives_can_be_picked() {
+    let source = "
+        #[derive(quarn_derive::Sequence, Clone, ValueOrd)]
+        struct A { a: u8 }
+        mod inner {
+            #[derive(::quarn_derive::Sequence)]
+            #[derive(ValueOrd)]
+            pub(crate) struct B { b: u8 }
+        }
+        #[derive(other::Sequence)]
+        struct C { c: u8 }
+    ";
+    let cases: &[(&[&str], &[&str])] = &[
+        (
+            &["-"],
+            &[
+                "Sequence)] on A",
+                "ValueOrd)] on A",
+                "Sequence)] on B",
+                "ValueOrd)] on B",
+            ],
+        ),
+        (&["-", "B"], &["Sequence)] on B", "ValueOrd)] on B"]),
+        (
+            &["--derive", "ValueOrd", "-"],
+            &["ValueOrd)] on A", "ValueOrd)] on B"],
+        ),
+        (&["-", "B", "--derive", "Sequence"], &["Sequence)] on B"]),
+    ];
+    for (args, shown) in cases {
+        let output = viewer(args, source);
+        assert!(output.status.success(), "{args:?}");
+        let stdout = String::from_utf8(output.stdout).unwrap();
+        let headers: Vec<String> = expansions(&stdout)
+            .into_iter()
+            .map(|(header, _)| header)
+            .collect();
+        assert_eq!(headers, *shown, "{args:?}");
+    }
+    let output = viewer(&["-", "C"], source);
+    assert_eq!(output.status.code(), Some(1));
+    assert_eq!(
+        String::from_utf8_lossy(&output.stderr),
+        "error: no struct or enum `C` with a quarn derive in <stdin>\n"
+    );
+}
