@@ -26,7 +26,7 @@ fn viewer(args: &[&str], stdin: &str) -> Output {
 }
 
 /// The tokens of Rust text, each as its text, group delimiters included. Spacing is not compared,
-/// nor a trailing comma before a closing delimiter, which the compiler's printer drops; a
+/// nor what the compiler's printer leaves out: a trailing comma, empty impl generics; a
 /// `matches!` call is taken as the `match` that the compiler expands it to.
 fn tokens(text: &str) -> Vec<String> {
     fn flatten(stream: TokenStream, out: &mut Vec<String>) {
@@ -66,7 +66,10 @@ fn tokens(text: &str) -> Vec<String> {
     flatten(stream, &mut flat);
     let mut out: Vec<String> = Vec::with_capacity(flat.len());
     for token in flat {
-        if matches!(token.as_str(), ")" | "]" | "}") && out.last().is_some_and(|last| last == ",") {
+        // The compiler's printer drops a trailing comma (that of a where clause too).
+        if matches!(token.as_str(), ")" | "]" | "}" | "{")
+            && out.last().is_some_and(|last| last == ",")
+        {
             out.pop();
         }
         // Nor does it print empty impl generics.
@@ -158,10 +161,10 @@ fn nightly_available() -> bool {
 }
 
 /// The crate at `main` expanded by the nightly compiler, against this repository's crates built
-/// by the same compiler.
-fn expanded_by_nightly(main: &Path) -> String {
-    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
-    let target = root.join("target/nightly-expand");
+/// by the same compiler. The golden inputs name types that exist nowhere, so that the compiler
+/// reports them once it has expanded and printed the crate: then only its output counts.
+fn expanded_by_nightly(main: &Path, must_compile: bool) -> String {
+    let target = root().join("target/nightly-expand");
     let status = Command::new("cargo")
         .args([
             "+nightly",
@@ -175,7 +178,7 @@ fn expanded_by_nightly(main: &Path) -> String {
         ])
         .arg("--target-dir")
         .arg(&target)
-        .current_dir(root)
+        .current_dir(root())
         .status()
         .expect("run cargo +nightly");
     assert!(status.success(), "nightly build failed");
@@ -190,6 +193,7 @@ fn expanded_by_nightly(main: &Path) -> String {
             "--edition",
             "2021",
         ])
+        .args(["--crate-type", "lib"])
         .args(["--extern", &extern_crate("quarn", "libquarn.rlib")])
         .args([
             "--extern",
@@ -201,50 +205,125 @@ fn expanded_by_nightly(main: &Path) -> String {
         .output()
         .expect("run rustc +nightly");
     assert!(
-        output.status.success(),
+        output.status.success() || (!must_compile && !output.stdout.is_empty()),
         "{}",
         String::from_utf8_lossy(&output.stderr)
     );
     String::from_utf8(output.stdout).unwrap()
 }
 
-fn example_sources() -> Vec<PathBuf> {
-    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
-    let mut files: Vec<PathBuf> = std::fs::read_dir(root.join("examples/pkix"))
+fn root() -> &'static Path {
+    Path::new(env!("CARGO_MANIFEST_DIR"))
+}
+
+fn files_in(dir: &str) -> Vec<PathBuf> {
+    let mut files: Vec<PathBuf> = std::fs::read_dir(root().join(dir))
         .unwrap()
         .map(|entry| entry.unwrap().path())
+        .filter(|path| path.extension().is_some_and(|e| e == "rs"))
         .collect();
     files.sort();
     files
 }
 
+/// One expected expansion: the item, the derive its directory names, and what it expands to.
+struct Golden {
+    path: PathBuf,
+    derive: &'static str,
+    item: String,
+    expected: String,
+}
+
+fn golden_files() -> Vec<Golden> {
+    let derives = [
+        ("choice", "Choice"),
+        ("enumerated", "Enumerated"),
+        ("sequence", "Sequence"),
+        ("value_ord", "ValueOrd"),
+    ];
+    let mut golden = Vec::new();
+    for (dir, derive) in derives {
+        for path in files_in(&format!("tests/expand/{dir}")) {
+            let text = std::fs::read_to_string(&path).unwrap();
+            let (item, expected) = text
+                .split_once("// ---- expands to ----\n")
+                .unwrap_or_else(|| panic!("{}: no marker line", path.display()));
+            golden.push(Golden {
+                derive,
+                item: item.to_owned(),
+                expected: expected.to_owned(),
+                path,
+            });
+        }
+    }
+    golden
+}
+
+/// The golden items as one source file, each in its own module under its derive.
+fn golden_source(golden: &[Golden]) -> String {
+    let mut source = String::new();
+    for (i, case) in golden.iter().enumerate() {
+        source += &format!(
+            "mod case_{i} {{\n#[derive(::quarn_derive::{})]\n{}\n}}\n",
+            case.derive, case.item
+        );
+    }
+    source
+}
+
+fn stdout_of(output: Output, what: &str) -> String {
+    assert!(
+        output.status.success(),
+        "{what}: {}",
+        String::from_utf8_lossy(&output.stderr)
+    );
+    String::from_utf8(output.stdout).unwrap()
+}
+
 #[test]
-fn the_examples_expand_as_the_compiler_expands_them() {
+fn golden_items_show_their_expected_expansions() {
+    let golden = golden_files();
+    let shown = expansions(&stdout_of(
+        viewer(&["--no-rustfmt", "-"], &golden_source(&golden)),
+        "golden items",
+    ));
+    assert_eq!(shown.len(), golden.len(), "one expansion per golden file");
+    for (case, (header, tokens_shown)) in golden.iter().zip(shown) {
+        let path = case.path.display();
+        assert!(header.starts_with(case.derive), "{path}: {header}");
+        assert_eq!(tokens_shown, tokens(&case.expected), "{path}");
+    }
+}
+
+#[test]
+fn the_viewer_shows_what_the_compiler_expands() {
     if !nightly_available() {
         eprintln!("no nightly toolchain: the comparison with -Zunpretty=expanded is skipped");
         return;
     }
-    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
-    let expanded = tokens(&expanded_by_nightly(
-        &root.join("examples/certificate/main.rs"),
-    ));
-    let mut seen = 0;
-    for file in example_sources() {
-        let path = file.to_str().unwrap();
-        let output = viewer(&["--no-rustfmt", path], "");
-        assert!(
-            output.status.success(),
-            "{path}: {}",
-            String::from_utf8_lossy(&output.stderr)
-        );
-        for (header, shown) in expansions(&String::from_utf8(output.stdout).unwrap()) {
-            if let Err(difference) = find(&expanded, &shown) {
-                panic!("{path}: #[derive({header}: {difference}");
+    let golden_main = root().join("target/nightly-expand/golden.rs");
+    std::fs::create_dir_all(golden_main.parent().unwrap()).unwrap();
+    std::fs::write(&golden_main, golden_source(&golden_files())).unwrap();
+    let crates = [
+        (
+            root().join("examples/certificate/main.rs"),
+            files_in("examples/pkix"),
+            true,
+        ),
+        (golden_main.clone(), vec![golden_main], false),
+    ];
+    for (main, viewed, must_compile) in crates {
+        let expanded = tokens(&expanded_by_nightly(&main, must_compile));
+        for file in viewed {
+            let path = file.to_str().unwrap();
+            let stdout = stdout_of(viewer(&["--no-rustfmt", path], ""), path);
+            for (header, shown) in expansions(&stdout) {
+                if let Err(difference) = find(&expanded, &shown) {
+                    panic!("{path}: #[derive({header}: {difference}");
+                }
             }
-            seen += 1;
         }
     }
-    assert!(seen > 0, "the examples hold derives");
 }
 
 #[test]

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "lib.h"
-#include "tool/layout.h"
+#include "tool/rust_layout.h"
 #include "tool/source_file.h"
 
 namespace qd {
@@ -47,7 +47,7 @@ std::string expand_file(std::string_view source) {
     auto output = expand(request.derive, request.item);
     if (output.ok()) {
       put_request(out, 'O', request);
-      put_string(out, layout(output.value()));
+      put_string(out, rust_layout(output.value()));
     } else {
       put_request(out, 'E', request);
       put_range(out, spans.bytes_of(output.error().span));

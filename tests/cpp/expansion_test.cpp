@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "rust_layout.h"
 #include "support.h"
+#include "tool/rust_layout.h"
 
 namespace qd::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "rust_layout.h"
+#include "tool/rust_layout.h"
 
 #include <cstddef>
 #include <string_view>
 
-namespace qd::test {
+namespace qd {
 namespace {
 
 constexpr std::size_t kLineWidth = 100;
@@ -206,4 +206,4 @@ std::string rust_layout(const TokenStream& tokens) {
   return std::move(layout).text();
 }
 
-}  // namespace qd::test
+}  // namespace qd
