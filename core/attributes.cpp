@@ -1,5 +1,6 @@
 #include "attributes.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,35 @@ Error duplicate_error(std::string_view key, const AttrNameValue& entry) {
   return error_at("duplicate ASN.1 `" + std::string(key) + "` attribute", entry.name.span());
 }
 
+constexpr std::array<TagClass, 3> kTagClasses{TagClass(TagClass::Kind::ContextSpecific),
+                                              TagClass(TagClass::Kind::Application),
+                                              TagClass(TagClass::Kind::Private)};
+
+// Nothing when the entry names no tag class; otherwise the outcome of reading its tag into `slot`.
+// The same key twice is a duplicate; a second key of another class is `one_tag`.
+std::optional<Status> read_tag(const AttrNameValue& entry, std::optional<ClassNumber>& slot,
+                               std::string_view one_tag) {
+  for (const TagClass tag_class : kTagClasses) {
+    Result<std::optional<TagNumber>> number = entry.parse_value<TagNumber>(tag_class.key());
+    if (!number.ok()) return Status(std::move(number).error());
+    if (!number.value()) continue;
+    if (slot && slot->tag_class == tag_class) return Status(duplicate_error(tag_class.key(), entry));
+    if (slot) return Status(error_at(std::string(one_tag), entry.name.span()));
+    slot = ClassNumber{tag_class, *number.value()};
+    return success();
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kFieldOneTag = "a field takes one tag: `context_specific`, `application` or `private`";
+constexpr std::string_view kTypeOneTag = "a type takes one tag: `context_specific`, `application` or `private`";
+
+std::string_view invalid_type_key(TypeKeys keys) {
+  return keys == TypeKeys::TagModeAndTag
+             ? "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)"
+             : "invalid `asn1` attribute (valid options are `tag_mode`)";
+}
+
 // Collects the entries of one field or variant. Every key is held as present or absent, so that a
 // flag set to false still counts as given when the same key comes again.
 class FieldAttrsReader {
@@ -18,21 +48,23 @@ class FieldAttrsReader {
 
   // The first key that names the entry decides; its value is read before the duplicate test.
   Status read(const AttrNameValue& entry) {
-    if (auto done = read_key(entry, "context_specific", context_specific_)) return *done;
+    if (auto done = read_tag(entry, class_number_, kFieldOneTag)) return *done;
     if (auto done = read_default(entry)) return *done;
     if (auto done = read_key(entry, "extensible", extensible_)) return *done;
     if (auto done = read_key(entry, "optional", optional_)) return *done;
     if (auto done = read_key(entry, "tag_mode", tag_mode_)) return *done;
     if (auto done = read_key(entry, "type", asn1_type_)) return *done;
     if (auto done = read_key(entry, "constructed", constructed_)) return *done;
-    return error_at("unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)",
-                    entry.name.span());
+    return error_at(
+        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+        "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+        entry.name.span());
   }
 
   FieldAttrs finish() && {
     FieldAttrs attrs;
     attrs.asn1_type = asn1_type_;
-    attrs.context_specific = context_specific_;
+    attrs.class_number = class_number_;
     attrs.default_ = std::move(default_);
     attrs.extensible = extensible_.value_or(false);
     attrs.optional = optional_.value_or(false);
@@ -71,7 +103,7 @@ class FieldAttrsReader {
 
   const TypeAttrs& type_attrs_;
   std::optional<Asn1Type> asn1_type_;
-  std::optional<TagNumber> context_specific_;
+  std::optional<ClassNumber> class_number_;
   std::optional<Path> default_;
   std::optional<bool> extensible_;
   std::optional<bool> optional_;
@@ -81,17 +113,27 @@ class FieldAttrsReader {
 
 }  // namespace
 
-Result<TypeAttrs> TypeAttrs::parse(const std::vector<Attribute>& attributes) {
+Result<TypeAttrs> TypeAttrs::parse(const std::vector<Attribute>& attributes, TypeKeys keys) {
   std::vector<AttrNameValue> entries;
   QD_TRY(AttrNameValue::from_attributes(attributes, entries));
   std::optional<TagMode> tag_mode;
+  std::optional<ClassNumber> class_number;
   for (const AttrNameValue& entry : entries) {
     QD_TRY_ASSIGN(const std::optional<TagMode> mode, entry.parse_value<TagMode>("tag_mode"));
-    if (!mode) return error_at("invalid `asn1` attribute (valid options are `tag_mode`)", entry.name.span());
-    if (tag_mode) return duplicate_error("tag_mode", entry);
-    tag_mode = mode;
+    if (mode) {
+      if (tag_mode) return duplicate_error("tag_mode", entry);
+      tag_mode = mode;
+      continue;
+    }
+    if (keys == TypeKeys::TagModeAndTag) {
+      if (std::optional<Status> done = read_tag(entry, class_number, kTypeOneTag)) {
+        QD_TRY(*done);
+        continue;
+      }
+    }
+    return error_at(std::string(invalid_type_key(keys)), entry.name.span());
   }
-  return TypeAttrs{tag_mode.value_or(TagMode())};
+  return TypeAttrs{tag_mode.value_or(TagMode()), class_number};
 }
 
 Result<FieldAttrs> FieldAttrs::parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs) {
@@ -105,8 +147,8 @@ Result<FieldAttrs> FieldAttrs::parse(const std::vector<Attribute>& attributes, c
 bool FieldAttrs::is_optional() const { return optional || default_.has_value(); }
 
 std::optional<std::string> FieldAttrs::tag_notation() const {
-  if (!context_specific) return std::nullopt;
-  return "[" + std::to_string(context_specific->value()) + "]";
+  if (!class_number) return std::nullopt;
+  return class_number->notation();
 }
 
 // An explicit tag wraps a whole encoding, so it is constructed; an implicit tag takes the place of
@@ -119,7 +161,7 @@ TagForm FieldAttrs::tag_form(const TokenStream& value_type) const {
 }
 
 Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const {
-  if (context_specific) return std::optional<Tag>(Tag::ContextSpecific(tag_form(value_type), *context_specific));
+  if (class_number) return std::optional<Tag>(Tag::InClass(tag_form(value_type), *class_number));
   if (tag_mode.kind() == TagMode::Kind::Implicit) {
     return error_at_call_site("implicit tagging requires a `tag_number`");
   }

@@ -31,15 +31,19 @@ struct AttrNameValue {
   Result<std::optional<T>> parse_value(std::string_view key) const;
 };
 
+// Which keys a type accepts: a `Sequence` struct may carry a tag of its own, other types may not.
+enum class TypeKeys { TagMode, TagModeAndTag };
+
 struct TypeAttrs {
   TagMode tag_mode;
+  std::optional<ClassNumber> class_number;  // the type's own tag, when its keys allow one
 
-  static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes);
+  static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes, TypeKeys keys);
 };
 
 struct FieldAttrs {
   std::optional<Asn1Type> asn1_type;
-  std::optional<TagNumber> context_specific;
+  std::optional<ClassNumber> class_number;  // from `context_specific`, `application` or `private`
   std::optional<Path> default_;
   bool extensible = false;
   bool optional = false;
@@ -50,11 +54,11 @@ struct FieldAttrs {
   static Result<FieldAttrs> parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs);
 
   bool is_optional() const;
-  // The form of the context-specific tag over a value of `value_type`, the field's Rust type.
+  // The form of the tag over a value of `value_type`, the field's Rust type.
   TagForm tag_form(const TokenStream& value_type) const;
-  // The context-specific tag as ASN.1 writes it, `[N]`, or nothing for a field without one.
+  // The tag as ASN.1 writes it, `[N]` or `[APPLICATION N]`, or nothing for a field without one.
   std::optional<std::string> tag_notation() const;
-  // The context-specific tag, the universal tag of `type`, nothing, or the implicit-mode error.
+  // The tag of `class_number`, the universal tag of `type`, nothing, or the implicit-mode error.
   Result<std::optional<Tag>> tag(const TokenStream& value_type) const;
 
   TokenStream decoder(const TokenStream& value_type) const;

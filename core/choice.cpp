@@ -69,7 +69,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
   DeriveChoice model;
   model.ident_ = std::move(input.ident);
   model.lifetime_ = input.generics.first_lifetime();
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagMode));
   for (const Variant& variant : input.variants) {
     QD_TRY_ASSIGN(ChoiceVariant choice_variant, ChoiceVariant::new_(variant, type_attrs));
     model.variants_.push_back(std::move(choice_variant));

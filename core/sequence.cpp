@@ -67,23 +67,69 @@ Status check_distinct_tags(const std::vector<SequenceField>& fields) {
   return success();
 }
 
+// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
+// SEQUENCE, header included, under that tag.
+struct ContentCodecs {
+  TokenStream decode;
+  TokenStream value_len;
+  TokenStream encode;
+};
+
+ContentCodecs content_codecs(const FieldFragments& fragments, bool explicit_tag) {
+  static const Template read_fields(
+      "|reader| { #decode_statements ::core::result::Result::Ok(Self { #field_names }) }");
+  static const Template fields_len("[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
+  static const Template decode("reader.read_nested(header.length, #read_fields)");
+  static const Template encode("#encode_statements ::core::result::Result::Ok(())");
+  static const Template decode_within_sequence(
+      "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, #read_fields))");
+  static const Template len_with_sequence_header(
+      "let fields_len = #fields_len?;"
+      "::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len");
+  static const Template encode_with_sequence_header(
+      "::quarn::Header::new(::quarn::Tag::Sequence, #fields_len?).encode(writer)?;"
+      "#encode_statements ::core::result::Result::Ok(())");
+  const TokenStream read = read_fields.expand(
+      {{"decode_statements", fragments.decode_statements}, {"field_names", fragments.field_names}});
+  const TokenStream len = fields_len.expand({{"value_lens", fragments.value_lens}});
+  const TokenStream statements = fragments.encode_statements;
+  if (!explicit_tag) {
+    return {decode.expand({{"read_fields", read}}), len, encode.expand({{"encode_statements", statements}})};
+  }
+  return {decode_within_sequence.expand({{"read_fields", read}}),
+          len_with_sequence_header.expand({{"fields_len", len}}),
+          encode_with_sequence_header.expand({{"fields_len", len}, {"encode_statements", statements}})};
+}
+
+// The `Sequence` impl's items: the struct's own tag, constructed whichever the mode, or nothing for
+// the SEQUENCE tag that the trait provides.
+TokenStream sequence_items(const TypeAttrs& type_attrs) {
+  if (!type_attrs.class_number) return {};
+  static const Template type_tag("const TYPE_TAG: ::quarn::Tag = #tag;");
+  return type_tag.expand({{"tag", Tag::InClass(TagForm::Constructed(), *type_attrs.class_number).to_tokens()}});
+}
+
 }  // namespace
 
-DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, std::vector<SequenceField> fields)
-    : ident_(std::move(ident)), generics_(std::move(generics)), fields_(std::move(fields)) {}
+DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs,
+                               std::vector<SequenceField> fields)
+    : ident_(std::move(ident)),
+      generics_(std::move(generics)),
+      type_attrs_(type_attrs),
+      fields_(std::move(fields)) {}
 
 Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
   if (input.kind != DataKind::Struct) {
     return error_at("can't derive `Sequence` on this type: only `struct` types are allowed", span_of(input.ident));
   }
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagModeAndTag));
   std::vector<SequenceField> fields;
   for (const Field& field : input.fields.list) {
     QD_TRY_ASSIGN(SequenceField sequence_field, SequenceField::new_(field, type_attrs));
     fields.push_back(std::move(sequence_field));
   }
   QD_TRY(check_distinct_tags(fields));
-  return DeriveSequence(std::move(input.ident), std::move(input.generics), std::move(fields));
+  return DeriveSequence(std::move(input.ident), std::move(input.generics), type_attrs, std::move(fields));
 }
 
 TokenStream DeriveSequence::to_tokens() const {
@@ -92,10 +138,7 @@ TokenStream DeriveSequence::to_tokens() const {
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
       fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
-        reader.read_nested(header.length, |reader| {
-          #decode_statements
-          ::core::result::Result::Ok(Self { #field_names })
-        })
+        #decode
       }
     }
 
@@ -103,31 +146,33 @@ TokenStream DeriveSequence::to_tokens() const {
     impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        #value_len
       }
 
       fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        #encode_statements
-        ::core::result::Result::Ok(())
+        #encode
       }
     }
 
     #[automatically_derived]
-    impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause {}
+    impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause { #sequence_items }
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const FieldFragments fragments = collect_fragments(fields_);
+  const bool explicit_tag =
+      type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
+  const ContentCodecs codecs = content_codecs(fragments, explicit_tag);
   return impls.expand({
       {"impl_generics", lifetime.impl_generics},
       {"lt", lifetime.lifetime},
       {"ident", TokenStream{ident_}},
       {"type_generics", generics_.type_generics()},
       {"where_clause", generics_.where_clause},
-      {"decode_statements", fragments.decode_statements},
-      {"field_names", fragments.field_names},
-      {"value_lens", fragments.value_lens},
-      {"encode_statements", fragments.encode_statements},
+      {"decode", codecs.decode},
+      {"value_len", codecs.value_len},
+      {"encode", codecs.encode},
+      {"sequence_items", sequence_items(type_attrs_)},
   });
 }
 

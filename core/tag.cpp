@@ -1,29 +1,60 @@
 #include "tag.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
-#include "syntax/diagnostics.h"
 #include "syntax/template.h"
 
 namespace qd {
 namespace {
 
-// The runtime names one constant per context-specific tag number, N0 to N30.
-constexpr unsigned kMaxTagNumber = 30;
+// The runtime names one constant per tag number from N0 to N30, the numbers that fit the first
+// identifier octet.
+constexpr std::uint32_t kMaxNamedTagNumber = 30;
 
-// An unsigned 8-bit decimal as Rust's integer parse reads one: one optional `+`, then at least
+// An unsigned 32-bit decimal as Rust's integer parse reads one: one optional `+`, then at least
 // one ASCII digit and nothing else.
-std::optional<std::uint8_t> parse_u8(std::string_view text) {
+std::optional<std::uint32_t> parse_u32(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
-  unsigned value = 0;
+  std::uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-    if (value > 255) return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > UINT32_MAX) return std::nullopt;
   }
-  return static_cast<std::uint8_t>(value);
+  return static_cast<std::uint32_t>(value);
 }
+
+// The names that one tag class goes by, in the attribute and in the runtime.
+struct TagClassRow {
+  TagClass::Kind kind;
+  std::string_view key;
+  std::string_view wrapper;
+  std::string_view wrapper_ref;
+  std::string_view tag_variant;
+  std::string_view notation;  // what ASN.1 writes before the number
+};
+
+constexpr std::array<TagClassRow, 3> kTagClasses{{
+    {TagClass::Kind::Application, "application", "Application", "ApplicationRef", "Application", "APPLICATION "},
+    {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", "ContextSpecificRef", "ContextSpecific",
+     ""},
+    {TagClass::Kind::Private, "private", "Private", "PrivateRef", "Private", "PRIVATE "},
+}};
+
+constexpr bool rows_follow_kinds() {
+  for (std::size_t i = 0; i < kTagClasses.size(); ++i) {
+    if (static_cast<std::size_t>(kTagClasses[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(rows_follow_kinds(), "row_of indexes the table by kind");
+
+const TagClassRow& row_of(TagClass::Kind kind) { return kTagClasses[static_cast<std::size_t>(kind)]; }
+
+TokenStream ident(std::string_view name) { return {make_ident(std::string(name))}; }
 
 }  // namespace
 
@@ -40,15 +71,16 @@ TokenStream TagMode::to_tokens() const {
 }
 
 std::optional<TagNumber> TagNumber::from_str(std::string_view text) {
-  const std::optional<std::uint8_t> value = parse_u8(text);
-  if (!value || *value > kMaxTagNumber) return std::nullopt;
+  const std::optional<std::uint32_t> value = parse_u32(text);
+  if (!value) return std::nullopt;
   return TagNumber(*value);
 }
 
 TokenStream TagNumber::to_tokens() const {
   const std::string number = std::to_string(value_);
-  if (value_ > kMaxTagNumber) {
-    return compile_error(error_at_call_site("internal error: tag number out of range: " + number));
+  if (value_ > kMaxNamedTagNumber) {
+    static const Template high("::quarn::TagNumber(#number)");
+    return high.expand({{"number", {make_literal(number)}}});
   }
   static const Template constant("::quarn::TagNumber::#constant");
   return constant.expand({{"constant", {make_ident("N" + number)}}});
@@ -60,11 +92,21 @@ TokenStream TagForm::to_tokens() const {
   return of_type.expand({{"type", type_}});
 }
 
+std::string_view TagClass::key() const { return row_of(kind_).key; }
+TokenStream TagClass::wrapper() const { return ident(row_of(kind_).wrapper); }
+TokenStream TagClass::wrapper_ref() const { return ident(row_of(kind_).wrapper_ref); }
+TokenStream TagClass::tag_variant() const { return ident(row_of(kind_).tag_variant); }
+
+std::string ClassNumber::notation() const {
+  return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
+}
+
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
-  static const Template context_specific(
-      "::quarn::Tag::ContextSpecific { constructed: #constructed, number: #number, }");
-  return context_specific.expand({{"constructed", form_.to_tokens()}, {"number", number_->to_tokens()}});
+  static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");
+  return in_class.expand({{"variant", class_number_->tag_class.tag_variant()},
+                          {"constructed", form_.to_tokens()},
+                          {"number", class_number_->number.to_tokens()}});
 }
 
 }  // namespace qd

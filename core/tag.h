@@ -1,8 +1,10 @@
-// The library's tag model: universal and context-specific tags, tagging modes and tag numbers.
+// The library's tag model: universal tags and tags of the application, context-specific and
+// private classes, tagging modes and tag numbers.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,15 +32,43 @@ class TagMode {
 
 class TagNumber {
  public:
-  // Decimal 0 to 30: digits with an optional single leading `+`, leading zeros allowed.
+  // Decimal 0 to 4294967295: digits with an optional single leading `+`, leading zeros allowed.
   static std::optional<TagNumber> from_str(std::string_view text);
-  std::uint8_t value() const { return value_; }
+  std::uint32_t value() const { return value_; }
   bool operator==(const TagNumber&) const = default;
-  TokenStream to_tokens() const;  // ::quarn::TagNumber::N«k»
+  // ::quarn::TagNumber::N«k» for the runtime's named constants 0 to 30, ::quarn::TagNumber(«k»)
+  // above; both serve as patterns.
+  TokenStream to_tokens() const;
 
  private:
-  explicit TagNumber(std::uint8_t value) : value_(value) {}
-  std::uint8_t value_;
+  explicit TagNumber(std::uint32_t value) : value_(value) {}
+  std::uint32_t value_;
+};
+
+// The classes that a tag in an `asn1` attribute can have; universal tags come from `type`.
+class TagClass {
+ public:
+  enum class Kind { Application, ContextSpecific, Private };
+
+  constexpr explicit TagClass(Kind kind) : kind_(kind) {}
+  Kind kind() const { return kind_; }
+  bool operator==(const TagClass&) const = default;
+
+  std::string_view key() const;  // the attribute key: `application`, `context_specific`, `private`
+  TokenStream wrapper() const;      // the runtime's wrapper type under `::quarn::asn1`: ContextSpecific, ...
+  TokenStream wrapper_ref() const;  // its borrowing encoder: ContextSpecificRef, ...
+  TokenStream tag_variant() const;  // the runtime `Tag` variant: ContextSpecific, ...
+
+ private:
+  Kind kind_;
+};
+
+// What one tag key gives: the class that the key names and the number that its value holds.
+struct ClassNumber {
+  TagClass tag_class;
+  TagNumber number;
+
+  std::string notation() const;  // as ASN.1 writes the tag: `[0]`, `[APPLICATION 1]`, `[PRIVATE 2]`
 };
 
 // Whether a tagged value is constructed: known to the derive, or the form of a type's own tag,
@@ -63,17 +93,17 @@ class TagForm {
 class Tag {
  public:
   static Tag Universal(Asn1Type type) { return Tag(type); }
-  static Tag ContextSpecific(TagForm form, TagNumber number) { return Tag(std::move(form), number); }
+  static Tag InClass(TagForm form, ClassNumber class_number) { return Tag(std::move(form), class_number); }
 
   TokenStream to_tokens() const;
 
  private:
   explicit Tag(Asn1Type type) : universal_(type) {}
-  Tag(TagForm form, TagNumber number) : form_(std::move(form)), number_(number) {}
+  Tag(TagForm form, ClassNumber class_number) : form_(std::move(form)), class_number_(class_number) {}
 
   std::optional<Asn1Type> universal_;
   TagForm form_ = TagForm::Primitive();
-  std::optional<TagNumber> number_;
+  std::optional<ClassNumber> class_number_;
 };
 
 }  // namespace qd

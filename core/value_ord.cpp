@@ -54,7 +54,9 @@ TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {
 }
 
 Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
-  QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs));
+  // A struct may carry its own tag for the `Sequence` derive beside this one; the order ignores it.
+  const TypeKeys keys = input.kind == DataKind::Struct ? TypeKeys::TagModeAndTag : TypeKeys::TagMode;
+  QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, keys));
   DeriveValueOrd model;
   model.lifetime_ = input.generics.first_lifetime();
   switch (input.kind) {

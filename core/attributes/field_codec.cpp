@@ -8,15 +8,15 @@ TokenStream type_params(const FieldAttrs& attrs) {
   return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
 }
 
-// An optional context-specific value: absent when the field is not there, or, in the match form,
-// when the one value read carries another tag number.
-TokenStream context_specific_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
+// An optional tagged value: absent when the field is not there, or, in the match form, when the one
+// value read carries another tag number.
+TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
   static const Template implicit_read(
-      "::quarn::asn1::ContextSpecific::<#type_params>::decode_implicit(reader, #tag_number)?");
+      "::quarn::asn1::#wrapper::<#type_params>::decode_implicit(reader, #tag_number)?");
   static const Template explicit_read(
-      "::quarn::asn1::ContextSpecific::<#type_params>::decode_explicit(reader, #tag_number)?");
+      "::quarn::asn1::#wrapper::<#type_params>::decode_explicit(reader, #tag_number)?");
   static const Template explicit_match(
-      "match ::quarn::asn1::ContextSpecific::<#type_params>::decode(reader)? {"
+      "match ::quarn::asn1::#wrapper::<#type_params>::decode(reader)? {"
       "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field),"
       "  _ => ::core::option::Option::None"
       "}");
@@ -24,22 +24,25 @@ TokenStream context_specific_read(const FieldAttrs& attrs, const TokenStream& ta
   const Template& read = attrs.tag_mode.kind() == TagMode::Kind::Implicit ? implicit_read
                          : attrs.extensible || attrs.is_optional()        ? explicit_read
                                                                           : explicit_match;
-  return read.expand({{"type_params", params}, {"tag_number", tag_number}});
+  return read.expand(
+      {{"wrapper", attrs.class_number->tag_class.wrapper()}, {"type_params", params}, {"tag_number", tag_number}});
 }
 
-TokenStream context_specific_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
+TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
   static const Template with_default("#read.map(|cs| cs.value).unwrap_or_else(#default_path)");
   static const Template optional_value("#read.map(|cs| cs.value)");
   static const Template required_value(
       "#read.ok_or_else(|| {"
-      "  ::quarn::Tag::ContextSpecific { number: #tag_number, constructed: #constructed }.value_error()"
+      "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: #constructed }.value_error()"
       "})?.value");
-  const TokenStream tag_number = attrs.context_specific->to_tokens();
-  const TokenStream read = context_specific_read(attrs, tag_number);
+  const TokenStream tag_number = attrs.class_number->number.to_tokens();
+  const TokenStream read = tagged_read(attrs, tag_number);
   if (attrs.default_) return with_default.expand({{"read", read}, {"default_path", attrs.default_->tokens}});
   if (attrs.optional) return optional_value.expand({{"read", read}});
-  return required_value.expand(
-      {{"read", read}, {"tag_number", tag_number}, {"constructed", attrs.tag_form(value_type).to_tokens()}});
+  return required_value.expand({{"read", read},
+                                 {"tag_variant", attrs.class_number->tag_class.tag_variant()},
+                                 {"tag_number", tag_number},
+                                 {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
 }  // namespace
@@ -47,24 +50,26 @@ TokenStream context_specific_decoder(const FieldAttrs& attrs, const TokenStream&
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
   static const Template with_default("::core::option::Option::<>::decode(reader)?.unwrap_or_else(#default_path)");
   static const Template plain("reader.decode()?");
-  if (context_specific) return context_specific_decoder(*this, value_type);
+  if (class_number) return tagged_decoder(*this, value_type);
   if (asn1_type) return asn1_type->decoder();
   if (default_) return with_default.expand({{"default_path", default_->tokens}});
   return plain.expand({});
 }
 
 TokenStream FieldAttrs::encoded_value(const TokenStream& binding) const {
-  static const Template context_specific_ref(
-      "::quarn::asn1::ContextSpecificRef {"
+  static const Template tagged_ref(
+      "::quarn::asn1::#wrapper_ref {"
       "  tag_number: #tag_number,"
       "  tag_mode: #tag_mode,"
       "  value: #value,"
       "}");
   static const Template reference("&#value");
-  if (!context_specific) return asn1_type ? asn1_type->encoder(binding) : binding;
+  if (!class_number) return asn1_type ? asn1_type->encoder(binding) : binding;
   const TokenStream value = asn1_type ? reference.expand({{"value", asn1_type->encoder(binding)}}) : binding;
-  return context_specific_ref.expand(
-      {{"tag_number", context_specific->to_tokens()}, {"tag_mode", tag_mode.to_tokens()}, {"value", value}});
+  return tagged_ref.expand({{"wrapper_ref", class_number->tag_class.wrapper_ref()},
+                            {"tag_number", class_number->number.to_tokens()},
+                            {"tag_mode", tag_mode.to_tokens()},
+                            {"value", value}});
 }
 
 TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {

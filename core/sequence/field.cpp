@@ -10,7 +10,7 @@ TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 // A typed optional field outside context-specific tagging has no optional read of its own, so
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
 TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
-  if (!attrs.asn1_type || !attrs.optional || attrs.context_specific) return attrs.decoder(field_type.tokens);
+  if (!attrs.asn1_type || !attrs.optional || attrs.class_number) return attrs.decoder(field_type.tokens);
   static const Template optional_read("::core::option::Option::<#type_path>::decode(reader)?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
@@ -32,7 +32,7 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
   }
   // Under a context-specific tag an `Option` would be written as a tag around nothing, and an
   // absent field could not be read; as an optional field, `None` is left out instead.
-  if (attrs.context_specific && !attrs.optional_given && !attrs.default_ && field.type.is_written_as_option()) {
+  if (attrs.class_number && !attrs.optional_given && !attrs.default_ && field.type.is_written_as_option()) {
     attrs.optional = true;
   }
   return SequenceField(*field.ident, std::move(attrs), field.type);
@@ -41,20 +41,19 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
 TokenStream SequenceField::to_decode_tokens() const {
   LowerFieldDecoder decoder(attrs_, field_type_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
-  // A context-specific field applies its default inside the context-specific read.
-  if (attrs_.default_ && !attrs_.context_specific) decoder.apply_default(*attrs_.default_, field_type_);
+  // A tagged field applies its default inside the tagged read.
+  if (attrs_.default_ && !attrs_.class_number) decoder.apply_default(*attrs_.default_, field_type_);
   return std::move(decoder).into_tokens(ident_);
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
   LowerFieldEncoder encoder(ident_);
   if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
-  if (attrs_.context_specific)
-    encoder.apply_context_specific(*attrs_.context_specific, attrs_.tag_mode, attrs_.optional);
+  if (attrs_.class_number) encoder.apply_tag(*attrs_.class_number, attrs_.tag_mode, attrs_.optional);
   if (attrs_.default_) {
     // The default's `Some` holds the field itself only when no tag wraps it, and a field of a type
     // that is not `Copy` cannot move out of `self` into it.
-    if (!attrs_.context_specific) encoder.apply_borrow();
+    if (!attrs_.class_number) encoder.apply_borrow();
     encoder.apply_default(ident_, *attrs_.default_, field_type_);
   }
   return std::move(encoder).into_tokens();
@@ -98,15 +97,17 @@ void LowerFieldEncoder::apply_borrow() {
   encoder_ = borrowed.expand({{"encoder", encoder_}});
 }
 
-void LowerFieldEncoder::apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional) {
+void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional) {
   static const Template tagged(
-      "::quarn::asn1::ContextSpecificRef { tag_number: #tag_number, tag_mode: #tag_mode, value: &#encoder, }");
+      "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: &#encoder, }");
   static const Template optional_tagged(
-      "#encoder.as_ref().map(|field| { ::quarn::asn1::ContextSpecificRef { tag_number: #tag_number, tag_mode: "
+      "#encoder.as_ref().map(|field| { ::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: "
       "#tag_mode, value: field, } })");
-  encoder_ =
-      (optional ? optional_tagged : tagged)
-          .expand({{"encoder", encoder_}, {"tag_number", tag_number.to_tokens()}, {"tag_mode", tag_mode.to_tokens()}});
+  encoder_ = (optional ? optional_tagged : tagged)
+                 .expand({{"encoder", encoder_},
+                          {"wrapper_ref", class_number.tag_class.wrapper_ref()},
+                          {"tag_number", class_number.number.to_tokens()},
+                          {"tag_mode", tag_mode.to_tokens()}});
 }
 
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {

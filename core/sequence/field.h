@@ -14,7 +14,7 @@ class SequenceField {
   const FieldAttrs& attrs() const { return attrs_; }
   // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.
   bool may_be_absent() const {
-    return attrs_.is_optional() || (!attrs_.context_specific && field_type_.is_written_as_option());
+    return attrs_.is_optional() || (!attrs_.class_number && field_type_.is_written_as_option());
   }
 
  private:
@@ -40,7 +40,7 @@ class LowerFieldEncoder {
  public:
   explicit LowerFieldEncoder(const TokenTree& ident);  // new
   void apply_asn1_type(const Asn1Type& asn1_type, bool optional);
-  void apply_context_specific(const TagNumber& tag_number, const TagMode& tag_mode, bool optional);
+  void apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional);
   void apply_borrow();
   void apply_default(const TokenTree& ident, const Path& default_, const Type& field_type);
   TokenStream into_tokens() &&;

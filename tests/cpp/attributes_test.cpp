@@ -239,9 +239,47 @@ TEST(TypeAttrsTest, ReadsTheTagMode) {
   for (const auto& [attrs, expected] : cases) {
     const Item item(attrs, "");
     ASSERT_EQ(item.parse_error(), "") << attrs;
-    auto parsed = TypeAttrs::parse(item.type_attributes());
+    for (const TypeKeys keys : {TypeKeys::TagMode, TypeKeys::TagModeAndTag}) {
+      auto parsed = TypeAttrs::parse(item.type_attributes(), keys);
+      ASSERT_TRUE(parsed.ok()) << attrs << ": " << parsed.error().message;
+      EXPECT_EQ(parsed.value().tag_mode.kind(), expected) << attrs;
+      EXPECT_FALSE(parsed.value().class_number.has_value()) << attrs;
+    }
+  }
+}
+
+std::string describe(const std::optional<ClassNumber>& class_number) {
+  if (!class_number) return "";
+  return std::string(class_number->tag_class.key()) + "=" + std::to_string(class_number->number.value());
+}
+
+TEST(TypeAttrsTest, ReadsTheTypesOwnTagWhereAllowed) {
+  const std::tuple<const char*, TagMode::Kind, const char*> cases[] = {
+      {"#[asn1(application = \"1\")]", TagMode::Kind::Explicit, "application=1"},
+      {"#[asn1(tag_mode = \"IMPLICIT\", application = \"0\")]", TagMode::Kind::Implicit, "application=0"},
+      {"#[asn1(context_specific = \"31\")] #[asn1(tag_mode = \"implicit\")]", TagMode::Kind::Implicit,
+       "context_specific=31"},
+      {"#[asn1(private = \"4294967295\")]", TagMode::Kind::Explicit, "private=4294967295"},
+  };
+  for (const auto& [attrs, mode, expected] : cases) {
+    const Item item(attrs, "");
+    ASSERT_EQ(item.parse_error(), "") << attrs;
+    auto parsed = TypeAttrs::parse(item.type_attributes(), TypeKeys::TagModeAndTag);
     ASSERT_TRUE(parsed.ok()) << attrs << ": " << parsed.error().message;
-    EXPECT_EQ(parsed.value().tag_mode.kind(), expected) << attrs;
+    EXPECT_EQ(parsed.value().tag_mode.kind(), mode) << attrs;
+    EXPECT_EQ(describe(parsed.value().class_number), expected) << attrs;
+  }
+}
+
+template <std::size_t N>
+void expect_type_failures(const FailureCase (&cases)[N], TypeKeys keys) {
+  for (const FailureCase& c : cases) {
+    const Item item(c.type_attrs, c.field_attrs);
+    ASSERT_EQ(item.parse_error(), "") << c.type_attrs;
+    auto parsed = TypeAttrs::parse(item.type_attributes(), keys);
+    ASSERT_FALSE(parsed.ok()) << c.type_attrs;
+    SCOPED_TRACE(c.type_attrs);
+    expect_error(item, parsed.error(), c);
   }
 }
 
@@ -266,25 +304,42 @@ TEST(TypeAttrsTest, FailuresInCheckOrder) {
       {"#[asn1(tag_mode = \"EXPLICIT\")] #[asn1(tag_mode = \"EXPLICIT\")]", "", "duplicate ASN.1 `tag_mode` attribute",
        "tag_mode", "tag_mode = \"EXPLICIT\")] struct"},
   };
-  for (const FailureCase& c : cases) {
-    const Item item(c.type_attrs, c.field_attrs);
-    ASSERT_EQ(item.parse_error(), "") << c.type_attrs;
-    auto parsed = TypeAttrs::parse(item.type_attributes());
-    ASSERT_FALSE(parsed.ok()) << c.type_attrs;
-    SCOPED_TRACE(c.type_attrs);
-    expect_error(item, parsed.error(), c);
-  }
+  expect_type_failures(cases, TypeKeys::TagMode);
+}
+
+constexpr const char* kInvalidTypeKeyWithTag =
+    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
+constexpr const char* kTypeOneTag = "a type takes one tag: `context_specific`, `application` or `private`";
+
+// Where a type may carry its own tag; the order of checks is the same.
+TEST(TypeAttrsTest, FailuresWithATagInCheckOrder) {
+  const FailureCase cases[] = {
+      {"#[asn1(application = \"1\")] #[asn1(private)]", "", "unexpected end of input, expected `=`",
+       "#[asn1(private)]"},
+      {"#[asn1(application = \"-1\")]", "", "error parsing attribute", "application"},
+      {"#[asn1(private = \"4294967296\")]", "", "error parsing attribute", "private"},
+      {"#[asn1(application = \"1\", context_specific = \"x\")]", "", "error parsing attribute",
+       "context_specific"},
+      {"#[asn1(type = \"UTF8String\")]", "", kInvalidTypeKeyWithTag, "type"},
+      {"#[asn1(Application = \"1\")]", "", kInvalidTypeKeyWithTag, "Application"},
+      {"#[asn1(application = \"1\", application = \"2\")]", "", "duplicate ASN.1 `application` attribute",
+       "application", "application = \"2\""},
+      {"#[asn1(context_specific = \"1\")] #[asn1(private = \"1\")]", "", kTypeOneTag, "private"},
+      {"#[asn1(private = \"1\", application = \"1\", tag_mode = \"IMPLICIT\")]", "", kTypeOneTag,
+       "application"},
+  };
+  expect_type_failures(cases, TypeKeys::TagModeAndTag);
 }
 
 Result<FieldAttrs> field_attrs(const Item& item) {
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(item.type_attributes()));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(item.type_attributes(), TypeKeys::TagMode));
   return FieldAttrs::parse(item.field_attributes(), type_attrs);
 }
 
 // The record as text: every field that differs from a field without attributes, in a fixed order.
 std::string describe(const FieldAttrs& attrs) {
   std::string out;
-  if (attrs.context_specific) out += " context_specific=" + std::to_string(attrs.context_specific->value());
+  if (attrs.class_number) out += " " + describe(attrs.class_number);
   if (attrs.default_) out += " default=" + to_string(attrs.default_->tokens);
   if (attrs.extensible) out += " extensible";
   if (attrs.optional) out += " optional";
@@ -300,6 +355,8 @@ TEST(FieldAttrsTest, ReadsEveryKey) {
       {"", "#[asn1()]", ""},
       {"", "#[asn1(context_specific = \"0\")]", "context_specific=0"},
       {"", "#[asn1(context_specific = \"+07\")]", "context_specific=7"},
+      {"", "#[asn1(application = \"31\")]", "application=31"},
+      {"", "#[asn1(private = \"0004294967295\", tag_mode = \"IMPLICIT\")]", "private=4294967295 implicit"},
       {"", "#[asn1(default = \"Default::default\")]", "default=Default :: default"},
       {"", "#[asn1(extensible = \"true\")]", "extensible"},
       {"", "#[asn1(optional = \"true\")]", "optional"},
@@ -339,7 +396,9 @@ TEST(FieldAttrsTest, DefaultPathCarriesTheLiteralsSpan) {
 }
 
 constexpr const char* kUnknownKey =
-    "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)";
+    "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
+constexpr const char* kFieldOneTag = "a field takes one tag: `context_specific`, `application` or `private`";
 
 // In check order: syntax of all attributes, then entry by entry: value, key, duplicate, default path.
 TEST(FieldAttrsTest, FailuresInCheckOrder) {
@@ -347,15 +406,19 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
       {"", "#[asn1(context_specific = \"31\")] #[asn1(optional)]", "unexpected end of input, expected `=`",
        "#[asn1(optional)]"},
       {"", "#[asn1(bogus = \"1\")] #[asn1(optional = true)]", "expected string literal", "#[asn1(optional = true)]"},
-      {"", "#[asn1(context_specific = \"31\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(context_specific = \"4294967296\")]", "error parsing attribute", "context_specific"},
       {"", "#[asn1(context_specific = \"-1\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(application = \"0x1f\")]", "error parsing attribute", "application"},
+      {"", "#[asn1(private = \"\")]", "error parsing attribute", "private"},
       {"", "#[asn1(extensible = \"yes\")]", "error parsing attribute", "extensible"},
       {"", "#[asn1(optional = \"True\")]", "error parsing attribute", "optional"},
       {"", "#[asn1(tag_mode = \"Explicit\")]", "error parsing attribute", "tag_mode"},
       {"", "#[asn1(type = \"INTEGER\")]", "error parsing attribute", "type"},
       {"", "#[asn1(type = \"\")]", "error parsing attribute", "type"},
       {"", "#[asn1(constructed = \"1\")]", "error parsing attribute", "constructed"},
-      {"", "#[asn1(context_specific = \"99\", bogus = \"1\")]", "error parsing attribute", "context_specific"},
+      {"", "#[asn1(context_specific = \"99999999999\", bogus = \"1\")]", "error parsing attribute",
+       "context_specific"},
+      {"", "#[asn1(context_specific = \"1\", application = \"x\")]", "error parsing attribute", "application"},
       {"", "#[asn1(optional = \"true\", optional = \"bad\")]", "error parsing attribute", "optional",
        "optional = \"bad\""},
       {"", "#[asn1(optinal = \"true\")]", kUnknownKey, "optinal"},
@@ -363,11 +426,20 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
       {"", "#[asn1(Optional = \"true\")]", kUnknownKey, "Optional"},
       {"", "#[asn1(r#type = \"UTF8String\")]", kUnknownKey, "r#type"},
       {"", "#[asn1(tag_number = \"1\")]", kUnknownKey, "tag_number"},
-      {"", "#[asn1(bogus = \"1\", context_specific = \"99\")]", kUnknownKey, "bogus"},
+      {"", "#[asn1(bogus = \"1\", context_specific = \"99999999999\")]", kUnknownKey, "bogus"},
+      {"", "#[asn1(APPLICATION = \"1\")]", kUnknownKey, "APPLICATION"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(tag_mode = \"IMPLICIT\", tag_mode = \"EXPLICIT\")]",
        "duplicate ASN.1 `tag_mode` attribute", "tag_mode", "tag_mode = \"EXPLICIT\""},
       {"", "#[asn1(context_specific = \"1\")] #[asn1(context_specific = \"2\")]",
        "duplicate ASN.1 `context_specific` attribute", "context_specific", "context_specific = \"2\""},
+      {"", "#[asn1(private = \"1\", private = \"1\")]", "duplicate ASN.1 `private` attribute", "private",
+       "private = \"1\")]"},
+      {"", "#[asn1(application = \"1\")] #[asn1(application = \"x\")]", "error parsing attribute", "application",
+       "application = \"x\""},
+      {"", "#[asn1(context_specific = \"1\", application = \"1\")]", kFieldOneTag, "application"},
+      {"", "#[asn1(application = \"1\")] #[asn1(private = \"2\")]", kFieldOneTag, "private"},
+      {"", "#[asn1(private = \"1\", optional = \"true\", context_specific = \"1\")]", kFieldOneTag,
+       "context_specific"},
       {"", "#[asn1(default = \"f\", default = \"1 +\")]", "duplicate ASN.1 `default` attribute", "default",
        "default = \"1 +\""},
       {"", "#[asn1(extensible = \"true\", extensible = \"true\")]", "duplicate ASN.1 `extensible` attribute",
@@ -441,6 +513,14 @@ TEST(FieldAttrsTest, TagFollowsContextSpecificThenModeThenType) {
        "}"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"5\", tag_mode = \"EXPLICIT\")]",
        "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N5, }"},
+      {"", "#[asn1(application = \"30\")]",
+       "::quarn::Tag::Application { constructed: true, number: ::quarn::TagNumber::N30, }"},
+      {"", "#[asn1(private = \"31\", type = \"UTF8String\", tag_mode = \"IMPLICIT\")]",
+       "::quarn::Tag::Private { constructed: false, number: ::quarn::TagNumber(31), }"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(application = \"4294967295\")]",
+       "::quarn::Tag::Application {"
+       "  constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED, number: ::quarn::TagNumber(4294967295),"
+       "}"},
       {"", "#[asn1(type = \"OCTET STRING\")]", "::quarn::Tag::OctetString"},
       {"", "#[asn1(type = \"OCTET STRING\", constructed = \"true\")]", "::quarn::Tag::OctetString"},
       {"", "#[asn1(constructed = \"true\", optional = \"true\")]", nullptr},
@@ -545,6 +625,20 @@ TEST(FieldCodecTest, Decoder) {
        ".ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
        "})?.value"},
+      {"", "#[asn1(application = \"1\")]",
+       "match ::quarn::asn1::Application::<>::decode(reader)? {"
+       "  field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),"
+       "  _ => ::core::option::Option::None"
+       "}.ok_or_else(|| {"
+       "  ::quarn::Tag::Application { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
+       "})?.value"},
+      {"", "#[asn1(private = \"100\", tag_mode = \"IMPLICIT\", type = \"IA5String\")]",
+       "::quarn::asn1::Private::<::quarn::asn1::Ia5StringRef>::decode_implicit(reader, ::quarn::TagNumber(100))?"
+       ".ok_or_else(|| {"
+       "  ::quarn::Tag::Private { number: ::quarn::TagNumber(100), constructed: false }.value_error()"
+       "})?.value"},
+      {"", "#[asn1(application = \"31\", optional = \"true\")]",
+       "::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value)"},
   };
   for (const CodecCase& c : cases) {
     EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens())), tokens_of(c.expected))
@@ -577,6 +671,14 @@ TEST(FieldCodecTest, ValueEncode) {
        "::quarn::asn1::ContextSpecificRef {"
        "  tag_number: ::quarn::TagNumber::N0, tag_mode: ::quarn::TagMode::Implicit,"
        "  value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,"
+       "}.encode_value(encoder)"},
+      {"", "#[asn1(application = \"10\")]",
+       "::quarn::asn1::ApplicationRef {"
+       "  tag_number: ::quarn::TagNumber::N10, tag_mode: ::quarn::TagMode::Explicit, value: variant,"
+       "}.encode_value(encoder)"},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(private = \"65536\")]",
+       "::quarn::asn1::PrivateRef {"
+       "  tag_number: ::quarn::TagNumber(65536), tag_mode: ::quarn::TagMode::Implicit, value: variant,"
        "}.encode_value(encoder)"},
   };
   const TokenStream binding{make_ident("variant")};

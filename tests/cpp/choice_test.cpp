@@ -112,7 +112,8 @@ constexpr const char* kShape = "enum variant must be a 1-element tuple struct";
 constexpr const char* kImplicit = "implicit tagging requires a `tag_number`";
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
 constexpr const char* kUnknownKey =
-    "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)";
+    "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, ChoiceFailures,
@@ -123,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StructWithBadAttribute", R"(#[asn1(type = "UTF8String")] struct S(bool);)", kNotEnum, "S"},
         FailureCase{"EnumLevelUnknownKey", R"(#[asn1(type = "UTF8String")] enum E { A(bool) })",
                     "invalid `asn1` attribute (valid options are `tag_mode`)", "type"},
+        FailureCase{"EnumLevelTag", R"(#[asn1(application = "1")] enum E { A(bool) })",
+                    "invalid `asn1` attribute (valid options are `tag_mode`)", "application"},
+        FailureCase{"VariantWithTwoTags", R"(enum E { #[asn1(application = "1")] #[asn1(private = "1")] A(bool) })",
+                    "a field takes one tag: `context_specific`, `application` or `private`", "private"},
         FailureCase{"EnumLevelBeforeVariants", R"(#[asn1(tag_mode = "Implicit")] enum E { A })",
                     "error parsing attribute", "tag_mode"},
         FailureCase{"VariantAttributeSyntax", R"(enum E { #[asn1(optional = true)] A(bool) })",

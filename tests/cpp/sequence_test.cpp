@@ -28,7 +28,11 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // The struct's attributes come before its fields.
       {R"(#[asn1(tag_mode = "Explicit")] struct S { #[asn1(bogus = "x")] f: u8 })", "error parsing attribute",
        "tag_mode"},
-      {R"(#[asn1(type = "UTF8String")] struct S;)", "invalid `asn1` attribute (valid options are `tag_mode`)", "type"},
+      {R"(#[asn1(type = "UTF8String")] struct S;)",
+       "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)",
+       "type"},
+      {R"(#[asn1(context_specific = "1", application = "1")] struct S { #[asn1(bogus = "x")] f: u8 })",
+       "a type takes one tag: `context_specific`, `application` or `private`", "application"},
       {R"(#[asn1(tag_mode = "EXPLICIT")] #[asn1(tag_mode = "IMPLICIT")] struct S;)",
        "duplicate ASN.1 `tag_mode` attribute", "tag_mode"},
       // Tuple fields: the whole first field, attributes included.
@@ -37,8 +41,11 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
        R"(#[asn1(bogus = "x")] pub u8)"},
       // The field's attributes come before the combination checks.
       {R"(struct S { #[asn1(type = "UTF8String", default = "f", bogus = "x")] f: u8 })",
-       "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)", "bogus"},
-      {R"(struct S { #[asn1(context_specific = "31")] f: u8 })", "error parsing attribute", "context_specific"},
+       "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)", "bogus"},
+      {R"(struct S { #[asn1(context_specific = "4294967296")] f: u8 })", "error parsing attribute", "context_specific"},
+      {R"(struct S { #[asn1(private = "1", context_specific = "2")] f: u8 })",
+       "a field takes one tag: `context_specific`, `application` or `private`", "context_specific"},
       {R"(struct S { #[asn1(optional = "true")] #[asn1(optional = "true")] f: u8 })",
        "duplicate ASN.1 `optional` attribute", "optional"},
       {R"(struct S { #[asn1(default = "1 +")] f: u8 })", "error parsing ASN.1 `default` attribute: ", "\"1 +\""},
@@ -54,7 +61,8 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // Tags are compared once every field is accepted.
       {R"(struct S { #[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
                      #[asn1(context_specific = "1")] b: u8, #[asn1(bogus = "x")] c: u8 })",
-       "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)", "bogus"},
+       "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)", "bogus"},
   };
   for (const Case& c : cases) {
     const auto result = run_derive(Derive::Sequence, c.source);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "support.h"
 
@@ -41,24 +42,67 @@ TEST(TagNumberTest, AcceptedTextsPrintTheirConstant) {
   }
 }
 
+// Above the named constants a number is the tuple struct itself, which also serves as a pattern.
+TEST(TagNumberTest, HighNumbersPrintAsTheTupleStruct) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"31", "31"},
+      {"+255", "255"},
+      {"0016384", "16384"},
+      {"4294967295", "4294967295"},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(to_string(number(text).to_tokens()), tokens_of(std::string("::quarn::TagNumber(") + value + ")"))
+        << text;
+  }
+}
+
 TEST(TagNumberTest, RejectsOutOfRangeAndNonDecimalTexts) {
-  const char* rejected[] = {
-      "31",  "255", "256", "1000", "99999999999999999999", "-0", "-1", " 7", "7 ", "0x7", "1_0", "7u8", "", "+", "++7",
-      "+-7", "٣",   "3.0", "1e1"};
+  const char* rejected[] = {"4294967296", "99999999999999999999", "-0", "-1", " 7", "7 ", "0x7", "1_0", "7u8", "",
+                            "+",          "++7",                  "+-7", "٣",  "3.0", "1e1"};
   for (const char* text : rejected) EXPECT_FALSE(TagNumber::from_str(text).has_value()) << '"' << text << '"';
 }
 
-TEST(TagTest, PrintsContextSpecificAsStructLiteral) {
-  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Primitive(), number("0")).to_tokens()),
-            tokens_of("::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, }"));
-  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Constructed(), number("29")).to_tokens()),
-            tokens_of("::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N29, }"));
+Tag context_specific(TagForm form, std::string_view text) {
+  return Tag::InClass(std::move(form), ClassNumber{TagClass(TagClass::Kind::ContextSpecific), number(text)});
+}
+
+TEST(TagTest, PrintsEachClassAsStructLiteral) {
+  const std::tuple<TagClass::Kind, TagForm, const char*, const char*> cases[] = {
+      {TagClass::Kind::ContextSpecific, TagForm::Primitive(), "0",
+       "::quarn::Tag::ContextSpecific { constructed: false, number: ::quarn::TagNumber::N0, }"},
+      {TagClass::Kind::ContextSpecific, TagForm::Constructed(), "29",
+       "::quarn::Tag::ContextSpecific { constructed: true, number: ::quarn::TagNumber::N29, }"},
+      {TagClass::Kind::Application, TagForm::Constructed(), "1",
+       "::quarn::Tag::Application { constructed: true, number: ::quarn::TagNumber::N1, }"},
+      {TagClass::Kind::Private, TagForm::Primitive(), "77",
+       "::quarn::Tag::Private { constructed: false, number: ::quarn::TagNumber(77), }"},
+  };
+  for (const auto& [kind, form, text, expected] : cases) {
+    const Tag tag = Tag::InClass(form, ClassNumber{TagClass(kind), number(text)});
+    EXPECT_EQ(to_string(tag.to_tokens()), tokens_of(expected)) << expected;
+  }
+}
+
+TEST(TagClassTest, NamesItsKeyRuntimeTypesAndNotation) {
+  const std::tuple<TagClass::Kind, const char*, const char*, const char*, const char*> cases[] = {
+      {TagClass::Kind::Application, "application", "Application", "ApplicationRef", "[APPLICATION 7]"},
+      {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", "ContextSpecificRef", "[7]"},
+      {TagClass::Kind::Private, "private", "Private", "PrivateRef", "[PRIVATE 7]"},
+  };
+  for (const auto& [kind, key, wrapper, wrapper_ref, notation] : cases) {
+    const TagClass tag_class(kind);
+    EXPECT_EQ(tag_class.key(), key);
+    EXPECT_EQ(to_string(tag_class.wrapper()), wrapper);
+    EXPECT_EQ(to_string(tag_class.wrapper_ref()), wrapper_ref);
+    EXPECT_EQ(to_string(tag_class.tag_variant()), wrapper);
+    EXPECT_EQ((ClassNumber{tag_class, number("7")}.notation()), notation);
+  }
 }
 
 // The form of a type only the compiler knows is a constant path, so the tag stays a match pattern.
 TEST(TagTest, FormOfATypeIsReadFromItsFixedTag) {
   const Source type("Vec<Name<'a>>");
-  EXPECT_EQ(to_string(Tag::ContextSpecific(TagForm::Of(type.tokens()), number("3")).to_tokens()),
+  EXPECT_EQ(to_string(context_specific(TagForm::Of(type.tokens()), "3").to_tokens()),
             tokens_of("::quarn::Tag::ContextSpecific {"
                       "  constructed: <Vec<Name<'a>> as ::quarn::FixedForm>::CONSTRUCTED,"
                       "  number: ::quarn::TagNumber::N3,"

@@ -15,14 +15,21 @@ constexpr const char* kUnion = "can't derive `ValueOrd` on this type: only `enum
 constexpr const char* kTuple = "tuple structs are not supported";
 constexpr const char* kBadValue = "error parsing attribute";
 constexpr const char* kTypeLevel = "invalid `asn1` attribute (valid options are `tag_mode`)";
+constexpr const char* kStructLevel =
+    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
 constexpr const char* kUnknownKey =
-    "unknown field-level `asn1` attribute (valid options are `context_specific`, `type`)";
+    "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
+    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
 
 TEST(ValueOrdTest, FailuresInCheckOrder) {
   const FailureCase cases[] = {
       {"union X { a: u8 }", kUnion, "X"},
       {"pub union X<'a> { #[asn1(type = \"INTEGER\")] a: &'a u8 }", kUnion, "X"},
       {"#[asn1(type = \"UTF8String\")] union X { a: u8 }", kTypeLevel, "type"},
+      {"#[asn1(type = \"UTF8String\")] struct S;", kStructLevel, "type"},
+      {"#[asn1(application = \"1\")] enum E { A(X) }", kTypeLevel, "application"},
+      {"#[asn1(application = \"1\", private = \"2\")] struct S;",
+       "a type takes one tag: `context_specific`, `application` or `private`", "private"},
       {"#[asn1(tag_mode = \"Implicit\")] enum E { #[asn1(type = \"INTEGER\")] A(X) }", kBadValue, "tag_mode"},
       {"#[asn1(tag_mode = \"IMPLICIT\", tag_mode = \"EXPLICIT\")] struct S(u8);",
        "duplicate ASN.1 `tag_mode` attribute", "tag_mode"},

@@ -1,0 +1,93 @@
+enum E { #[asn1(application = "5", tag_mode = "IMPLICIT")] A(bool), #[asn1(private = "4294967295", constructed = "true")] B(T) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, ::quarn::Tag::Application {
+            constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
+            number: ::quarn::TagNumber::N5,
+        } | ::quarn::Tag::Private {
+            constructed: true,
+            number: ::quarn::TagNumber(4294967295),
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::Application {
+                constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N5,
+            } => ::core::result::Result::Ok(Self::A(::quarn::asn1::Application::<>::decode_implicit(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
+                ::quarn::Tag::Application {
+                    number: ::quarn::TagNumber::N5,
+                    constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED
+                }.value_error()
+            })?.value)),
+            ::quarn::Tag::Private {
+                constructed: true,
+                number: ::quarn::TagNumber(4294967295),
+            } => ::core::result::Result::Ok(Self::B(match ::quarn::asn1::Private::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber(4294967295) => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::Private {
+                    number: ::quarn::TagNumber(4294967295),
+                    constructed: true
+                }.value_error()
+            })?.value)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::EncodeValue for E<> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::A(variant) => ::quarn::asn1::ApplicationRef {
+                tag_number: ::quarn::TagNumber::N5,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.encode_value(encoder),
+            Self::B(variant) => ::quarn::asn1::PrivateRef {
+                tag_number: ::quarn::TagNumber(4294967295),
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::A(variant) => ::quarn::asn1::ApplicationRef {
+                tag_number: ::quarn::TagNumber::N5,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: variant,
+            }.value_len(),
+            Self::B(variant) => ::quarn::asn1::PrivateRef {
+                tag_number: ::quarn::TagNumber(4294967295),
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<> ::quarn::Tagged for E<> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::A(_) => ::quarn::Tag::Application {
+                constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
+                number: ::quarn::TagNumber::N5,
+            },
+            Self::B(_) => ::quarn::Tag::Private {
+                constructed: true,
+                number: ::quarn::TagNumber(4294967295),
+            },
+        }
+    }
+}

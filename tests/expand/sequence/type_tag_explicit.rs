@@ -1,0 +1,33 @@
+#[asn1(private = "1000")] struct Request<'a> { body: Any<'a> }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, |reader| {
+            let body = reader.decode()?;
+            ::core::result::Result::Ok(Self { body })
+        }))
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for Request<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        let fields_len = [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
+        ::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        ::quarn::Header::new(::quarn::Tag::Sequence, [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?).encode(writer)?;
+        self.body.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for Request<'a> {
+    const TYPE_TAG: ::quarn::Tag = ::quarn::Tag::Private {
+        constructed: true,
+        number: ::quarn::TagNumber(1000),
+    };
+}
