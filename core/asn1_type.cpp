@@ -22,7 +22,8 @@ struct Asn1TypeRow {
   Build build;
 };
 
-constexpr std::array<Asn1TypeRow, 9> kAsn1Types{{
+// BMPString and UniversalString are not UTF-8 on the wire, so their runtime types own a `String`.
+constexpr std::array<Asn1TypeRow, 14> kAsn1Types{{
     {Asn1Type::Kind::BitString, "BIT STRING", "BitString", "BitStringRef", Build::TryFrom},
     {Asn1Type::Kind::Ia5String, "IA5String", "Ia5String", "Ia5StringRef", Build::New},
     {Asn1Type::Kind::GeneralizedTime, "GeneralizedTime", "GeneralizedTime", "GeneralizedTime", Build::TryFrom},
@@ -32,6 +33,11 @@ constexpr std::array<Asn1TypeRow, 9> kAsn1Types{{
     {Asn1Type::Kind::VideotexString, "VideotexString", "VideotexString", "VideotexStringRef", Build::New},
     {Asn1Type::Kind::UtcTime, "UTCTime", "UtcTime", "UtcTime", Build::TryFrom},
     {Asn1Type::Kind::Utf8String, "UTF8String", "Utf8String", "Utf8StringRef", Build::New},
+    {Asn1Type::Kind::BmpString, "BMPString", "BmpString", "BmpString", Build::New},
+    {Asn1Type::Kind::VisibleString, "VisibleString", "VisibleString", "VisibleStringRef", Build::New},
+    {Asn1Type::Kind::NumericString, "NumericString", "NumericString", "NumericStringRef", Build::New},
+    {Asn1Type::Kind::UniversalString, "UniversalString", "UniversalString", "UniversalString", Build::New},
+    {Asn1Type::Kind::GeneralString, "GeneralString", "GeneralString", "GeneralStringRef", Build::New},
 }};
 
 constexpr bool rows_follow_kinds() {

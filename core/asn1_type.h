@@ -20,6 +20,11 @@ class Asn1Type {
     VideotexString,
     UtcTime,
     Utf8String,
+    BmpString,
+    VisibleString,
+    NumericString,
+    UniversalString,
+    GeneralString,
   };
 
   constexpr explicit Asn1Type(Kind kind) : kind_(kind) {}

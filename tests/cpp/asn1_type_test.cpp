@@ -33,6 +33,11 @@ TEST(Asn1TypeTest, EveryKeywordPrintsItsFourForms) {
       {"VideotexString", "VideotexString", "VideotexStringRef", "new"},
       {"UTCTime", "UtcTime", "UtcTime", "try_from"},
       {"UTF8String", "Utf8String", "Utf8StringRef", "new"},
+      {"BMPString", "BmpString", "BmpString", "new"},
+      {"VisibleString", "VisibleString", "VisibleStringRef", "new"},
+      {"NumericString", "NumericString", "NumericStringRef", "new"},
+      {"UniversalString", "UniversalString", "UniversalString", "new"},
+      {"GeneralString", "GeneralString", "GeneralStringRef", "new"},
   };
   const TokenStream value = Source("self.name").tokens();
   for (const FormsCase& c : cases) {
@@ -74,6 +79,10 @@ TEST(Asn1TypeTest, RejectsAnythingButTheExactKeyword) {
       "ia5string",
       "Utf8String",
       "UtcTime",
+      "BmpString",
+      "BMPSTRING",
+      "visiblestring",
+      "ISO646String",
       "INTEGER",
       "OBJECT IDENTIFIER",
       "ENUMERATED",

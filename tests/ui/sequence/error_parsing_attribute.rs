@@ -8,7 +8,7 @@ struct MixedCaseMode {
 
 #[derive(Sequence)]
 struct TagNumberTooLarge {
-    #[asn1(context_specific = "31")]
+    #[asn1(context_specific = "4294967296")]
     value: u8,
 }
 
