@@ -330,11 +330,11 @@ fn the_viewer_shows_what_the_compiler_expands() {
 fn errors_print_as_the_compiler_prints_them() {
     let cases: &[(&str, &str)] = &[
         (
-            "#[derive(Sequence)]\nstruct S {\n    #[asn1(context_specific = \"99\")]\n    a: u8,\n}\n",
+            "#[derive(Sequence)]\nstruct S {\n    #[asn1(context_specific = \"-1\")]\n    a: u8,\n}\n",
             "error: error parsing attribute
  --> <stdin>:3:12
   |
-3 |     #[asn1(context_specific = \"99\")]
+3 |     #[asn1(context_specific = \"-1\")]
   |            ^^^^^^^^^^^^^^^^
 ",
         ),
