@@ -5,20 +5,26 @@
 namespace qd {
 namespace {
 
-// The fragments of all variants, each list in declaration order.
+// The fragments of all variants, each list in declaration order. A variant's tag test goes to
+// `tags` when its tag is fixed and to `choice_tests` when its inner type is asked.
 struct VariantFragments {
   std::vector<TokenStream> tags;
+  std::vector<TokenStream> choice_tests;
   TokenStream decode_arms;
   TokenStream encode_arms;
   TokenStream length_arms;
   TokenStream tag_arms;
 };
 
-VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants) {
+VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const TokenStream& lifetime) {
   VariantFragments out;
   for (const ChoiceVariant& variant : variants) {
-    out.tags.push_back(variant.tag().to_tokens());
-    append(out.decode_arms, variant.to_decode_tokens());
+    if (variant.tag().is_fixed()) {
+      out.tags.push_back(variant.tag().to_tokens());
+    } else {
+      out.choice_tests.push_back(variant.tag().to_can_decode_tokens(lifetime));
+    }
+    append(out.decode_arms, variant.to_decode_tokens(lifetime));
     append(out.encode_arms, variant.to_encode_value_tokens());
     append(out.length_arms, variant.to_value_len_tokens());
     append(out.tag_arms, variant.to_tagged_tokens());
@@ -26,12 +32,18 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants) {
   return out;
 }
 
-// `matches!(tag, )` does not compile, and an enum without variants holds no tag at all.
-TokenStream can_decode_body(const std::vector<TokenStream>& tags) {
+// `matches!(tag, )` does not compile, and an enum without variants holds no tag at all. Tags that
+// are not fixed cannot be patterns, so their variants' tests follow as calls.
+TokenStream can_decode_body(const VariantFragments& fragments) {
   static const Template any_of("matches!(tag, #tags)");
+  static const Template either("#tests || #test");
   static const Template none("false");
-  if (tags.empty()) return none.expand({});
-  return any_of.expand({{"tags", join(tags, '|')}});
+  TokenStream tests;
+  if (!fragments.tags.empty()) tests = any_of.expand({{"tags", join(fragments.tags, '|')}});
+  for (const TokenStream& test : fragments.choice_tests) {
+    tests = tests.empty() ? test : either.expand({{"tests", tests}, {"test", test}});
+  }
+  return tests.empty() ? none.expand({}) : tests;
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
@@ -68,7 +80,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
   }
   DeriveChoice model;
   model.ident_ = std::move(input.ident);
-  model.lifetime_ = input.generics.first_lifetime();
+  model.generics_ = std::move(input.generics);
   QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagMode));
   for (const Variant& variant : input.variants) {
     QD_TRY_ASSIGN(ChoiceVariant choice_variant, ChoiceVariant::new_(variant, type_attrs));
@@ -79,17 +91,16 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
 }
 
 TokenStream DeriveChoice::to_tokens() const {
-  const TokenStream lifetime = lifetime_ ? *lifetime_ : default_lifetime();
-  const TokenStream type_lifetime = lifetime_ ? *lifetime_ : TokenStream{};
-  const VariantFragments fragments = fragments_of(variants_);
+  const DecodingLifetime decoding = decoding_lifetime(generics_);
+  const VariantFragments fragments = fragments_of(variants_, decoding.lifetime);
 
   static const Template impls(R"(
     #[automatically_derived]
-    impl<#lifetime> ::quarn::Choice<#lifetime> for #ident<#type_lifetime> {
+    impl<#decode_params> ::quarn::Choice<#lifetime> for #ident<#type_args> #where_clause {
       fn can_decode(tag: ::quarn::Tag) -> bool { #can_decode }
     }
     #[automatically_derived]
-    impl<#lifetime> ::quarn::Decode<#lifetime> for #ident<#type_lifetime> {
+    impl<#decode_params> ::quarn::Decode<#lifetime> for #ident<#type_args> #where_clause {
       fn decode<R: ::quarn::Reader<#lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
@@ -101,7 +112,7 @@ TokenStream DeriveChoice::to_tokens() const {
       }
     }
     #[automatically_derived]
-    impl<#type_lifetime> ::quarn::EncodeValue for #ident<#type_lifetime> {
+    impl<#impl_params> ::quarn::EncodeValue for #ident<#type_args> #where_clause {
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         #encode_match
       }
@@ -110,15 +121,18 @@ TokenStream DeriveChoice::to_tokens() const {
       }
     }
     #[automatically_derived]
-    impl<#type_lifetime> ::quarn::Tagged for #ident<#type_lifetime> {
+    impl<#impl_params> ::quarn::Tagged for #ident<#type_args> #where_clause {
       fn tag(&self) -> ::quarn::Tag { #tag_match }
     }
   )");
   return impls.expand({
-      {"lifetime", lifetime},
-      {"type_lifetime", type_lifetime},
+      {"decode_params", decoding.generics.impl_params()},
+      {"lifetime", decoding.lifetime},
+      {"impl_params", generics_.impl_params()},
+      {"type_args", generics_.type_args()},
+      {"where_clause", generics_.where_clause},
       {"ident", {ident_}},
-      {"can_decode", can_decode_body(fragments.tags)},
+      {"can_decode", can_decode_body(fragments)},
       {"decode_arms", fragments.decode_arms},
       {"encode_match", match_self(fragments.encode_arms)},
       {"length_match", match_self(fragments.length_arms)},

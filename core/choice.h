@@ -1,7 +1,6 @@
 // `#[derive(Choice)]`: an enum of one-field tuple variants as an ASN.1 CHOICE.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "choice/variant.h"
@@ -15,7 +14,7 @@ class DeriveChoice {
 
  private:
   TokenTree ident_;
-  std::optional<TokenStream> lifetime_;
+  Generics generics_;
   std::vector<ChoiceVariant> variants_;
 };
 

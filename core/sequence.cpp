@@ -5,21 +5,6 @@
 namespace qd {
 namespace {
 
-// The lifetime that the decoding traits and the reader are bound to, and the impl's generic
-// parameters, which declare it themselves when the struct has no lifetime of its own.
-struct DecodingLifetime {
-  TokenStream lifetime;
-  TokenStream impl_generics;
-};
-
-DecodingLifetime decoding_lifetime(const Generics& generics) {
-  if (auto first = generics.first_lifetime()) return {std::move(*first), generics.impl_generics()};
-  Generics with_default = generics;
-  GenericParam lifetime{GenericParam::Kind::Lifetime, default_lifetime(), default_lifetime()};
-  with_default.params.insert(with_default.params.begin(), std::move(lifetime));
-  return {default_lifetime(), with_default.impl_generics()};
-}
-
 // The pieces that each field adds to the three impls, in declaration order.
 struct FieldFragments {
   TokenStream decode_statements;
@@ -164,7 +149,7 @@ TokenStream DeriveSequence::to_tokens() const {
       type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   const ContentCodecs codecs = content_codecs(fragments, explicit_tag);
   return impls.expand({
-      {"impl_generics", lifetime.impl_generics},
+      {"impl_generics", lifetime.generics.impl_generics()},
       {"lt", lifetime.lifetime},
       {"ident", TokenStream{ident_}},
       {"type_generics", generics_.type_generics()},

@@ -58,7 +58,7 @@ Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
   const TypeKeys keys = input.kind == DataKind::Struct ? TypeKeys::TagModeAndTag : TypeKeys::TagMode;
   QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, keys));
   DeriveValueOrd model;
-  model.lifetime_ = input.generics.first_lifetime();
+  model.generics_ = std::move(input.generics);
   switch (input.kind) {
     case DataKind::Struct:
       for (const Field& field : input.fields.list) {
@@ -85,15 +85,18 @@ Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
 TokenStream DeriveValueOrd::to_tokens() const {
   static const Template impl(R"(
     #[automatically_derived]
-    impl<#lifetimes> ::quarn::ValueOrd for #ident<#lifetimes> {
+    impl<#impl_params> ::quarn::ValueOrd for #ident<#type_args> #where_clause {
       fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #body
       }
     }
   )");
-  const TokenStream lifetimes = lifetime_.value_or(TokenStream{});
   const TokenStream body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
-  return impl.expand({{"lifetimes", lifetimes}, {"ident", {ident_}}, {"body", body}});
+  return impl.expand({{"impl_params", generics_.impl_params()},
+                      {"type_args", generics_.type_args()},
+                      {"where_clause", generics_.where_clause},
+                      {"ident", {ident_}},
+                      {"body", body}});
 }
 
 TokenStream DeriveValueOrd::to_struct_body_tokens() const {

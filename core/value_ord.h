@@ -38,7 +38,7 @@ class DeriveValueOrd {
   TokenStream to_enum_body_tokens() const;
 
   TokenTree ident_;
-  std::optional<TokenStream> lifetime_;
+  Generics generics_;
   std::vector<ValueField> fields_;
   InputKind input_kind_ = InputKind::Struct;
 };

@@ -6,8 +6,8 @@ use std::cmp::Ordering;
 use std::fmt::Debug;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
-use quarn::asn1::{Any, ObjectIdentifier};
-use quarn::{Decode, Encode, ValueOrd};
+use quarn::asn1::{Any, ObjectIdentifier, OctetStringRef, Utf8StringRef};
+use quarn::{Decode, Encode, ErrorKind, Tagged, ValueOrd};
 use quarn_derive::{Choice, Sequence, ValueOrd};
 
 fn hex(text: &str) -> Vec<u8> {
@@ -230,4 +230,146 @@ fn a_field_equal_to_its_non_copy_default_is_left_out() {
         last: false,
     };
     assert_round_trip(&hex("3008 3003 020102 010100"), &versions);
+}
+
+/// A CHOICE generic over one alternative. The bounds are the user's: the derive adds none.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum Either<T>
+where
+    T: for<'x> quarn::Choice<'x> + quarn::EncodeValue + quarn::Tagged + ValueOrd,
+{
+    Plain(T),
+    #[asn1(context_specific = "0", constructed = "true")]
+    Number(u8),
+}
+
+/// A const parameter, and two lifetimes of which the first is the decoding one.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum Sized<const N: usize> {
+    Flag(bool),
+    Count(u8),
+}
+
+#[derive(Clone, Debug, PartialEq, Eq, Choice)]
+enum Borrowed<'a: 'b, 'b> {
+    Text(Utf8StringRef<'a>),
+    Data(OctetStringRef<'b>),
+}
+
+#[test]
+fn generic_choices_round_trip_in_each_instantiation() {
+    assert_round_trip(&hex("0101ff"), &Either::Plain(true));
+    assert_round_trip(&hex("a003020105"), &Either::<bool>::Number(5));
+    assert_round_trip(&hex("0c026869"), &Either::Plain(String::from("hi")));
+    assert_round_trip(&hex("a003020105"), &Either::<String>::Number(5));
+    let (low, high) = (Either::Plain(false), Either::Plain(true));
+    assert_eq!(low.value_cmp(&high).unwrap(), Ordering::Less);
+
+    assert_round_trip(&hex("020107"), &Sized::<3>::Count(7));
+    assert_round_trip(&hex("010100"), &Sized::<3>::Flag(false));
+    let der = hex("0c0161 0401ff");
+    let text = Borrowed::from_der(&der[..3]).unwrap();
+    assert_eq!(text, Borrowed::Text(Utf8StringRef::new("a").unwrap()));
+    assert_round_trip(
+        &der[3..],
+        &Borrowed::Data(OctetStringRef::new(&[0xff]).unwrap()),
+    );
+}
+
+/// A generic SEQUENCE with a where clause, ordered field by field.
+#[derive(Clone, Debug, PartialEq, Eq, Sequence, ValueOrd)]
+struct Labelled<T>
+where
+    T: for<'x> Decode<'x> + Encode,
+{
+    label: u8,
+    value: T,
+}
+
+#[test]
+fn generic_value_order_compares_each_instantiation() {
+    let (a, b) = (
+        Labelled {
+            label: 1,
+            value: true,
+        },
+        Labelled {
+            label: 1,
+            value: false,
+        },
+    );
+    assert_eq!(a.value_cmp(&b).unwrap(), Ordering::Greater);
+    let (c, d) = (
+        Labelled {
+            label: 0,
+            value: 9u8,
+        },
+        Labelled {
+            label: 1,
+            value: 0u8,
+        },
+    );
+    assert_eq!(c.value_cmp(&d).unwrap(), Ordering::Less);
+}
+
+/// `DisplayText ::= CHOICE { ia5String IA5String, utf8String UTF8String }` (RFC 5280, shortened)
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum DisplayText {
+    #[asn1(type = "IA5String")]
+    Ia5(String),
+    #[asn1(type = "UTF8String")]
+    Utf8(String),
+}
+
+/// A CHOICE holding an untagged CHOICE, a context-specific alternative and a fixed-tag one.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum Notice<'a> {
+    Text(DisplayText),
+    #[asn1(context_specific = "0", constructed = "true")]
+    Number(u32),
+    Raw(OctetStringRef<'a>),
+}
+
+#[test]
+fn a_choice_inside_a_choice_is_decoded_by_its_own_tags() {
+    let cases = [
+        ("160161", Notice::Text(DisplayText::Ia5("a".into()))),
+        ("0c0161", Notice::Text(DisplayText::Utf8("a".into()))),
+        ("a003020105", Notice::Number(5)),
+        ("0401ff", Notice::Raw(OctetStringRef::new(&[0xff]).unwrap())),
+    ];
+    let ders: Vec<Vec<u8>> = cases.iter().map(|(der, _)| hex(der)).collect();
+    for (der, (_, value)) in ders.iter().zip(&cases) {
+        assert_round_trip(der, value);
+        assert_eq!(value.tag(), Notice::from_der(der).unwrap().tag());
+    }
+    let unknown = Notice::from_der(&hex("0101ff")).unwrap_err();
+    assert!(
+        matches!(unknown.kind(), ErrorKind::TagUnexpected { .. }),
+        "{unknown:?}"
+    );
+    assert_eq!(cases[0].1.value_cmp(&cases[1].1).unwrap(), Ordering::Less);
+}
+
+/// `Tree ::= CHOICE { leaf INTEGER, branch Branch }`, `Branch ::= SEQUENCE { left Tree, right Tree }`
+#[derive(Clone, Debug, PartialEq, Eq, Choice)]
+enum Tree {
+    Leaf(u8),
+    Branch(Box<Branch>),
+}
+
+#[derive(Clone, Debug, PartialEq, Eq, Sequence)]
+struct Branch {
+    left: Tree,
+    right: Tree,
+}
+
+#[test]
+fn a_recursive_choice_round_trips_three_deep() {
+    let branch = |left, right| Tree::Branch(Box::new(Branch { left, right }));
+    let tree = branch(
+        Tree::Leaf(1),
+        branch(Tree::Leaf(2), branch(Tree::Leaf(3), Tree::Leaf(4))),
+    );
+    assert_round_trip(&hex("3010 020101 300b 020102 3006 020103 020104"), &tree);
 }

@@ -1,5 +1,9 @@
 #include "choice/variant.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "syntax/template.h"
 
 namespace qd {
@@ -11,12 +15,59 @@ bool is_one_field_tuple(const Variant& variant) {
 
 TokenStream binding() { return {make_ident("variant")}; }
 
+// The types, by the last segment of their path, whose values all have one tag and whose `Choice`
+// answers for that tag alone, so that comparing the tag is the same test. `Any` is here although
+// its `Choice` takes every tag: as an alternative it stands for a SEQUENCE, its `FixedTag`. Without
+// type information a type of the user's that shares one of these names is taken for it.
+constexpr std::array<std::string_view, 31> kFixedTagTypes{
+    "Any",
+    "BitStringRef",
+    "BmpString",
+    "GeneralStringRef",
+    "GeneralizedTime",
+    "Ia5StringRef",
+    "IntRef",
+    "Null",
+    "NumericStringRef",
+    "ObjectIdentifier",
+    "OctetStringRef",
+    "PrintableStringRef",
+    "SetOf",
+    "TeletexStringRef",
+    "UintRef",
+    "UniversalString",
+    "UtcTime",
+    "Utf8StringRef",
+    "VideotexStringRef",
+    "VisibleStringRef",
+    "bool",
+    "i8",
+    "i16",
+    "i32",
+    "i64",
+    "u8",
+    "u16",
+    "u32",
+    "u64",
+    "String",
+    "Vec",
+};
+
+bool names_fixed_tag_type(const TokenStream& path_tokens) {
+  Cursor cursor(path_tokens, kCallSite);
+  auto path = parse_path(cursor);
+  if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return false;
+  const TokenTree& last = path.value().segments.back().ident;
+  return std::any_of(kFixedTagTypes.begin(), kFixedTagTypes.end(),
+                     [&](std::string_view name) { return last.is_ident(name); });
+}
+
 }  // namespace
 
 Result<TagOrPath> TagOrPath::from_variant(const Variant& variant) {
   if (is_one_field_tuple(variant)) {
     const std::optional<TokenStream>& path = variant.fields.list.front().type.path;
-    if (path) return TagOrPath(*path);
+    if (path) return TagOrPath(*path, names_fixed_tag_type(*path));
   }
   return error_at("no #[asn1(type=...)] specified for enum variant", span_of(variant.ident));
 }
@@ -25,6 +76,22 @@ TokenStream TagOrPath::to_tokens() const {
   if (tag_) return tag_->to_tokens();
   static const Template fixed_tag("<#path as ::quarn::FixedTag>::TAG");
   return fixed_tag.expand({{"path", path_}});
+}
+
+TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
+  static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
+  return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
+}
+
+TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime) const {
+  if (is_fixed()) return to_tokens();
+  static const Template guarded("tag if #can_decode");
+  return guarded.expand({{"can_decode", to_can_decode_tokens(lifetime)}});
+}
+
+TokenStream TagOrPath::to_value_tag_tokens(const TokenStream& binding) const {
+  static const Template value_tag("::quarn::Tagged::tag(#binding)");
+  return value_tag.expand({{"binding", binding}});
 }
 
 Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttrs& type_attrs) {
@@ -41,12 +108,13 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   return ChoiceVariant(std::move(ident), std::move(attrs), std::move(inner_type), std::move(path));
 }
 
-TokenStream ChoiceVariant::to_decode_tokens() const {
-  static const Template as_is("#tag => ::core::result::Result::Ok(Self::#variant(#decoder)),");
+TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
+  static const Template as_is("#pattern => ::core::result::Result::Ok(Self::#variant(#decoder)),");
   static const Template converted(
-      "#tag => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
+      "#pattern => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
   const Template& arm = attrs_.asn1_type ? converted : as_is;
-  return arm.expand({{"tag", tag_.to_tokens()}, {"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
+  return arm.expand(
+      {{"pattern", tag_.to_pattern_tokens(lifetime)}, {"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
 }
 
 TokenStream ChoiceVariant::to_encode_value_tokens() const {
@@ -65,8 +133,11 @@ TokenStream ChoiceVariant::to_value_len_tokens() const {
 }
 
 TokenStream ChoiceVariant::to_tagged_tokens() const {
-  static const Template arm("Self::#variant(_) => #tag,");
-  return arm.expand({{"variant", {ident_}}, {"tag", tag_.to_tokens()}});
+  static const Template fixed("Self::#variant(_) => #tag,");
+  static const Template of_value("Self::#variant(#binding) => #tag,");
+  const TokenStream variant = binding();
+  if (tag_.is_fixed()) return fixed.expand({{"variant", {ident_}}, {"tag", tag_.to_tokens()}});
+  return of_value.expand({{"variant", {ident_}}, {"binding", variant}, {"tag", tag_.to_value_tag_tokens(variant)}});
 }
 
 }  // namespace qd

@@ -7,18 +7,32 @@
 
 namespace qd {
 
-// How a variant's tag is written: a tag from its attributes, or its inner type's `FixedTag`.
+// How a variant's tag is known: from its attributes, or from its inner type. A type that the
+// runtime gives one tag is asked for its `FixedTag`; any other type (a nested CHOICE, the user's own
+// SEQUENCE, a type parameter) is asked through its `Choice` whether a tag is one of its own, which
+// every fixed-tag type answers too.
 class TagOrPath {
  public:
   explicit TagOrPath(Tag tag) : tag_(tag) {}
-  explicit TagOrPath(TokenStream path) : path_(std::move(path)) {}
+  TagOrPath(TokenStream path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
   static Result<TagOrPath> from_variant(const Variant& variant);
 
+  // The tag is one expression, from the attributes or the inner type's `FixedTag`.
+  bool is_fixed() const { return tag_ || fixed_tag_; }
+  // That expression; for a fixed tag only.
   TokenStream to_tokens() const;
+  // `<«PATH» as ::quarn::Choice<«LT»>>::can_decode(tag)`; for a tag that is not fixed only.
+  TokenStream to_can_decode_tokens(const TokenStream& lifetime) const;
+  // What the decode arm matches the peeked tag with: the fixed tag, or `tag` guarded by the inner
+  // type's `can_decode`.
+  TokenStream to_pattern_tokens(const TokenStream& lifetime) const;
+  // The tag of the inner value named by `binding`, for a tag that is not fixed.
+  TokenStream to_value_tag_tokens(const TokenStream& binding) const;
 
  private:
   std::optional<Tag> tag_;
   TokenStream path_;
+  bool fixed_tag_ = false;
 };
 
 class ChoiceVariant {
@@ -28,7 +42,7 @@ class ChoiceVariant {
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   const TagOrPath& tag() const { return tag_; }
-  TokenStream to_decode_tokens() const;
+  TokenStream to_decode_tokens(const TokenStream& lifetime) const;
   TokenStream to_encode_value_tokens() const;
   TokenStream to_value_len_tokens() const;
   TokenStream to_tagged_tokens() const;

@@ -375,6 +375,10 @@ TokenStream Generics::impl_generics() const { return angle_bracketed(ordered(par
 
 TokenStream Generics::type_generics() const { return angle_bracketed(ordered(params, &GenericParam::name)); }
 
+TokenStream Generics::impl_params() const { return join(ordered(params, &GenericParam::declaration), ','); }
+
+TokenStream Generics::type_args() const { return join(ordered(params, &GenericParam::name), ','); }
+
 std::optional<TokenStream> Generics::first_lifetime() const {
   for (const GenericParam& p : params) {
     if (p.kind == GenericParam::Kind::Lifetime) return p.name;
@@ -383,6 +387,14 @@ std::optional<TokenStream> Generics::first_lifetime() const {
 }
 
 TokenStream default_lifetime() { return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")}; }
+
+DecodingLifetime decoding_lifetime(const Generics& generics) {
+  if (auto first = generics.first_lifetime()) return {std::move(*first), generics};
+  Generics with_default = generics;
+  GenericParam lifetime{GenericParam::Kind::Lifetime, default_lifetime(), default_lifetime()};
+  with_default.params.insert(with_default.params.begin(), std::move(lifetime));
+  return {default_lifetime(), std::move(with_default)};
+}
 
 Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
   Cursor cursor(tokens, kCallSite);

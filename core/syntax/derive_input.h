@@ -88,6 +88,9 @@ struct Generics {
   TokenStream impl_generics() const;
   // `<'a, T, N>`, or empty when there are no parameters.
   TokenStream type_generics() const;
+  // The same two lists without their angle brackets, empty when there are no parameters.
+  TokenStream impl_params() const;
+  TokenStream type_args() const;
   // The first lifetime parameter's name (`'a`), if any.
   std::optional<TokenStream> first_lifetime() const;
 };
@@ -106,6 +109,16 @@ struct DeriveInput {
 
 // A new `'__quarn_lifetime` at the call site, for impls that need a lifetime the item does not declare.
 TokenStream default_lifetime();
+
+// The lifetime that an impl of the runtime's decoding traits binds them and the reader to: the
+// item's first lifetime parameter, or a new `'__quarn_lifetime`, which `generics` then declares
+// first. Other lifetime parameters stay ordinary parameters.
+struct DecodingLifetime {
+  TokenStream lifetime;
+  Generics generics;
+};
+
+DecodingLifetime decoding_lifetime(const Generics& generics);
 
 Result<DeriveInput> parse_derive_input(const TokenStream& input);
 

@@ -4,7 +4,7 @@ enum E<'a> { Data(Any<'a>), Other(Other<'b>) }
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG | <Other<'b> as ::quarn::FixedTag>::TAG)
+        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG) || <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag)
     }
 }
 #[automatically_derived]
@@ -13,7 +13,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
-            <Other<'b> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -41,7 +41,7 @@ impl<'a> ::quarn::Tagged for E<'a> {
     fn tag(&self) -> ::quarn::Tag {
         match self {
             Self::Data(_) => <Any<'a> as ::quarn::FixedTag>::TAG,
-            Self::Other(_) => <Other<'b> as ::quarn::FixedTag>::TAG,
+            Self::Other(variant) => ::quarn::Tagged::tag(variant),
         }
     }
 }

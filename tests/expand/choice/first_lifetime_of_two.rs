@@ -2,18 +2,18 @@
 enum E<'a, 'b> { Data(Any<'a>), Other(Other<'b>) }
 // ---- expands to ----
 #[automatically_derived]
-impl<'a> ::quarn::Choice<'a> for E<'a> {
+impl<'a, 'b> ::quarn::Choice<'a> for E<'a, 'b> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG | <Other<'b> as ::quarn::FixedTag>::TAG)
+        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG) || <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag)
     }
 }
 #[automatically_derived]
-impl<'a> ::quarn::Decode<'a> for E<'a> {
+impl<'a, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
-            <Other<'b> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -22,7 +22,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
     }
 }
 #[automatically_derived]
-impl<'a> ::quarn::EncodeValue for E<'a> {
+impl<'a, 'b> ::quarn::EncodeValue for E<'a, 'b> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Data(variant) => variant.encode_value(encoder),
@@ -37,11 +37,11 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
     }
 }
 #[automatically_derived]
-impl<'a> ::quarn::Tagged for E<'a> {
+impl<'a, 'b> ::quarn::Tagged for E<'a, 'b> {
     fn tag(&self) -> ::quarn::Tag {
         match self {
             Self::Data(_) => <Any<'a> as ::quarn::FixedTag>::TAG,
-            Self::Other(_) => <Other<'b> as ::quarn::FixedTag>::TAG,
+            Self::Other(variant) => ::quarn::Tagged::tag(variant),
         }
     }
 }

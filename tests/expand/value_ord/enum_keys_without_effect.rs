@@ -3,7 +3,7 @@
   #[asn1(context_specific = "3", constructed = "true")] B(Y) }
 // ---- expands to ----
 #[automatically_derived]
-impl<'b> ::quarn::ValueOrd for E<'b> {
+impl<'b, T> ::quarn::ValueOrd for E<'b, T> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #[allow(unused_imports)]
         use ::quarn::ValueOrd;

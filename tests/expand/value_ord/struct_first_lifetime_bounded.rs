@@ -1,7 +1,7 @@
 struct U<'a: 'b, 'b> { x: X<'a, 'b> }
 // ---- expands to ----
 #[automatically_derived]
-impl<'a> ::quarn::ValueOrd for U<'a> {
+impl<'a: 'b, 'b> ::quarn::ValueOrd for U<'a, 'b> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #[allow(unused_imports)]
         use ::quarn::{ QuarnOrd, ValueOrd };

@@ -1,7 +1,7 @@
 struct V<'a, T: Clone, const N: usize> where T: Copy { x: T }
 // ---- expands to ----
 #[automatically_derived]
-impl<'a> ::quarn::ValueOrd for V<'a> {
+impl<'a, T: Clone, const N: usize> ::quarn::ValueOrd for V<'a, T, N> where T: Copy {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #[allow(unused_imports)]
         use ::quarn::{ QuarnOrd, ValueOrd };

@@ -1,7 +1,7 @@
 struct V<T> { x: T }
 // ---- expands to ----
 #[automatically_derived]
-impl<> ::quarn::ValueOrd for V<> {
+impl<T> ::quarn::ValueOrd for V<T> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
         #[allow(unused_imports)]
         use ::quarn::{ QuarnOrd, ValueOrd };

@@ -1,0 +1,46 @@
+enum C<const N: usize> { A(bool), B(u8) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C<N> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, <bool as ::quarn::FixedTag>::TAG | <u8 as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C<N> {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(reader.decode()?)),
+            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::B(reader.decode()?)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<const N: usize> ::quarn::EncodeValue for C<N> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::A(variant) => variant.encode_value(encoder),
+            Self::B(variant) => variant.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::A(variant) => variant.value_len(),
+            Self::B(variant) => variant.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<const N: usize> ::quarn::Tagged for C<N> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::A(_) => <bool as ::quarn::FixedTag>::TAG,
+            Self::B(_) => <u8 as ::quarn::FixedTag>::TAG,
+        }
+    }
+}

@@ -1,0 +1,80 @@
+enum Notice<'a> {
+    Text(DisplayText),
+    Other(super::Certificate<'a>),
+    #[asn1(context_specific = "0")]
+    Number(u32),
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for Notice<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, ::quarn::Tag::ContextSpecific {
+            constructed: true,
+            number: ::quarn::TagNumber::N0,
+        }) || <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag)
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for Notice<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Text(reader.decode()?)),
+            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            } => ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N0,
+                    constructed: true
+                }.value_error()
+            })?.value)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for Notice<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Text(variant) => variant.encode_value(encoder),
+            Self::Other(variant) => variant.encode_value(encoder),
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Text(variant) => variant.value_len(),
+            Self::Other(variant) => variant.value_len(),
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for Notice<'a> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Text(variant) => ::quarn::Tagged::tag(variant),
+            Self::Other(variant) => ::quarn::Tagged::tag(variant),
+            Self::Number(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            },
+        }
+    }
+}

@@ -1,0 +1,75 @@
+enum Tagged<T> where T: Clone {
+    Plain(T),
+    #[asn1(context_specific = "0")]
+    Number(u8),
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> where T: Clone {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        matches!(tag, ::quarn::Tag::ContextSpecific {
+            constructed: true,
+            number: ::quarn::TagNumber::N0,
+        }) || <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag)
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> where T: Clone {
+    fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::core::result::Result::Ok(Self::Plain(reader.decode()?)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            } => ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N0,
+                    constructed: true
+                }.value_error()
+            })?.value)),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<T> ::quarn::EncodeValue for Tagged<T> where T: Clone {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Plain(variant) => variant.encode_value(encoder),
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Plain(variant) => variant.value_len(),
+            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<T> ::quarn::Tagged for Tagged<T> where T: Clone {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Plain(variant) => ::quarn::Tagged::tag(variant),
+            Self::Number(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            },
+        }
+    }
+}
