@@ -43,16 +43,23 @@
 //! too (`context_specific = "0"`, `optional = "true"`). Several `asn1` attributes on one item
 //! count as one list; a key may be given once per item.
 //!
-//! | Key | Where | Values | Meaning |
-//! |---|---|---|---|
-//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of context-specific fields; on the type it is the module's default (explicit when not given) |
-//! | `context_specific` | field or variant | `"0"` to `"30"` | the field is tagged `[n]` |
-//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A `context_specific` field written `Option<…>` is optional without it |
-//! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded |
-//! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields |
-//! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"` | the ASN.1 type, for a Rust type that converts to and from it |
-//! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) |
-//! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type |
+//! | Key | Where | Values | Meaning | Needs of the field's type `T` |
+//! |---|---|---|---|---|
+//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of context-specific fields; on the type it is the module's default (explicit when not given) | nothing more |
+//! | `context_specific` | field or variant | `"0"` to `"30"` | the field is tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
+//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A `context_specific` field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
+//! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
+//! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
+//! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
+//! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
+//! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
+//!
+//! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
+//! struct field needs `quarn::Encode` (it is compared by its encoding) and an enum variant's value
+//! `quarn::ValueOrd`. A `Box` of a derived `Sequence` is a `Sequence` itself, so a type holds
+//! itself as `Option<Box<Self>>` or `Box<Self>`; the reader's depth limit bounds how deep an input
+//! can make that recursion go. Generic parameters and where clauses are carried over to the impls
+//! as written, without added bounds: a bound that a field needs is written on the type.
 //!
 //! On a type, `Sequence`, `Choice` and `ValueOrd` accept `tag_mode` alone. `Enumerated` reads the
 //! type-level `type` and the `#[repr]`; it accepts no `asn1` attribute on its variants.
@@ -117,8 +124,9 @@
 //! ## `default`
 //!
 //! The path names a function without arguments that returns the default value; the field's type
-//! needs `PartialEq`, as a value equal to the default is left out when encoding. `default` cannot
-//! be combined with `optional = "true"` or with `type`.
+//! needs `PartialEq`, as a value equal to the default is left out when encoding. The field is
+//! compared and encoded by reference, so it need not be `Copy`. `default` cannot be combined with
+//! `optional = "true"` or with `type`.
 //!
 //! ```
 //! use quarn::{Decode, Encode};
@@ -218,14 +226,19 @@ use proc_macro::TokenStream;
 ///   converted to that ASN.1 type and then tagged.
 /// - `type = "..."`: the universal tag of that ASN.1 type; the value converts to and from the
 ///   runtime type.
-/// - neither: the inner type's own fixed tag (`quarn::FixedTag`), so the variant's type must be a
-///   plain path type such as `UtcTime` or `Certificate<'a>`.
+/// - neither: the inner type's own tags, so the variant's type must be a plain path type such as
+///   `UtcTime` or `Certificate<'a>`. A type to which the runtime gives one tag (`UtcTime`,
+///   `ObjectIdentifier`, `u8`, `String`, `Any` as a `SEQUENCE`, ...) is matched by its
+///   `quarn::FixedTag`. Any other type, such as a nested `Choice`, a `Sequence` of your own, a
+///   `Box` of one or a type parameter, is asked by its `quarn::Choice::can_decode`, and needs
+///   `quarn::Choice`, `quarn::EncodeValue` and `quarn::Tagged`. Types are told apart by the last
+///   segment of the path, so a type of your own named like one of the runtime's is taken for it.
 ///
 /// An implicit tagging mode needs `context_specific` on every variant (a `CHOICE` itself cannot
 /// be tagged implicitly); `extensible` is not allowed. Two variants with the same
 /// `context_specific` number are a compile error, as no decoder could tell them apart; tags that
-/// come from the inner types are not checked. The enum's first lifetime parameter, if any, is the
-/// lifetime of the decoded input.
+/// come from the inner types are not checked. The enum's generics and where clause are carried
+/// over to the impls; its first lifetime parameter, if any, is the lifetime of the decoded input.
 ///
 /// ```
 /// use quarn::asn1::{GeneralizedTime, Ia5StringRef, UtcTime};
@@ -265,6 +278,27 @@ use proc_macro::TokenStream;
 ///     constructed: false,
 ///     number: TagNumber::N1,
 /// }));
+///
+/// /// `DisplayText` (shortened) as an alternative of a larger CHOICE: it is recognised by its own
+/// /// tags.
+/// #[derive(Choice, Debug, PartialEq)]
+/// enum DisplayText {
+///     #[asn1(type = "IA5String")]
+///     Ia5(String),
+///     #[asn1(type = "UTF8String")]
+///     Utf8(String),
+/// }
+///
+/// #[derive(Choice, Debug, PartialEq)]
+/// enum Notice {
+///     Text(DisplayText),
+///     #[asn1(context_specific = "0")]
+///     Number(u32),
+/// }
+///
+/// let notice = Notice::from_der(b"\x0c\x02hi").unwrap();
+/// assert_eq!(notice, Notice::Text(DisplayText::Utf8("hi".into())));
+/// assert_eq!(notice.to_der().unwrap(), b"\x0c\x02hi");
 /// ```
 #[proc_macro_derive(Choice, attributes(asn1))]
 pub fn derive_choice(input: TokenStream) -> TokenStream {

@@ -239,7 +239,7 @@ where
     T: for<'x> quarn::Choice<'x> + quarn::EncodeValue + quarn::Tagged + ValueOrd,
 {
     Plain(T),
-    #[asn1(context_specific = "0", constructed = "true")]
+    #[asn1(context_specific = "0")]
     Number(u8),
 }
 
@@ -325,7 +325,7 @@ enum DisplayText {
 #[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
 enum Notice<'a> {
     Text(DisplayText),
-    #[asn1(context_specific = "0", constructed = "true")]
+    #[asn1(context_specific = "0")]
     Number(u32),
     Raw(OctetStringRef<'a>),
 }

@@ -17,6 +17,8 @@
 //!   and all that follows from it.
 //! - A CHOICE implements [`Decode`], [`Choice`], [`EncodeValue`] and [`Tagged`], and gets [`Encode`].
 //! - Every [`Encode`] type gets [`QuarnOrd`], the DER order; [`ValueOrd`] is each type's own.
+//! - `Box<T>` of a SEQUENCE is a SEQUENCE, which is how a type holds itself; `Option<T>` has the
+//!   [`ValueOrd`] of `T` with an absent value first.
 //!
 //! The crate needs only `core` and `alloc`. Its default feature `std` adds `std::error::Error` for
 //! [`Error`] and the conversions between the time types and `std::time::SystemTime`; without it
