@@ -33,17 +33,18 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const 
 }
 
 // `matches!(tag, )` does not compile, and an enum without variants holds no tag at all. Tags that
-// are not fixed cannot be patterns, so their variants' tests follow as calls.
+// are not fixed cannot be patterns, so their variants' tests are calls; they come first, as a
+// `match` that `matches!` expands to would need parentheses to stand left of `||`.
 TokenStream can_decode_body(const VariantFragments& fragments) {
   static const Template any_of("matches!(tag, #tags)");
   static const Template either("#tests || #test");
   static const Template none("false");
-  TokenStream tests;
-  if (!fragments.tags.empty()) tests = any_of.expand({{"tags", join(fragments.tags, '|')}});
-  for (const TokenStream& test : fragments.choice_tests) {
-    tests = tests.empty() ? test : either.expand({{"tests", tests}, {"test", test}});
-  }
-  return tests.empty() ? none.expand({}) : tests;
+  std::vector<TokenStream> tests = fragments.choice_tests;
+  if (!fragments.tags.empty()) tests.push_back(any_of.expand({{"tags", join(fragments.tags, '|')}}));
+  if (tests.empty()) return none.expand({});
+  TokenStream body = tests.front();
+  for (std::size_t i = 1; i < tests.size(); ++i) body = either.expand({{"tests", body}, {"test", tests[i]}});
+  return body;
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
