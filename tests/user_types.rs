@@ -2,21 +2,16 @@
 //! `type`, `DEFAULT` on a field that is not `Copy`, generic types, and CHOICEs inside CHOICEs,
 //! each round-tripped through `quarn` with DER checked by hand.
 
+mod common;
+
 use std::cmp::Ordering;
 use std::fmt::Debug;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
+use common::unhex as hex;
 use quarn::asn1::{Any, ObjectIdentifier, OctetStringRef, Utf8StringRef};
 use quarn::{Decode, Encode, ErrorKind, Tagged, ValueOrd};
 use quarn_derive::{Choice, Sequence, ValueOrd};
-
-fn hex(text: &str) -> Vec<u8> {
-    let digits: String = text.split_whitespace().collect();
-    (0..digits.len())
-        .step_by(2)
-        .map(|at| u8::from_str_radix(&digits[at..at + 2], 16).expect("test hex"))
-        .collect()
-}
 
 fn unix_time(seconds: u64) -> SystemTime {
     UNIX_EPOCH + Duration::from_secs(seconds)
@@ -27,10 +22,8 @@ fn assert_round_trip<'a, T>(der: &'a [u8], expected: &T)
 where
     T: Decode<'a> + Encode + PartialEq + Debug,
 {
-    let decoded =
-        T::from_der(der).unwrap_or_else(|err| panic!("{der:02x?} does not decode: {err:?}"));
+    let decoded: T = common::round_trip(&format!("{expected:?}"), der);
     assert_eq!(&decoded, expected, "decoding {der:02x?}");
-    assert_eq!(decoded.to_der().unwrap(), der, "re-encoding {decoded:?}");
     assert_eq!(expected.to_der().unwrap(), der, "encoding {expected:?}");
 }
 
@@ -137,6 +130,29 @@ fn owned_values_order_by_their_asn1_forms_with_absent_first() {
             "{base:?} against {other:?}"
         );
     }
+}
+
+/// A borrowed optional value under `type`.
+#[derive(Clone, Debug, PartialEq, Eq, ValueOrd)]
+struct Label<'a> {
+    #[asn1(type = "PrintableString", optional = "true")]
+    label: Option<&'a str>,
+}
+
+#[test]
+fn an_optional_borrowed_value_orders_by_its_asn1_form() {
+    let cases = [
+        (None, Some("A"), Ordering::Less),
+        (Some("A"), Some("B"), Ordering::Less),
+        (Some("B"), Some("A"), Ordering::Greater),
+        (None, None, Ordering::Equal),
+    ];
+    for (a, b, expected) in cases {
+        let (a, b) = (Label { label: a }, Label { label: b });
+        assert_eq!(a.value_cmp(&b).unwrap(), expected, "{a:?} against {b:?}");
+    }
+    let not_printable = Label { label: Some("@") }.value_cmp(&Label { label: None });
+    assert!(not_printable.is_err(), "{not_printable:?}");
 }
 
 /// A CHOICE of owned values under `type`.
