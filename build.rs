@@ -1,27 +1,32 @@
 //! Compiles the C++ core into a static library that the proc-macro links.
+//!
+//! The compiler is the one `CXX` names (a wrapper such as `ccache` in front is allowed), else the
+//! host's usual one: `cl.exe` for MSVC targets, `c++` elsewhere. Its family decides the flags:
+//! GCC and Clang drivers (`-std=c++20`, `ar`, libstdc++), the same with libc++ for Clang on Apple
+//! and the BSDs or when `CXX` or `CXXFLAGS` ask for `-stdlib=libc++`, and MSVC (`/std:c++20 /EHsc`,
+//! `.obj` files, `lib.exe`, and no runtime to name, as the objects name it themselves).
 
 use std::env;
+use std::ffi::OsStr;
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
 use std::sync::atomic::{AtomicBool, AtomicUsize, Ordering};
+use std::sync::Mutex;
 use std::thread;
 
 const CORE_DIR: &str = "core";
+const LIBRARY: &str = "quarn_derive_core";
 // Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
-// without expanding faster.
+// without expanding faster. MSVC gets its own moderate level, /O1.
 const OPT_LEVEL: &str = "-O1";
 
 fn main() {
     let out_dir = PathBuf::from(env::var("OUT_DIR").expect("OUT_DIR is set by cargo"));
-    let cxx = env::var("CXX").unwrap_or_else(|_| "c++".to_owned());
-    let ar = env::var("AR").unwrap_or_else(|_| "ar".to_owned());
-    let extra_flags: Vec<String> = env::var("CXXFLAGS")
-        .map(|f| f.split_whitespace().map(str::to_owned).collect())
-        .unwrap_or_default();
     for var in ["CXX", "CXXFLAGS", "AR"] {
         println!("cargo:rerun-if-env-changed={var}");
     }
+    let toolchain = Toolchain::from_env();
 
     let mut sources = Vec::new();
     collect_files(Path::new(CORE_DIR), &mut sources);
@@ -47,10 +52,12 @@ fn main() {
 
     let objects: Vec<PathBuf> = cpp_sources
         .iter()
-        .map(|src| obj_dir.join(object_name(src)))
+        .map(|src| obj_dir.join(object_name(src, toolchain.family)))
         .collect();
     let next = AtomicUsize::new(0);
     let failed = AtomicBool::new(false);
+    // One message for a compiler that does not run, not one from every thread.
+    let cannot_run = Mutex::new(None);
     thread::scope(|scope| {
         for _ in 0..jobs.min(cpp_sources.len()) {
             scope.spawn(|| loop {
@@ -58,42 +65,210 @@ fn main() {
                 let (Some(src), Some(object)) = (cpp_sources.get(i), objects.get(i)) else {
                     break;
                 };
-                let output = Command::new(&cxx)
-                    .args(["-std=c++20", "-fPIC", OPT_LEVEL, "-Wall", "-Wextra", "-c"])
-                    .arg(format!("-I{CORE_DIR}"))
-                    .args(&extra_flags)
-                    .arg(src)
-                    .arg("-o")
-                    .arg(object)
-                    .output()
-                    .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{cxx}`: {e}"));
-                if !report(src, &output) {
-                    failed.store(true, Ordering::Relaxed);
+                match toolchain.compile(src, object).output() {
+                    Ok(output) if report(src, &output, toolchain.family) => {}
+                    Ok(_) => failed.store(true, Ordering::Relaxed),
+                    Err(e) => {
+                        cannot_run.lock().unwrap().get_or_insert(e.to_string());
+                        break;
+                    }
                 }
             });
         }
     });
+    if let Some(e) = cannot_run.into_inner().unwrap() {
+        panic!(
+            "cannot run the C++ compiler `{}`: {e} (set CXX to a C++20 compiler)",
+            toolchain.program
+        );
+    }
     if failed.load(Ordering::Relaxed) {
         panic!("the C++ core failed to compile; the compiler's messages are above");
     }
 
-    let library = out_dir.join("libquarn_derive_core.a");
+    let library = out_dir.join(toolchain.family.library_file());
     let _ = fs::remove_file(&library);
-    let status = Command::new(&ar)
-        .arg("crs")
-        .arg(&library)
-        .args(&objects)
-        .status()
-        .unwrap_or_else(|e| panic!("cannot run `{ar}`: {e}"));
-    assert!(status.success(), "`{ar}` failed to build the core library");
+    let output = toolchain
+        .archive(&library, &objects)
+        .output()
+        .unwrap_or_else(|e| panic!("cannot run `{}`: {e}", toolchain.archiver));
+    if !output.status.success() {
+        panic!(
+            "`{}` failed to build the core library:\n{}{}",
+            toolchain.archiver,
+            String::from_utf8_lossy(&output.stdout),
+            String::from_utf8_lossy(&output.stderr)
+        );
+    }
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
-    println!("cargo:rustc-link-lib=static=quarn_derive_core");
-    let runtime = cxx_runtime();
-    println!("cargo:rustc-link-lib=dylib={runtime}");
-    // The proc-macro's native libraries do not reach the expansion viewer, which names the core
-    // library itself; its C++ runtime comes from here.
-    println!("cargo:rustc-link-arg-bins=-l{runtime}");
+    println!("cargo:rustc-link-lib=static={LIBRARY}");
+    if let Some(runtime) = toolchain.runtime {
+        println!("cargo:rustc-link-lib=dylib={runtime}");
+        // The proc-macro's native libraries do not reach the expansion viewer, which names the
+        // core library itself; its C++ runtime comes from here.
+        println!("cargo:rustc-link-arg-bins=-l{runtime}");
+    }
+}
+
+#[derive(Clone, Copy, PartialEq, Eq)]
+enum Family {
+    /// GCC, Clang, Apple Clang and the drivers that take their options.
+    Gnu,
+    /// `cl.exe` and `clang-cl`.
+    Msvc,
+}
+
+impl Family {
+    fn object_extension(self) -> &'static str {
+        match self {
+            Family::Gnu => "o",
+            Family::Msvc => "obj",
+        }
+    }
+
+    fn library_file(self) -> String {
+        match self {
+            Family::Gnu => format!("lib{LIBRARY}.a"),
+            Family::Msvc => format!("{LIBRARY}.lib"),
+        }
+    }
+}
+
+struct Toolchain {
+    program: String,
+    /// Words of `CXX` after the program (a wrapper's compiler, options), then `CXXFLAGS`.
+    leading_args: Vec<String>,
+    extra_flags: Vec<String>,
+    family: Family,
+    archiver: String,
+    /// The C++ runtime library to link, when the compiler's objects do not name it themselves.
+    runtime: Option<&'static str>,
+    /// MSVC's C runtime, static or dynamic as the Rust target links it.
+    static_crt: bool,
+}
+
+impl Toolchain {
+    fn from_env() -> Self {
+        let target = env::var("TARGET").unwrap_or_default();
+        let msvc_target = target.contains("msvc");
+        let default_cxx = if msvc_target { "cl.exe" } else { "c++" };
+        let cxx = env::var("CXX").unwrap_or_else(|_| default_cxx.to_owned());
+        let mut words = cxx.split_whitespace().map(str::to_owned);
+        let program = words.next().unwrap_or_else(|| default_cxx.to_owned());
+        let leading_args: Vec<String> = words.collect();
+        let extra_flags: Vec<String> = env::var("CXXFLAGS")
+            .map(|f| f.split_whitespace().map(str::to_owned).collect())
+            .unwrap_or_default();
+        // With a wrapper such as `ccache c++`, the compiler is the first word after it.
+        let compiler = std::iter::once(&program)
+            .chain(&leading_args)
+            .find(|word| !is_wrapper(word))
+            .unwrap_or(&program);
+        let family = if is_msvc_driver(compiler) {
+            Family::Msvc
+        } else {
+            Family::Gnu
+        };
+        let archiver = env::var("AR").unwrap_or_else(|_| {
+            match family {
+                Family::Gnu => "ar",
+                Family::Msvc => "lib.exe",
+            }
+            .to_owned()
+        });
+        // Apple's and the BSDs' Clang use libc++; GCC keeps its libstdc++ everywhere.
+        let libcxx = ((target.contains("apple") || target.contains("bsd")) && !is_gcc(compiler))
+            || leading_args
+                .iter()
+                .chain(&extra_flags)
+                .any(|flag| flag == "-stdlib=libc++");
+        let runtime = match family {
+            Family::Msvc => None,
+            Family::Gnu if libcxx => Some("c++"),
+            Family::Gnu => Some("stdc++"),
+        };
+        let static_crt = env::var("CARGO_CFG_TARGET_FEATURE")
+            .is_ok_and(|features| features.split(',').any(|f| f == "crt-static"));
+        Toolchain {
+            program,
+            leading_args,
+            extra_flags,
+            family,
+            archiver,
+            runtime,
+            static_crt,
+        }
+    }
+
+    fn compile(&self, source: &Path, object: &Path) -> Command {
+        let mut command = Command::new(&self.program);
+        command.args(&self.leading_args);
+        match self.family {
+            Family::Gnu => {
+                command
+                    .args(["-std=c++20", "-fPIC", OPT_LEVEL, "-Wall", "-Wextra"])
+                    .arg(format!("-I{CORE_DIR}"))
+                    .args(&self.extra_flags)
+                    .arg("-c")
+                    .arg(source)
+                    .arg("-o")
+                    .arg(object);
+            }
+            Family::Msvc => {
+                let crt = if self.static_crt { "/MT" } else { "/MD" };
+                command
+                    .args(["/nologo", "/std:c++20", "/EHsc", "/O1", "/W3", crt])
+                    .arg(format!("/I{CORE_DIR}"))
+                    .args(&self.extra_flags)
+                    .arg("/c")
+                    .arg(source)
+                    .arg(concat_os("/Fo", object));
+            }
+        }
+        command
+    }
+
+    fn archive(&self, library: &Path, objects: &[PathBuf]) -> Command {
+        let mut command = Command::new(&self.archiver);
+        match self.family {
+            Family::Gnu => {
+                command.arg("crs").arg(library);
+            }
+            Family::Msvc => {
+                command.arg("/nologo").arg(concat_os("/OUT:", library));
+            }
+        }
+        command.args(objects);
+        command
+    }
+}
+
+fn file_stem(program: &str) -> String {
+    Path::new(program)
+        .file_stem()
+        .and_then(OsStr::to_str)
+        .unwrap_or(program)
+        .to_ascii_lowercase()
+}
+
+fn is_wrapper(program: &str) -> bool {
+    matches!(file_stem(program).as_str(), "ccache" | "sccache" | "distcc")
+}
+
+fn is_gcc(program: &str) -> bool {
+    let stem = file_stem(program);
+    stem.starts_with("g++") || stem.starts_with("gcc") || stem.contains("-g++")
+}
+
+fn is_msvc_driver(program: &str) -> bool {
+    matches!(file_stem(program).as_str(), "cl" | "clang-cl")
+}
+
+fn concat_os(prefix: &str, path: &Path) -> std::ffi::OsString {
+    let mut joined = std::ffi::OsString::from(prefix);
+    joined.push(path);
+    joined
 }
 
 fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {
@@ -108,31 +283,38 @@ fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
-fn object_name(source: &Path) -> String {
+fn object_name(source: &Path, family: Family) -> String {
     let relative = source.strip_prefix(CORE_DIR).unwrap_or(source);
-    format!("{}.o", relative.to_string_lossy().replace(['/', '\\'], "_"))
+    let stem = relative.to_string_lossy().replace(['/', '\\'], "_");
+    format!("{stem}.{}", family.object_extension())
 }
 
 /// Surfaces warnings as cargo warnings; gives false when the file failed to compile, after
-/// printing the compiler's own message.
-fn report(source: &Path, output: &Output) -> bool {
+/// printing the compiler's own message. `cl.exe` writes its diagnostics to standard output, after
+/// the name of the file it compiles.
+fn report(source: &Path, output: &Output, family: Family) -> bool {
+    let stdout = String::from_utf8_lossy(&output.stdout);
     let stderr = String::from_utf8_lossy(&output.stderr);
+    let file_name = source.file_name().and_then(OsStr::to_str).unwrap_or("");
+    let messages: Vec<&str> = match family {
+        Family::Gnu => stderr.lines().collect(),
+        Family::Msvc => stdout
+            .lines()
+            .filter(|line| line.trim() != file_name)
+            .chain(stderr.lines())
+            .collect(),
+    };
     if output.status.success() {
-        for line in stderr.lines().filter(|l| !l.trim().is_empty()) {
+        for line in messages.iter().filter(|l| !l.trim().is_empty()) {
             println!("cargo:warning={line}");
         }
         true
     } else {
-        eprintln!("error compiling {}:\n{stderr}", source.display());
+        eprintln!(
+            "error compiling {}:\n{}",
+            source.display(),
+            messages.join("\n")
+        );
         false
-    }
-}
-
-fn cxx_runtime() -> &'static str {
-    let target = env::var("TARGET").unwrap_or_default();
-    if target.contains("apple") || target.contains("freebsd") {
-        "c++"
-    } else {
-        "stdc++"
     }
 }

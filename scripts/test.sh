@@ -31,3 +31,13 @@ cargo test --workspace --all-targets
 # Alone, so that the runtime is built without its default `std` feature.
 cargo test -p quarn_no_std_check
 cargo test --workspace --doc
+
+echo "== the crate built by Clang, with libstdc++ and with libc++"
+# Each in a target directory of its own, so that the default build is not redone after it; the
+# viewer run shows that the core and its C++ runtime link.
+build_with() {
+  CXX="$2" cargo build --target-dir "target/$1"
+  "target/$1/debug/quarn-expand" examples/pkix/x509.rs Validity >/dev/null
+}
+build_with clang clang++
+build_with clang-libcxx "clang++ -stdlib=libc++"

@@ -76,7 +76,7 @@ impl GeneralizedTime {
         let mut nanosecond = time.nanosecond();
         if nanosecond != 0 {
             let mut digits = MAX_FRACTION_DIGITS as u32;
-            while nanosecond.is_multiple_of(10) {
+            while nanosecond % 10 == 0 {
                 nanosecond /= 10;
                 digits -= 1;
             }

@@ -49,7 +49,7 @@ pub(crate) fn decode_text(
     width: &Width,
     tag: Tag,
 ) -> core::result::Result<String, ErrorKind> {
-    if !content.len().is_multiple_of(width.octets) {
+    if content.len() % width.octets != 0 {
         return Err(ErrorKind::Value { tag });
     }
     content

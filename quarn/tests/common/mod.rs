@@ -7,7 +7,7 @@ pub fn hex(text: &str) -> Vec<u8> {
         .filter(|byte| !byte.is_ascii_whitespace())
         .collect();
     assert!(
-        digits.len().is_multiple_of(2),
+        digits.len() % 2 == 0,
         "odd number of hex digits in {text:?}"
     );
     digits

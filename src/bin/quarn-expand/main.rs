@@ -149,7 +149,7 @@ fn run(options: &Options) -> Result<bool, String> {
 fn is_chosen(options: &Options, expansion: &Expansion) -> bool {
     options
         .derive
-        .is_none_or(|derive| derive == expansion.derive)
+        .map_or(true, |derive| derive == expansion.derive)
         && (options.types.is_empty() || options.types.contains(&expansion.type_name))
 }
 
