@@ -12,13 +12,11 @@ Error duplicate_error(std::string_view key, const AttrNameValue& entry) {
 }
 
 constexpr std::array<TagClass, 3> kTagClasses{TagClass(TagClass::Kind::ContextSpecific),
-                                              TagClass(TagClass::Kind::Application),
-                                              TagClass(TagClass::Kind::Private)};
+                                              TagClass(TagClass::Kind::Application), TagClass(TagClass::Kind::Private)};
 
 // Nothing when the entry names no tag class; otherwise the outcome of reading its tag into `slot`.
 // The same key twice is a duplicate; a second key of another class is `one_tag`.
-std::optional<Status> read_tag(const AttrNameValue& entry, std::optional<ClassNumber>& slot,
-                               std::string_view one_tag) {
+std::optional<Status> read_tag(const AttrNameValue& entry, std::optional<ClassNumber>& slot, std::string_view one_tag) {
   for (const TagClass tag_class : kTagClasses) {
     Result<std::optional<TagNumber>> number = entry.parse_value<TagNumber>(tag_class.key());
     if (!number.ok()) return Status(std::move(number).error());

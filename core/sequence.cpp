@@ -74,8 +74,8 @@ ContentCodecs content_codecs(const FieldFragments& fragments, bool explicit_tag)
   static const Template encode_with_sequence_header(
       "::quarn::Header::new(::quarn::Tag::Sequence, #fields_len?).encode(writer)?;"
       "#encode_statements ::core::result::Result::Ok(())");
-  const TokenStream read = read_fields.expand(
-      {{"decode_statements", fragments.decode_statements}, {"field_names", fragments.field_names}});
+  const TokenStream read =
+      read_fields.expand({{"decode_statements", fragments.decode_statements}, {"field_names", fragments.field_names}});
   const TokenStream len = fields_len.expand({{"value_lens", fragments.value_lens}});
   const TokenStream statements = fragments.encode_statements;
   if (!explicit_tag) {
@@ -98,10 +98,7 @@ TokenStream sequence_items(const TypeAttrs& type_attrs) {
 
 DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs,
                                std::vector<SequenceField> fields)
-    : ident_(std::move(ident)),
-      generics_(std::move(generics)),
-      type_attrs_(type_attrs),
-      fields_(std::move(fields)) {}
+    : ident_(std::move(ident)), generics_(std::move(generics)), type_attrs_(type_attrs), fields_(std::move(fields)) {}
 
 Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
   if (input.kind != DataKind::Struct) {
@@ -145,8 +142,7 @@ TokenStream DeriveSequence::to_tokens() const {
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const FieldFragments fragments = collect_fragments(fields_);
-  const bool explicit_tag =
-      type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
+  const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   const ContentCodecs codecs = content_codecs(fragments, explicit_tag);
   return impls.expand({
       {"impl_generics", lifetime.generics.impl_generics()},

@@ -11,10 +11,8 @@ TokenStream type_params(const FieldAttrs& attrs) {
 // An optional tagged value: absent when the field is not there, or, in the match form, when the one
 // value read carries another tag number.
 TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
-  static const Template implicit_read(
-      "::quarn::asn1::#wrapper::<#type_params>::decode_implicit(reader, #tag_number)?");
-  static const Template explicit_read(
-      "::quarn::asn1::#wrapper::<#type_params>::decode_explicit(reader, #tag_number)?");
+  static const Template implicit_read("::quarn::asn1::#wrapper::<#type_params>::decode_implicit(reader, #tag_number)?");
+  static const Template explicit_read("::quarn::asn1::#wrapper::<#type_params>::decode_explicit(reader, #tag_number)?");
   static const Template explicit_match(
       "match ::quarn::asn1::#wrapper::<#type_params>::decode(reader)? {"
       "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field),"
@@ -40,9 +38,9 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
   if (attrs.default_) return with_default.expand({{"read", read}, {"default_path", attrs.default_->tokens}});
   if (attrs.optional) return optional_value.expand({{"read", read}});
   return required_value.expand({{"read", read},
-                                 {"tag_variant", attrs.class_number->tag_class.tag_variant()},
-                                 {"tag_number", tag_number},
-                                 {"constructed", attrs.tag_form(value_type).to_tokens()}});
+                                {"tag_variant", attrs.class_number->tag_class.tag_variant()},
+                                {"tag_number", tag_number},
+                                {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
 }  // namespace

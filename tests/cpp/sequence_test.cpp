@@ -29,8 +29,7 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(#[asn1(tag_mode = "Explicit")] struct S { #[asn1(bogus = "x")] f: u8 })", "error parsing attribute",
        "tag_mode"},
       {R"(#[asn1(type = "UTF8String")] struct S;)",
-       "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)",
-       "type"},
+       "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)", "type"},
       {R"(#[asn1(context_specific = "1", application = "1")] struct S { #[asn1(bogus = "x")] f: u8 })",
        "a type takes one tag: `context_specific`, `application` or `private`", "application"},
       {R"(#[asn1(tag_mode = "EXPLICIT")] #[asn1(tag_mode = "IMPLICIT")] struct S;)",
@@ -42,7 +41,8 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // The field's attributes come before the combination checks.
       {R"(struct S { #[asn1(type = "UTF8String", default = "f", bogus = "x")] f: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)", "bogus"},
+       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+       "bogus"},
       {R"(struct S { #[asn1(context_specific = "4294967296")] f: u8 })", "error parsing attribute", "context_specific"},
       {R"(struct S { #[asn1(private = "1", context_specific = "2")] f: u8 })",
        "a field takes one tag: `context_specific`, `application` or `private`", "context_specific"},
@@ -62,7 +62,8 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(struct S { #[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
                      #[asn1(context_specific = "1")] b: u8, #[asn1(bogus = "x")] c: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)", "bogus"},
+       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+       "bogus"},
   };
   for (const Case& c : cases) {
     const auto result = run_derive(Derive::Sequence, c.source);

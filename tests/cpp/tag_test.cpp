@@ -51,14 +51,19 @@ TEST(TagNumberTest, HighNumbersPrintAsTheTupleStruct) {
       {"4294967295", "4294967295"},
   };
   for (const auto& [text, value] : cases) {
-    EXPECT_EQ(to_string(number(text).to_tokens()), tokens_of(std::string("::quarn::TagNumber(") + value + ")"))
-        << text;
+    EXPECT_EQ(to_string(number(text).to_tokens()), tokens_of(std::string("::quarn::TagNumber(") + value + ")")) << text;
   }
 }
 
 TEST(TagNumberTest, RejectsOutOfRangeAndNonDecimalTexts) {
-  const char* rejected[] = {"4294967296", "99999999999999999999", "-0", "-1", " 7", "7 ", "0x7", "1_0", "7u8", "",
-                            "+",          "++7",                  "+-7", "٣",  "3.0", "1e1"};
+  const char* rejected[] = {"4294967296", "99999999999999999999",
+                            "-0",         "-1",
+                            " 7",         "7 ",
+                            "0x7",        "1_0",
+                            "7u8",        "",
+                            "+",          "++7",
+                            "+-7",        "٣",
+                            "3.0",        "1e1"};
   for (const char* text : rejected) EXPECT_FALSE(TagNumber::from_str(text).has_value()) << '"' << text << '"';
 }
 
