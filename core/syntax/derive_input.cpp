@@ -101,7 +101,8 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& cursor) {
     const std::size_t start = cursor.position();
     cursor.next();
     const TokenTree& brackets = cursor.next();
-    Cursor inside(brackets.stream, brackets.close);
+    // A `$m:meta` of macro_rules arrives as one invisible group inside the brackets.
+    Cursor inside(look_through_invisible(brackets.stream), brackets.close);
     Attribute attribute;
     QD_TRY_ASSIGN(attribute.path, parse_attribute_path(inside));
     QD_TRY(parse_attribute_arguments(inside, attribute));

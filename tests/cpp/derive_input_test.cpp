@@ -145,6 +145,24 @@ TEST(DeriveInputTest, TypeInInvisibleGroupIsSeenAsPath) {
   EXPECT_FALSE(input.value().fields.list[1].type.path);
 }
 
+// `#[$m]` with `$m:meta` of macro_rules: the brackets hold one invisible group.
+TEST(DeriveInputTest, AttributeInInvisibleGroupIsSeenThrough) {
+  Source src("#[doc = \"d\"] #[asn1(tag_mode = \"IMPLICIT\")] struct S;");
+  TokenStream tokens = src.tokens();
+  for (const std::size_t brackets : {1u, 3u}) {
+    TokenStream& inside = tokens[brackets].stream;
+    inside = {make_group(Delimiter::None, inside)};
+  }
+  auto input = parse_derive_input(tokens);
+  ASSERT_TRUE(input.ok()) << input.error().message;
+  const std::vector<Attribute>& attrs = input.value().attrs;
+  ASSERT_EQ(attrs.size(), 2u);
+  EXPECT_EQ(attrs[0].style, Attribute::Style::NameValue);
+  EXPECT_TRUE(attrs[1].path.is_ident("asn1"));
+  EXPECT_EQ(attrs[1].style, Attribute::Style::List);
+  EXPECT_EQ(to_string(attrs[1].arguments), tokens_of("tag_mode = \"IMPLICIT\""));
+}
+
 TEST(DeriveInputTest, OptionIsRecognisedInTheStandardSpellingsOnly) {
   const std::pair<const char*, bool> cases[] = {
       {"Option<u8>", true},
