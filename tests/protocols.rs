@@ -1,0 +1,508 @@
+//! Kerberos, LDAP and SNMP messages encoded by pyasn1 (`tests/data/protocols/`, made by
+//! `make_protocols.py` there), decoded through the derived types of `examples/protocols/`. Each
+//! file decodes to the value the script wrote, that value built here encodes to the file byte for
+//! byte, and what was decoded encodes to the file again.
+
+#[path = "../examples/protocols/kerberos.rs"]
+mod kerberos;
+#[path = "../examples/protocols/ldap.rs"]
+mod ldap;
+#[path = "../examples/protocols/snmp.rs"]
+mod snmp;
+
+use std::fmt::Debug;
+use std::path::PathBuf;
+
+use quarn::asn1::{
+    BitStringRef, DateTime, GeneralStringRef, GeneralizedTime, Null, ObjectIdentifier,
+    OctetStringRef, SetOf,
+};
+use quarn::{Decode, Encode};
+
+fn sample(name: &str) -> Vec<u8> {
+    let path = PathBuf::from(env!("CARGO_MANIFEST_DIR"))
+        .join("tests/data/protocols")
+        .join(name);
+    std::fs::read(&path).unwrap_or_else(|err| panic!("{}: {err}", path.display()))
+}
+
+/// The file decodes to `expected`, and both it and `expected` encode to the file.
+fn check<'a, T>(name: &str, der: &'a [u8], expected: &T)
+where
+    T: Decode<'a> + Encode + PartialEq + Debug,
+{
+    let decoded = T::from_der(der).unwrap_or_else(|err| panic!("{name}: {err}"));
+    assert_eq!(&decoded, expected, "{name}: decoded value");
+    assert_eq!(decoded.to_der().unwrap(), der, "{name}: re-encoding");
+    assert_eq!(
+        expected.to_der().unwrap(),
+        der,
+        "{name}: encoding the value built here"
+    );
+}
+
+fn octets(bytes: &[u8]) -> OctetStringRef<'_> {
+    OctetStringRef::new(bytes).unwrap()
+}
+
+fn oid(text: &str) -> ObjectIdentifier {
+    text.parse().unwrap()
+}
+
+mod kerberos_messages {
+    use super::kerberos::*;
+    use super::*;
+
+    fn text(text: &str) -> GeneralStringRef<'_> {
+        GeneralStringRef::new(text).unwrap()
+    }
+
+    fn principal<'a>(name_type: i32, names: &[&'a str]) -> PrincipalName<'a> {
+        PrincipalName {
+            name_type,
+            name_string: names.iter().map(|name| text(name)).collect(),
+        }
+    }
+
+    fn time(year: u16, month: u8, day: u8, hour: u8, minute: u8, second: u8) -> KerberosTime {
+        GeneralizedTime::from_date_time(
+            DateTime::new(year, month, day, hour, minute, second).unwrap(),
+        )
+    }
+
+    const CIPHER: [u8; 32] = {
+        let mut bytes = [0; 32];
+        let mut i = 0;
+        while i < 32 {
+            bytes[i] = 0x20 + i as u8;
+            i += 1;
+        }
+        bytes
+    };
+
+    fn ticket() -> Ticket<'static> {
+        Ticket {
+            tkt_vno: 5,
+            realm: text("EXAMPLE.COM"),
+            sname: principal(2, &["krbtgt", "EXAMPLE.COM"]),
+            enc_part: EncryptedData {
+                etype: 18,
+                kvno: Some(2),
+                cipher: octets(&CIPHER),
+            },
+        }
+    }
+
+    fn body<'a>(
+        kdc_options: &'a [u8],
+        realm: &'a str,
+        till: KerberosTime,
+        nonce: u32,
+        etype: Vec<i32>,
+    ) -> KdcReqBody<'a> {
+        KdcReqBody {
+            kdc_options: BitStringRef::new(0, kdc_options).unwrap(),
+            cname: None,
+            realm: text(realm),
+            sname: None,
+            from: None,
+            till,
+            rtime: None,
+            nonce,
+            etype,
+            addresses: None,
+            enc_authorization_data: None,
+            additional_tickets: None,
+        }
+    }
+
+    #[test]
+    fn requests_and_tickets_of_pyasn1_round_trip() {
+        let as_req = AsReq {
+            pvno: 5,
+            msg_type: 10,
+            padata: Some(vec![
+                PaData {
+                    padata_type: 149,
+                    padata_value: octets(b""),
+                },
+                PaData {
+                    padata_type: 128,
+                    padata_value: octets(&[0x30, 0x05, 0xa0, 0x03, 0x01, 0x01, 0xff]),
+                },
+            ]),
+            req_body: KdcReqBody {
+                cname: Some(principal(1, &["alice"])),
+                sname: Some(principal(2, &["krbtgt", "EXAMPLE.COM"])),
+                rtime: Some(time(2026, 12, 28, 10, 15, 0)),
+                ..body(
+                    &[0x50, 0x80, 0x00, 0x10],
+                    "EXAMPLE.COM",
+                    time(2037, 9, 13, 2, 48, 5),
+                    1_837_472_635,
+                    vec![18, 17, 20, 19, 16, 23, -135],
+                )
+            },
+        };
+        check(
+            "kerberos-as-req.der",
+            &sample("kerberos-as-req.der"),
+            &as_req,
+        );
+
+        let address = [192, 0, 2, 7];
+        let tgs_req = TgsReq {
+            pvno: 5,
+            msg_type: 12,
+            padata: None,
+            req_body: KdcReqBody {
+                sname: Some(principal(3, &["host", "db.example.com"])),
+                from: Some(time(2026, 12, 21, 10, 15, 0)),
+                addresses: Some(vec![HostAddress {
+                    addr_type: 2,
+                    address: octets(&address),
+                }]),
+                enc_authorization_data: Some(EncryptedData {
+                    etype: 18,
+                    kvno: None,
+                    cipher: octets(&[0xde, 0xad, 0xbe, 0xef]),
+                }),
+                additional_tickets: Some(vec![ticket()]),
+                ..body(
+                    &[0x40, 0x01, 0x00, 0x00],
+                    "EXAMPLE.COM",
+                    time(2026, 12, 22, 10, 15, 0),
+                    4_294_967_295 / 3,
+                    vec![18],
+                )
+            },
+        };
+        check(
+            "kerberos-tgs-req.der",
+            &sample("kerberos-tgs-req.der"),
+            &tgs_req,
+        );
+        check(
+            "kerberos-ticket.der",
+            &sample("kerberos-ticket.der"),
+            &ticket(),
+        );
+    }
+
+    #[test]
+    fn one_request_is_not_taken_for_the_other() {
+        // The two requests share their fields and differ in the APPLICATION tag alone.
+        let as_req = sample("kerberos-as-req.der");
+        assert!(TgsReq::from_der(&as_req).is_err());
+        assert!(AsReq::from_der(&sample("kerberos-tgs-req.der")).is_err());
+        // KerberosString holds IA5 characters only.
+        let mut not_ia5 = sample("kerberos-ticket.der");
+        let realm = not_ia5
+            .windows(11)
+            .position(|w| w == b"EXAMPLE.COM")
+            .unwrap();
+        not_ia5[realm] = 0xc5;
+        assert!(Ticket::from_der(&not_ia5).is_err());
+    }
+}
+
+mod ldap_messages {
+    use super::ldap::*;
+    use super::*;
+
+    fn message(message_id: u32, protocol_op: ProtocolOp<'static>) -> LdapMessage<'static> {
+        LdapMessage {
+            message_id,
+            protocol_op,
+            controls: None,
+        }
+    }
+
+    fn filters(filters: Vec<Filter<'static>>) -> SetOf<Filter<'static>> {
+        SetOf::try_from(filters).unwrap()
+    }
+
+    fn assertion(
+        attribute: &'static [u8],
+        value: &'static [u8],
+    ) -> AttributeValueAssertion<'static> {
+        AttributeValueAssertion {
+            attribute_desc: octets(attribute),
+            assertion_value: octets(value),
+        }
+    }
+
+    #[test]
+    fn binds_searches_and_results_of_pyasn1_round_trip() {
+        let cases: Vec<(&str, LdapMessage<'static>)> = vec![
+            (
+                "ldap-bind-request.der",
+                message(
+                    1,
+                    ProtocolOp::BindRequest(BindRequest {
+                        version: 3,
+                        name: octets(b"cn=admin,dc=example,dc=com"),
+                        authentication: AuthenticationChoice::Simple(octets(b"secret")),
+                    }),
+                ),
+            ),
+            (
+                "ldap-bind-request-sasl.der",
+                LdapMessage {
+                    controls: Some(vec![Control {
+                        control_type: octets(b"1.3.6.1.4.1.42.2.27.8.5.1"),
+                        criticality: true,
+                        control_value: None,
+                    }]),
+                    ..message(
+                        2,
+                        ProtocolOp::BindRequest(BindRequest {
+                            version: 3,
+                            name: octets(b""),
+                            authentication: AuthenticationChoice::Sasl(SaslCredentials {
+                                mechanism: octets(b"EXTERNAL"),
+                                credentials: None,
+                            }),
+                        }),
+                    )
+                },
+            ),
+            (
+                "ldap-bind-response.der",
+                message(
+                    1,
+                    ProtocolOp::BindResponse(BindResponse {
+                        result_code: ResultCode::Success,
+                        matched_dn: octets(b""),
+                        diagnostic_message: octets(b""),
+                        referral: None,
+                        server_sasl_creds: Some(octets(&[1, 2])),
+                    }),
+                ),
+            ),
+            (
+                "ldap-search-request.der",
+                message(
+                    3,
+                    ProtocolOp::SearchRequest(SearchRequest {
+                        base_object: octets(b"dc=example,dc=com"),
+                        scope: Scope::WholeSubtree,
+                        deref_aliases: DerefAliases::Never,
+                        size_limit: 500,
+                        time_limit: 30,
+                        types_only: false,
+                        filter: Filter::And(filters(vec![
+                            Filter::EqualityMatch(assertion(b"objectClass", b"person")),
+                            Filter::Or(filters(vec![
+                                Filter::Substrings(SubstringFilter {
+                                    attribute_type: octets(b"cn"),
+                                    substrings: vec![
+                                        Substring::Initial(octets(b"Al")),
+                                        Substring::Any(octets(b"i")),
+                                        Substring::Final(octets(b"e")),
+                                    ],
+                                }),
+                                Filter::Present(octets(b"mail")),
+                                Filter::GreaterOrEqual(assertion(b"uidNumber", b"1000")),
+                            ])),
+                        ])),
+                        attributes: vec![octets(b"cn"), octets(b"mail")],
+                    }),
+                ),
+            ),
+            (
+                "ldap-search-result-entry.der",
+                message(
+                    3,
+                    ProtocolOp::SearchResEntry(SearchResultEntry {
+                        object_name: octets(b"cn=Alice,dc=example,dc=com"),
+                        attributes: vec![
+                            PartialAttribute {
+                                attribute_type: octets(b"cn"),
+                                vals: SetOf::try_from(vec![
+                                    octets(b"Alice Liddell"),
+                                    octets(b"Alice"),
+                                ])
+                                .unwrap(),
+                            },
+                            PartialAttribute {
+                                attribute_type: octets(b"mail"),
+                                vals: SetOf::try_from(vec![octets(b"alice@example.com")]).unwrap(),
+                            },
+                        ],
+                    }),
+                ),
+            ),
+            (
+                "ldap-search-result-done.der",
+                message(
+                    3,
+                    ProtocolOp::SearchResDone(SearchResultDone {
+                        result_code: ResultCode::NoSuchObject,
+                        matched_dn: octets(b"dc=example,dc=com"),
+                        diagnostic_message: octets(b"no such object"),
+                        referral: Some(vec![octets(b"ldap://other.example.com/")]),
+                    }),
+                ),
+            ),
+            (
+                "ldap-unbind-request.der",
+                message(4, ProtocolOp::UnbindRequest(Null)),
+            ),
+            (
+                "ldap-del-request.der",
+                message(
+                    5,
+                    ProtocolOp::DelRequest(octets(b"cn=Bob,dc=example,dc=com")),
+                ),
+            ),
+        ];
+        for (name, expected) in &cases {
+            check(name, &sample(name), expected);
+        }
+    }
+
+    #[test]
+    fn an_operation_is_known_by_its_application_tag() {
+        // BindRequest [APPLICATION 0] retagged as SearchRequest [APPLICATION 3] no longer decodes,
+        // and nor does it as a universal SEQUENCE.
+        let der = sample("ldap-bind-request.der");
+        let op = der.iter().position(|&byte| byte == 0x60).unwrap();
+        for retagged in [0x63, 0x30] {
+            let mut changed = der.clone();
+            changed[op] = retagged;
+            assert!(LdapMessage::from_der(&changed).is_err(), "{retagged:02x}");
+        }
+    }
+}
+
+mod snmp_messages {
+    use super::snmp::*;
+    use super::*;
+
+    fn bind(name: &str, value: Value<'static>) -> VarBind<'static> {
+        VarBind {
+            name: oid(name),
+            value,
+        }
+    }
+
+    fn pdu(request_id: i32, variable_bindings: Vec<VarBind<'static>>) -> Pdu<'static> {
+        Pdu {
+            request_id,
+            error_status: ErrorStatus::NoError,
+            error_index: 0,
+            variable_bindings,
+        }
+    }
+
+    fn message(community: &'static [u8], data: Pdus<'static>) -> Message<'static> {
+        Message {
+            version: 1,
+            community: octets(community),
+            data,
+        }
+    }
+
+    #[test]
+    fn requests_and_responses_of_pyasn1_round_trip() {
+        let unspecified = |name| bind(name, Value::Unspecified(Null));
+        let cases: Vec<(&str, Message<'static>)> = vec![
+            (
+                "snmp-get-request.der",
+                message(
+                    b"public",
+                    Pdus::GetRequest(pdu(
+                        1_414_684_022,
+                        vec![
+                            unspecified("1.3.6.1.2.1.1.1.0"),
+                            unspecified("1.3.6.1.2.1.1.3.0"),
+                        ],
+                    )),
+                ),
+            ),
+            (
+                "snmp-response.der",
+                message(
+                    b"public",
+                    Pdus::Response(pdu(
+                        -1_414_684_022,
+                        vec![
+                            bind(
+                                "1.3.6.1.2.1.1.1.0",
+                                Value::String(octets(b"Linux router 6.1")),
+                            ),
+                            bind(
+                                "1.3.6.1.2.1.1.2.0",
+                                Value::ObjectId(oid("1.3.6.1.4.1.8072.3.2.10")),
+                            ),
+                            bind("1.3.6.1.2.1.1.3.0", Value::TimeTicks(u32::MAX)),
+                            bind("1.3.6.1.2.1.2.2.1.10.1", Value::Counter32(3_000_000_000)),
+                            bind("1.3.6.1.2.1.2.2.1.5.1", Value::Unsigned32(1_000_000_000)),
+                            bind(
+                                "1.3.6.1.2.1.4.20.1.1.10.0.0.1",
+                                Value::IpAddress(octets(&[10, 0, 0, 1])),
+                            ),
+                            bind("1.3.6.1.2.1.31.1.1.1.6.1", Value::Counter64(u64::MAX)),
+                            bind("1.3.6.1.2.1.1.7.0", Value::Integer(72)),
+                            bind(
+                                "1.3.6.1.4.1.2021.10.1.6.1",
+                                Value::Opaque(octets(&[0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00])),
+                            ),
+                            bind("1.3.6.1.2.1.1.9.0", Value::NoSuchObject(Null)),
+                            bind("1.3.6.1.2.1.1.9.1", Value::NoSuchInstance(Null)),
+                            bind("1.3.6.1.2.1.1.9.2", Value::EndOfMibView(Null)),
+                        ],
+                    )),
+                ),
+            ),
+            (
+                "snmp-get-bulk-request.der",
+                message(
+                    b"private",
+                    Pdus::GetBulkRequest(BulkPdu {
+                        request_id: 7,
+                        non_repeaters: 1,
+                        max_repetitions: 10,
+                        variable_bindings: vec![
+                            unspecified("1.3.6.1.2.1.1.3.0"),
+                            unspecified("1.3.6.1.2.1.2.2.1.2"),
+                        ],
+                    }),
+                ),
+            ),
+            (
+                "snmp-set-request.der",
+                message(
+                    b"private",
+                    Pdus::SetRequest(pdu(
+                        8,
+                        vec![bind(
+                            "1.3.6.1.2.1.1.6.0",
+                            Value::String(octets(b"Server room 2")),
+                        )],
+                    )),
+                ),
+            ),
+        ];
+        for (name, expected) in &cases {
+            check(name, &sample(name), expected);
+        }
+    }
+
+    #[test]
+    fn application_types_keep_apart_from_universal_ones() {
+        // Counter32 3000000000 as [APPLICATION 1], then with the INTEGER tag: only the first is
+        // a Counter32, and an INTEGER that large does not fit the `Integer` alternative.
+        let cases: [(&[u8], Option<Value>); 2] = [
+            (
+                &[0x41, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00],
+                Some(Value::Counter32(3_000_000_000)),
+            ),
+            (&[0x02, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00], None),
+        ];
+        for (der, expected) in cases {
+            assert_eq!(Value::from_der(der).ok(), expected, "{der:02x?}");
+        }
+    }
+}
