@@ -45,12 +45,14 @@
 //!
 //! | Key | Where | Values | Meaning | Needs of the field's type `T` |
 //! |---|---|---|---|---|
-//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of context-specific fields; on the type it is the module's default (explicit when not given) | nothing more |
-//! | `context_specific` | field or variant | `"0"` to `"30"` | the field is tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
+//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of tagged fields; on the type it is the module's default (explicit when not given), which also applies the type's own tag | nothing more |
+//! | `context_specific` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
+//! | `application` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
+//! | `private` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A `context_specific` field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
 //! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
-//! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
+//! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
 //! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
 //!
@@ -61,8 +63,11 @@
 //! can make that recursion go. Generic parameters and where clauses are carried over to the impls
 //! as written, without added bounds: a bound that a field needs is written on the type.
 //!
-//! On a type, `Sequence`, `Choice` and `ValueOrd` accept `tag_mode` alone. `Enumerated` reads the
-//! type-level `type` and the `#[repr]`; it accepts no `asn1` attribute on its variants.
+//! A field, a variant or a struct takes at most one of `context_specific`, `application` and
+//! `private`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
+//! (so that both derive on one type) and `tag_mode` alone on an enum, and `Choice` `tag_mode`
+//! alone: a CHOICE has no tag of its own. `Enumerated` reads the type-level `type` and the
+//! `#[repr]`; it accepts no `asn1` attribute on its variants.
 //!
 //! ## `context_specific` and `tag_mode`
 //!
@@ -194,6 +199,114 @@
 //! assert_eq!(stamp.to_der().unwrap(), der);
 //! ```
 //!
+//! The five string types after `UTF8String` check their character sets both ways: a value
+//! outside the set is an error when building the runtime type, as when decoding. `BMPString`
+//! (UCS-2) and `UniversalString` (UCS-4) are not UTF-8 on the wire, so their runtime types,
+//! `quarn::asn1::BmpString` and `quarn::asn1::UniversalString`, own a `String` and convert to
+//! `String` fields; `GeneralString` is taken as IA5 text, which is how Kerberos uses it.
+//!
+//! ```
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Choice;
+//!
+//! /// X.509's `DisplayText ::= CHOICE { visibleString VisibleString (SIZE (1..200)),
+//! /// bmpString BMPString (SIZE (1..200)), utf8String UTF8String (SIZE (1..200)) }`, in part.
+//! #[derive(Choice, Debug, PartialEq)]
+//! enum DisplayText {
+//!     #[asn1(type = "VisibleString")]
+//!     Visible(String),
+//!     #[asn1(type = "BMPString")]
+//!     Bmp(String),
+//! }
+//!
+//! let bmp = DisplayText::Bmp("Ω".to_owned());
+//! assert_eq!(bmp.to_der().unwrap(), [0x1e, 0x02, 0x03, 0xa9]);
+//! assert_eq!(DisplayText::from_der(&[0x1e, 0x02, 0x03, 0xa9]).unwrap(), bmp);
+//! // A control character is not in VisibleString.
+//! assert!(DisplayText::Visible("\n".to_owned()).to_der().is_err());
+//! ```
+//!
+//! ## `application`, `private` and tag numbers
+//!
+//! `application = "n"` and `private = "n"` tag a field or variant `[APPLICATION n]` or
+//! `[PRIVATE n]`, exactly as `context_specific = "n"` tags it `[n]`: with `tag_mode`,
+//! `optional`, `default` and `type` alike. Numbers above 30 are written in the high-tag-number
+//! form, and the runtime reads them in that form only, in the fewest octets.
+//!
+//! ```
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Choice;
+//!
+//! /// SNMP's `ApplicationSyntax`, in part: `Counter32 ::= [APPLICATION 1] IMPLICIT INTEGER` and
+//! /// `TimeTicks ::= [APPLICATION 3] IMPLICIT INTEGER`.
+//! #[derive(Choice, Debug, PartialEq)]
+//! #[asn1(tag_mode = "IMPLICIT")]
+//! enum ApplicationSyntax {
+//!     #[asn1(application = "1")]
+//!     Counter32(u32),
+//!     #[asn1(application = "3")]
+//!     TimeTicks(u32),
+//!     #[asn1(private = "1000")]
+//!     Vendor(u32),
+//! }
+//!
+//! assert_eq!(ApplicationSyntax::TimeTicks(100).to_der().unwrap(), [0x43, 0x01, 0x64]);
+//! let der = [0xdf, 0x87, 0x68, 0x01, 0x07];
+//! assert_eq!(ApplicationSyntax::from_der(&der).unwrap(), ApplicationSyntax::Vendor(7));
+//! ```
+//!
+//! ## A tag on the `Sequence` itself
+//!
+//! `#[asn1(application = "n")]` (or `private`, or `context_specific`) on the struct gives the
+//! SEQUENCE type a tag of its own, which becomes its `FixedTag`, so the type carries it wherever
+//! it stands: at the top level, as a field, as a `Choice` alternative without attributes, in a
+//! `Vec` or `SetOf`. The type's `tag_mode` decides how: `IMPLICIT` replaces the SEQUENCE tag
+//! (LDAP's `BindRequest ::= [APPLICATION 0] SEQUENCE` in an `IMPLICIT TAGS` module); `EXPLICIT`,
+//! the default, wraps the whole SEQUENCE (Kerberos' `Ticket ::= [APPLICATION 1] SEQUENCE` in an
+//! `EXPLICIT TAGS` module). The fields keep the same `tag_mode` as their default.
+//!
+//! ```
+//! use quarn::asn1::OctetStringRef;
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::{Choice, Sequence};
+//!
+//! /// `BindRequest ::= [APPLICATION 0] SEQUENCE { version INTEGER, name LDAPDN,
+//! /// authentication CHOICE { simple [0] OCTET STRING } }`, IMPLICIT TAGS.
+//! #[derive(Sequence, Debug, PartialEq)]
+//! #[asn1(application = "0", tag_mode = "IMPLICIT")]
+//! struct BindRequest<'a> {
+//!     version: u8,
+//!     name: OctetStringRef<'a>,
+//!     #[asn1(context_specific = "0")]
+//!     simple: OctetStringRef<'a>,
+//! }
+//!
+//! /// `Ticket ::= [APPLICATION 1] SEQUENCE { tkt-vno [0] INTEGER }`, EXPLICIT TAGS.
+//! #[derive(Sequence, Debug, PartialEq)]
+//! #[asn1(application = "1")]
+//! struct Ticket {
+//!     #[asn1(context_specific = "0")]
+//!     tkt_vno: u8,
+//! }
+//!
+//! /// The two are told apart by their own tags.
+//! #[derive(Choice, Debug, PartialEq)]
+//! enum Message<'a> {
+//!     Bind(BindRequest<'a>),
+//!     Ticket(Ticket),
+//! }
+//!
+//! let bind = [0x60, 0x0a, 0x02, 0x01, 0x03, 0x04, 0x01, b'x', 0x80, 0x02, b'p', b'w'];
+//! let Message::Bind(request) = Message::from_der(&bind).unwrap() else { panic!() };
+//! assert_eq!(request.simple.as_bytes(), b"pw");
+//! let ticket = [0x61, 0x07, 0x30, 0x05, 0xa0, 0x03, 0x02, 0x01, 0x05];
+//! assert_eq!(Message::from_der(&ticket).unwrap(), Message::Ticket(Ticket { tkt_vno: 5 }));
+//! assert_eq!(Ticket { tkt_vno: 5 }.to_der().unwrap(), ticket);
+//! ```
+//!
+//! The examples `kerberos`, `ldap` and `snmp` in this repository write larger parts of those
+//! protocols this way.
+//!
 //! ## `constructed`
 //!
 //! Accepted and checked like every key, and otherwise without effect. The form of a tag is
@@ -220,8 +333,8 @@ use proc_macro::TokenStream;
 /// Decoding peeks at the next tag and decodes the variant that has it; encoding writes the value
 /// held, under the variant's tag. A variant's tag comes from its `asn1` attribute:
 ///
-/// - `context_specific = "n"`: `[n]`, explicit or implicit as `tag_mode` says (the variant's own,
-///   else the enum's). An explicit tag is constructed; an implicit one has the form of the inner
+/// - `context_specific = "n"`, `application = "n"` or `private = "n"`: `[n]`, `[APPLICATION n]`
+///   or `[PRIVATE n]`, explicit or implicit as `tag_mode` says (the variant's own, else the enum's). An explicit tag is constructed; an implicit one has the form of the inner
 ///   type's own tag, and the variant decodes from that form only. With `type` as well, the value is
 ///   converted to that ASN.1 type and then tagged.
 /// - `type = "..."`: the universal tag of that ASN.1 type; the value converts to and from the
@@ -234,11 +347,11 @@ use proc_macro::TokenStream;
 ///   `quarn::Choice`, `quarn::EncodeValue` and `quarn::Tagged`. Types are told apart by the last
 ///   segment of the path, so a type of your own named like one of the runtime's is taken for it.
 ///
-/// An implicit tagging mode needs `context_specific` on every variant (a `CHOICE` itself cannot
-/// be tagged implicitly); `extensible` is not allowed. Two variants with the same
-/// `context_specific` number are a compile error, as no decoder could tell them apart; tags that
-/// come from the inner types are not checked. The enum's generics and where clause are carried
-/// over to the impls; its first lifetime parameter, if any, is the lifetime of the decoded input.
+/// An implicit tagging mode needs a tag key on every variant (a `CHOICE` itself cannot be tagged
+/// implicitly); `extensible` is not allowed, and so is a tag on the enum itself. Two variants with
+/// the same tag are a compile error, as no decoder could tell them apart; tags that come from the
+/// inner types are not checked. The enum's generics and where clause are carried over to the
+/// impls; its first lifetime parameter, if any, is the lifetime of the decoded input.
 ///
 /// ```
 /// use quarn::asn1::{GeneralizedTime, Ia5StringRef, UtcTime};
@@ -355,12 +468,14 @@ pub fn derive_enumerated(input: TokenStream) -> TokenStream {
 /// The fields are the components, in declaration order. Each field's type must decode and encode
 /// itself (`quarn::Decode`, `quarn::Encode`), or be converted through the ASN.1 type that its
 /// `type` entry names. The fields' `asn1` entries say how each is tagged and whether it may be
-/// absent: `context_specific`, `tag_mode`, `optional`, `default`, `extensible`, `type` (see the
-/// crate documentation). A field that may be absent (`optional`, `default`, or an `Option`) needs a
-/// `context_specific` number that no field after it uses up to the next required field, or a
-/// decoder could not tell which one it meets; the derive rejects such a clash where it sees both
-/// numbers. The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of its
-/// context-specific fields. The struct's first lifetime parameter, if any, is the lifetime of the
+/// absent: `context_specific`, `application`, `private`, `tag_mode`, `optional`, `default`,
+/// `extensible`, `type` (see the crate documentation). A field that may be absent (`optional`,
+/// `default`, or an `Option`) needs a tag that no field after it uses up to the next required
+/// field, or a decoder could not tell which one it meets; the derive rejects such a clash where it
+/// sees both tags. The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of its
+/// tagged fields, and of the struct's own tag: `#[asn1(application = "n")]` (or `private`, or
+/// `context_specific`) on the struct tags the whole SEQUENCE, and that tag becomes the type's
+/// `quarn::FixedTag`. The struct's first lifetime parameter, if any, is the lifetime of the
 /// decoded input, which fields such as `Any<'a>` or `OctetStringRef<'a>` borrow from.
 ///
 /// ```
