@@ -111,11 +111,12 @@ enum Message<'a> {
     Unbind(bool),
 }
 
-/// The tagged types as a field, in SEQUENCE OF and under a field tag of their own.
+/// The tagged types as a field, in SEQUENCE OF, boxed, and under a field tag of their own.
 #[derive(Sequence, Debug, PartialEq)]
 struct Envelope<'a> {
     message: Message<'a>,
     tickets: Vec<Ticket>,
+    boxed: Option<Box<Ticket>>,
     #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
     renamed: Option<Bind<'a>>,
 }
@@ -178,11 +179,12 @@ fn tagged_types_stand_as_variants_elements_and_fields() {
     let envelope = Envelope {
         message: Message::Unbind(true),
         tickets: vec![Ticket { vno: 1 }, Ticket { vno: 2 }],
+        boxed: Some(Box::new(Ticket { vno: 3 })),
         renamed: Some(bind),
     };
     let der = hex(
-        "30 20 45 01 ff 30 12 61 07 30 05 a0 03 02 01 01 61 07 30 05 a0 03 02 01 02 \
-         a3 07 02 01 03 04 02 63 6e",
+        "30 29 45 01 ff 30 12 61 07 30 05 a0 03 02 01 01 61 07 30 05 a0 03 02 01 02 \
+         61 07 30 05 a0 03 02 01 03 a3 07 02 01 03 04 02 63 6e",
     );
     assert_round_trip(&der, &envelope);
 }

@@ -12,7 +12,9 @@
 use alloc::boxed::Box;
 use core::cmp::Ordering;
 
-use crate::{DecodeValue, EncodeValue, Header, Length, Reader, Result, Sequence, ValueOrd, Writer};
+use crate::{
+    DecodeValue, EncodeValue, Header, Length, Reader, Result, Sequence, Tag, ValueOrd, Writer,
+};
 
 impl<'a, T: DecodeValue<'a>> DecodeValue<'a> for Box<T> {
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
@@ -30,7 +32,10 @@ impl<T: EncodeValue + ?Sized> EncodeValue for Box<T> {
     }
 }
 
-impl<'a, T: Sequence<'a>> Sequence<'a> for Box<T> {}
+/// The box keeps the tag of what it holds, also a tag that the type carries itself.
+impl<'a, T: Sequence<'a>> Sequence<'a> for Box<T> {
+    const TYPE_TAG: Tag = T::TYPE_TAG;
+}
 
 impl<T: ValueOrd + ?Sized> ValueOrd for Box<T> {
     fn value_cmp(&self, other: &Self) -> Result<Ordering> {
