@@ -348,6 +348,16 @@ fn errors_print_as_the_compiler_prints_them() {
   | |_____^
 ",
         ),
+        // Placed at the call site, which is the derive's path in the list.
+        (
+            "#[derive(Clone, Choice)]\n#[asn1(tag_mode = \"IMPLICIT\")]\nenum C {\n    A(u8),\n}\n",
+            "error: implicit tagging requires a `tag_number`
+ --> <stdin>:1:17
+  |
+1 | #[derive(Clone, Choice)]
+  |                 ^^^^^^
+",
+        ),
         (
             "#[derive(Sequence)]\nstruct S { a: (u8 }\n",
             "error: mismatched closing delimiter: `}`
@@ -412,4 +422,28 @@ fn types_and_derives_can_be_picked() {
         String::from_utf8_lossy(&output.stderr),
         "error: no struct or enum `C` with a quarn derive in <stdin>\n"
     );
+}
+
+#[test]
+fn every_prefix_of_a_source_file_gives_output_or_errors() {
+    let source = std::fs::read_to_string(root().join("examples/pkix/x509.rs")).unwrap();
+    let cuts = (0..source.len())
+        .step_by(37)
+        .filter(|&at| source.is_char_boundary(at));
+    for at in cuts {
+        let output = viewer(&["--no-rustfmt", "-"], &source[..at]);
+        let stderr = String::from_utf8_lossy(&output.stderr);
+        match output.status.code() {
+            Some(0) => assert_eq!(stderr, "", "cut at {at}"),
+            Some(1) => {
+                let faults = ["internal error", "the core failed", "malformed answer"];
+                assert!(stderr.starts_with("error: "), "cut at {at}: {stderr}");
+                assert!(
+                    !faults.iter().any(|f| stderr.contains(f)),
+                    "cut at {at}: {stderr}"
+                );
+            }
+            status => panic!("cut at {at}: status {status:?}, {stderr}"),
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "tool/expand_file.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "lib.h"
 #include "tool/rust_layout.h"
@@ -34,14 +35,17 @@ void put_request(std::string& out, char kind, const DeriveRequest& request) {
 
 std::string expand_file(std::string_view source) {
   std::string out;
+  auto file_not_read = [&out](ByteRange range, std::string_view message) {
+    out += 'X';
+    put_range(out, range);
+    put_string(out, message);
+    return out;
+  };
+  // Every offset in the answer must fit its 32 bits.
+  if (source.size() > std::numeric_limits<std::uint32_t>::max()) return file_not_read({}, "this file is too large");
   FileSpans spans;
   auto file = lex(source, spans);
-  if (!file.ok()) {
-    out += 'X';
-    put_range(out, spans.bytes_of(file.error().span));
-    put_string(out, file.error().message);
-    return out;
-  }
+  if (!file.ok()) return file_not_read(spans.bytes_of(file.error().span), file.error().message);
   for (const DeriveRequest& request : find_derive_requests(file.value(), spans)) {
     spans.set_call_site(request.call_site);
     auto output = expand(request.derive, request.item);
