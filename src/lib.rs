@@ -320,6 +320,10 @@
 //!
 //! The work happens in a C++ core; this crate registers the derives and carries the compiler's
 //! tokens to the core and back (see `bridge`).
+//!
+//! To read what the derives write for your types, on stable Rust, run this package's
+//! `quarn-expand` binary on a source file (`quarn-expand src/types.rs [TYPE...]`): it runs the same
+//! core over the file and prints each type's impls, or the errors as the compiler would.
 
 extern crate proc_macro;
 

@@ -15,6 +15,13 @@ bool is_attribute_at(const TokenStream& stream, std::size_t i) {
   return i + 1 < stream.size() && stream[i].is_punct('#') && stream[i + 1].is_group(Delimiter::Bracket);
 }
 
+// `macro_rules! name { ... }`: an item in its body is a template with `$` holes, expanded only
+// where the macro is used.
+bool is_macro_definition_at(const TokenStream& stream, std::size_t i) {
+  return i + 3 < stream.size() && stream[i].is_ident("macro_rules") && stream[i + 1].is_punct('!') &&
+         stream[i + 2].is_ident() && stream[i + 3].is_group();
+}
+
 std::optional<Derive> derive_named(std::string_view name) {
   if (name == "Choice") return Derive::Choice;
   if (name == "Enumerated") return Derive::Enumerated;
@@ -98,12 +105,14 @@ class Finder {
   void search(const TokenStream& stream) {
     std::size_t i = 0;
     while (i < stream.size()) {
-      if (!is_attribute_at(stream, i)) {
+      if (is_macro_definition_at(stream, i)) {
+        i += 4;
+      } else if (is_attribute_at(stream, i)) {
+        i = read_attributed(stream, i);
+      } else {
         if (stream[i].is_group(Delimiter::Brace)) search(stream[i].stream);
         ++i;
-        continue;
       }
-      i = read_attributed(stream, i);
     }
   }
 

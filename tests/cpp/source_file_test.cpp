@@ -72,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mod m { fn f() { #[derive(ValueOrd)] pub(crate) union U { a: u8 } } }",
              {{"ValueOrd U @ ValueOrd", "pub(crate) union U { a: u8 }"}}},
         // Attributes on other items, derives of other names, and inner attributes find nothing.
-        Case{"#![derive(Sequence)]\n#[derive(Sequence)] fn f() {}\n#[derive(Clone)] struct S;\n#[test] fn t() {}",
-             {}}));
+        Case{"#![derive(Sequence)]\n#[derive(Sequence)] fn f() {}\n#[derive(Clone)] struct S;\n#[test] fn t() {}", {}},
+        // A macro's body is searched where the macro is used, not where it is defined.
+        Case{"macro_rules! m { ($t:ty) => { #[derive(Sequence)] struct S { a: $t } } }", {}}));
 
 }  // namespace
 }  // namespace qd::test
