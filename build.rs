@@ -17,6 +17,7 @@ use std::thread;
 
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
+const WIRE_DEF: &str = "core/bridge/wire.def";
 // Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
 // without expanding faster. MSVC gets its own moderate level, /O1.
 const OPT_LEVEL: &str = "-O1";
@@ -27,6 +28,8 @@ fn main() {
         println!("cargo:rerun-if-env-changed={var}");
     }
     let toolchain = Toolchain::from_env();
+
+    write_wire_codes(&out_dir);
 
     let mut sources = Vec::new();
     collect_files(Path::new(CORE_DIR), &mut sources);
@@ -269,6 +272,46 @@ fn concat_os(prefix: &str, path: &Path) -> std::ffi::OsString {
     let mut joined = std::ffi::OsString::from(prefix);
     joined.push(path);
     joined
+}
+
+/// Gives the Rust side the codes of the wire form from the file the core includes:
+/// `QD_WIRE_TAG(GroupOpen, '(')` becomes `pub const TAG_GROUP_OPEN: u8 = b'(';`.
+fn write_wire_codes(out_dir: &Path) {
+    println!("cargo:rerun-if-changed={WIRE_DEF}");
+    let def = fs::read_to_string(WIRE_DEF).expect("read the wire form");
+    let mut rust = String::new();
+    for line in def.lines() {
+        let Some((kind, entry)) = line
+            .strip_prefix("QD_WIRE_")
+            .and_then(|rest| rest.strip_suffix(')'))
+            .and_then(|rest| rest.split_once('('))
+        else {
+            continue;
+        };
+        let (name, value) = entry
+            .split_once(", ")
+            .expect("a wire entry is (name, value)");
+        let ty = match kind {
+            "TAG" | "DELIMITER" | "STATUS" => "u8",
+            "DERIVE" => "u32",
+            "SET" => "&str",
+            _ => panic!("unknown kind of wire entry: {line}"),
+        };
+        let value = if value.starts_with('\'') {
+            format!("b{value}")
+        } else {
+            value.to_owned()
+        };
+        let mut constant = String::new();
+        for (i, c) in name.char_indices() {
+            if c.is_ascii_uppercase() && i > 0 {
+                constant.push('_');
+            }
+            constant.push(c.to_ascii_uppercase());
+        }
+        rust += &format!("pub const {kind}_{constant}: {ty} = {value};\n");
+    }
+    fs::write(out_dir.join("wire.rs"), rust).expect("write the wire codes");
 }
 
 fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {

@@ -3,25 +3,30 @@
 //! Tokens travel as a compact byte form, each token carrying a handle into a span table that stays
 //! here (handle 0 is the call site):
 //!
-//! - `I` span:u32 raw:u8 len:u32 bytes: an identifier
-//! - `P` span:u32 char:u8 joint:u8: a punctuation character
-//! - `L` span:u32 len:u32 bytes: a literal, as written
-//! - `(` delimiter:u8 span:u32 open:u32 close:u32: a group opens (0 `()`, 1 `{}`, 2 `[]`, 3 none)
-//! - `)`: the group closes
+//! - `TAG_IDENT` span:u32 raw:u8 len:u32 bytes: an identifier
+//! - `TAG_PUNCT` span:u32 char:u8 joint:u8: a punctuation character
+//! - `TAG_LITERAL` span:u32 len:u32 bytes: a literal, as written
+//! - `TAG_GROUP_OPEN` delimiter:u8 span:u32 open:u32 close:u32: a group opens
+//! - `TAG_GROUP_CLOSE`: the group closes
 //!
-//! The core answers with a status byte (0: tokens follow; anything else: the core failed) and
-//! tokens in the same form. Whatever comes back is checked before it is rebuilt.
+//! The core answers with a status byte (`STATUS_TOKENS_FOLLOW`; anything else: the core failed)
+//! and tokens in the same form. Whatever comes back is checked before it is rebuilt. The codes
+//! come from `core/bridge/wire.def`, which the core reads too.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;
 
+mod wire {
+    include!(concat!(env!("OUT_DIR"), "/wire.rs"));
+}
+
 #[derive(Clone, Copy)]
 #[repr(u32)]
 pub enum Derive {
-    Choice = 0,
-    Enumerated = 1,
-    Sequence = 2,
-    ValueOrd = 3,
+    Choice = wire::DERIVE_CHOICE,
+    Enumerated = wire::DERIVE_ENUMERATED,
+    Sequence = wire::DERIVE_SEQUENCE,
+    ValueOrd = wire::DERIVE_VALUE_ORD,
 }
 
 #[repr(C)]
@@ -68,7 +73,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     // SAFETY: `wire` outlives the call; the core reads `len` bytes from it and keeps no pointer.
     let answer = Answer(unsafe { quarn_derive_expand(derive as u32, wire.as_ptr(), wire.len()) });
     match answer.bytes().split_first() {
-        Some((0, tokens)) => match decode(tokens, &spans) {
+        Some((&wire::STATUS_TOKENS_FOLLOW, tokens)) => match decode(tokens, &spans) {
             Ok(stream) => stream,
             Err(fault) => internal_error(&format!("malformed answer from the core ({fault})")),
         },
@@ -83,7 +88,7 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
         let Some(tree) = top.next() else {
             stack.pop();
             if !stack.is_empty() {
-                out.push(b')');
+                out.push(wire::TAG_GROUP_CLOSE);
             }
             continue;
         };
@@ -94,13 +99,13 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
                     Some(name) => (1, name.to_owned()),
                     None => (0, text),
                 };
-                out.push(b'I');
+                out.push(wire::TAG_IDENT);
                 push_span(ident.span(), spans, out);
                 out.push(raw);
                 push_bytes(name.as_bytes(), out);
             }
             TokenTree::Punct(punct) => {
-                out.push(b'P');
+                out.push(wire::TAG_PUNCT);
                 push_span(punct.span(), spans, out);
                 let mut utf8 = [0u8; 4];
                 let ch = punct.as_char().encode_utf8(&mut utf8);
@@ -108,17 +113,17 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
                 out.push(u8::from(punct.spacing() == Spacing::Joint));
             }
             TokenTree::Literal(literal) => {
-                out.push(b'L');
+                out.push(wire::TAG_LITERAL);
                 push_span(literal.span(), spans, out);
                 push_bytes(literal.to_string().as_bytes(), out);
             }
             TokenTree::Group(group) => {
-                out.push(b'(');
+                out.push(wire::TAG_GROUP_OPEN);
                 out.push(match group.delimiter() {
-                    Delimiter::Parenthesis => 0,
-                    Delimiter::Brace => 1,
-                    Delimiter::Bracket => 2,
-                    Delimiter::None => 3,
+                    Delimiter::Parenthesis => wire::DELIMITER_PARENTHESIS,
+                    Delimiter::Brace => wire::DELIMITER_BRACE,
+                    Delimiter::Bracket => wire::DELIMITER_BRACKET,
+                    Delimiter::None => wire::DELIMITER_NONE,
                 });
                 push_span(group.span(), spans, out);
                 push_span(group.span_open(), spans, out);
@@ -196,13 +201,13 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
     let mut top: Vec<TokenTree> = Vec::new();
     while !reader.bytes.is_empty() {
         let tree = match reader.u8()? {
-            b'I' => {
+            wire::TAG_IDENT => {
                 let span = reader.span()?;
                 let raw = reader.u8()? != 0;
                 let name = reader.text()?;
                 TokenTree::Ident(make_ident(name, raw, span)?)
             }
-            b'P' => {
+            wire::TAG_PUNCT => {
                 let span = reader.span()?;
                 let ch = char::from(reader.u8()?);
                 let spacing = if reader.u8()? != 0 {
@@ -210,26 +215,26 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
                 } else {
                     Spacing::Alone
                 };
-                if !"=<>!~+-*/%^&|@.,;:#$?'".contains(ch) {
+                if !wire::SET_PUNCTUATION.contains(ch) {
                     return Err("invalid punctuation");
                 }
                 let mut punct = Punct::new(ch, spacing);
                 punct.set_span(span);
                 TokenTree::Punct(punct)
             }
-            b'L' => {
+            wire::TAG_LITERAL => {
                 let span = reader.span()?;
                 let text = reader.text()?;
                 let mut literal = Literal::from_str(text).map_err(|_| "invalid literal")?;
                 literal.set_span(span);
                 TokenTree::Literal(literal)
             }
-            b'(' => {
+            wire::TAG_GROUP_OPEN => {
                 let delimiter = match reader.u8()? {
-                    0 => Delimiter::Parenthesis,
-                    1 => Delimiter::Brace,
-                    2 => Delimiter::Bracket,
-                    3 => Delimiter::None,
+                    wire::DELIMITER_PARENTHESIS => Delimiter::Parenthesis,
+                    wire::DELIMITER_BRACE => Delimiter::Brace,
+                    wire::DELIMITER_BRACKET => Delimiter::Bracket,
+                    wire::DELIMITER_NONE => Delimiter::None,
                     _ => return Err("invalid delimiter"),
                 };
                 let span = reader.span()?;
@@ -242,7 +247,7 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
                 });
                 continue;
             }
-            b')' => {
+            wire::TAG_GROUP_CLOSE => {
                 let open = stack.pop().ok_or("unbalanced group")?;
                 let inner = std::mem::replace(&mut top, open.tokens);
                 let mut group = Group::new(open.delimiter, inner.into_iter().collect());
@@ -266,7 +271,10 @@ fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> 
         return Err("invalid identifier");
     }
     if raw {
-        if matches!(name, "_" | "crate" | "self" | "super" | "Self") {
+        if wire::SET_NOT_RAW
+            .split(' ')
+            .any(|reserved| reserved == name)
+        {
             return Err("invalid raw identifier");
         }
         Ok(Ident::new_raw(name, span))

@@ -19,21 +19,19 @@ struct CoreBuffer {
   std::size_t len;
 };
 
-// The status byte before the answer (tokens or records); an empty answer means the core failed outright.
-constexpr char kTokensFollow = 0;
-
 bool derive_from_index(std::uint32_t index, qd::Derive& derive) {
-  switch (index) {
-    case 0: derive = qd::Derive::Choice; return true;
-    case 1: derive = qd::Derive::Enumerated; return true;
-    case 2: derive = qd::Derive::Sequence; return true;
-    case 3: derive = qd::Derive::ValueOrd; return true;
-    default: return false;
+#define QD_WIRE_DERIVE(name, value) \
+  if (index == (value)) {           \
+    derive = qd::Derive::name;      \
+    return true;                    \
   }
+#include "bridge/wire.def"
+  return false;
 }
 
 std::string answer(std::uint32_t derive_index, const std::uint8_t* input, std::size_t len) {
-  std::string out(1, kTokensFollow);
+  // The status byte before the tokens; an empty answer means the core failed outright.
+  std::string out(1, qd::wire::kStatusTokensFollow);
   qd::Derive derive{};
   if (!derive_from_index(derive_index, derive)) {
     qd::encode_wire(qd::compile_error(qd::error_at_call_site("internal error: unknown derive")), out);
@@ -58,7 +56,7 @@ extern "C" CoreBuffer quarn_derive_expand(std::uint32_t derive, const std::uint8
     return to_buffer(answer(derive, input, len));
   } catch (const std::exception& e) {
     try {
-      std::string out(1, kTokensFollow);
+      std::string out(1, qd::wire::kStatusTokensFollow);
       qd::encode_wire(qd::compile_error(qd::error_at_call_site(std::string("internal error: ") + e.what())), out);
       return to_buffer(out);
     } catch (...) {
@@ -71,7 +69,7 @@ extern "C" CoreBuffer quarn_derive_expand(std::uint32_t derive, const std::uint8
 // The status byte, then the records; an empty answer when the core failed outright.
 extern "C" CoreBuffer quarn_derive_expand_file(const std::uint8_t* source, std::size_t len) noexcept {
   try {
-    std::string out(1, kTokensFollow);
+    std::string out(1, qd::wire::kStatusTokensFollow);
     out += qd::expand_file(std::string_view(reinterpret_cast<const char*>(source), len));
     return to_buffer(out);
   } catch (...) {

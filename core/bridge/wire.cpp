@@ -1,5 +1,7 @@
 #include "bridge/wire.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qd {
@@ -38,27 +40,57 @@ class WireReader {
 
 Error malformed() { return error_at_call_site("internal error: malformed token input"); }
 
+std::optional<Delimiter> delimiter_of(std::uint8_t code) {
+#define QD_WIRE_DELIMITER(name, value) \
+  if (code == (value)) return Delimiter::name;
+#include "bridge/wire.def"
+  return std::nullopt;
+}
+
+char code_of(Delimiter delimiter) {
+#define QD_WIRE_DELIMITER(name, value) \
+  if (delimiter == Delimiter::name) return value;
+#include "bridge/wire.def"
+  return 0;
+}
+
+bool is_punctuation(std::uint8_t c) {
+  return c != 0 && wire::kPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool may_be_raw(std::string_view name) {
+  for (std::size_t at = 0; at <= wire::kNotRaw.size();) {
+    const std::size_t end = std::min(wire::kNotRaw.find(' ', at), wire::kNotRaw.size());
+    if (wire::kNotRaw.substr(at, end - at) == name) return false;
+    at = end + 1;
+  }
+  return true;
+}
+
 bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
   std::uint8_t byte = 0;
   switch (tag) {
-    case 'I':
+    case wire::kTagIdent:
       token.kind = TokenKind::Ident;
       if (!in.u32(token.span) || !in.u8(byte) || !in.text(token.text)) return false;
       token.raw = byte != 0;
-      return true;
-    case 'P':
+      return !token.raw || may_be_raw(token.text);
+    case wire::kTagPunct:
       token.kind = TokenKind::Punct;
-      if (!in.u32(token.span) || !in.u8(byte)) return false;
+      if (!in.u32(token.span) || !in.u8(byte) || !is_punctuation(byte)) return false;
       token.text.assign(1, static_cast<char>(byte));
       if (!in.u8(byte)) return false;
       token.spacing = byte != 0 ? Spacing::Joint : Spacing::Alone;
       return true;
-    case 'L': token.kind = TokenKind::Literal; return in.u32(token.span) && in.text(token.text);
-    case '(':
+    case wire::kTagLiteral: token.kind = TokenKind::Literal; return in.u32(token.span) && in.text(token.text);
+    case wire::kTagGroupOpen: {
       token.kind = TokenKind::Group;
-      if (!in.u8(byte) || byte > 3) return false;
-      token.delimiter = static_cast<Delimiter>(byte);
+      if (!in.u8(byte)) return false;
+      const std::optional<Delimiter> delimiter = delimiter_of(byte);
+      if (!delimiter) return false;
+      token.delimiter = *delimiter;
       return in.u32(token.span) && in.u32(token.open) && in.u32(token.close);
+    }
     default: return false;
   }
 }
@@ -82,7 +114,7 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   while (!in.at_end()) {
     std::uint8_t tag = 0;
     in.u8(tag);
-    if (tag == ')') {
+    if (tag == wire::kTagGroupClose) {
       if (open.empty()) return malformed();
       TokenTree group = std::move(open.back());
       open.pop_back();
@@ -111,30 +143,30 @@ void encode_wire(const TokenStream& tokens, std::string& out) {
   for (const TokenTree& token : tokens) {
     switch (token.kind) {
       case TokenKind::Ident:
-        out.push_back('I');
+        out.push_back(wire::kTagIdent);
         put_u32(token.span, out);
         out.push_back(token.raw ? 1 : 0);
         put_text(token.text, out);
         break;
       case TokenKind::Punct:
-        out.push_back('P');
+        out.push_back(wire::kTagPunct);
         put_u32(token.span, out);
         out.push_back(token.text.empty() ? '?' : token.text[0]);
         out.push_back(token.spacing == Spacing::Joint ? 1 : 0);
         break;
       case TokenKind::Literal:
-        out.push_back('L');
+        out.push_back(wire::kTagLiteral);
         put_u32(token.span, out);
         put_text(token.text, out);
         break;
       case TokenKind::Group:
-        out.push_back('(');
-        out.push_back(static_cast<char>(token.delimiter));
+        out.push_back(wire::kTagGroupOpen);
+        out.push_back(code_of(token.delimiter));
         put_u32(token.span, out);
         put_u32(token.open, out);
         put_u32(token.close, out);
         encode_wire(token.stream, out);
-        out.push_back(')');
+        out.push_back(wire::kTagGroupClose);
         break;
     }
   }

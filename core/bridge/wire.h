@@ -1,10 +1,11 @@
-// The byte form in which tokens cross between the compiler's side and the core.
+// The byte form in which tokens cross between the compiler's side and the core (the codes are in
+// wire.def, which the Rust side reads too):
 //
-//   'I' span:u32 raw:u8 len:u32 bytes      identifier
-//   'P' span:u32 char:u8 joint:u8          punctuation
-//   'L' span:u32 len:u32 bytes             literal, as written
-//   '(' delim:u8 span:u32 open:u32 close:u32  group opens (0 () 1 {} 2 [] 3 none)
-//   ')'                                    group closes
+//   Ident span:u32 raw:u8 len:u32 bytes                identifier
+//   Punct span:u32 char:u8 joint:u8                    punctuation
+//   Literal span:u32 len:u32 bytes                     literal, as written
+//   GroupOpen delimiter:u8 span:u32 open:u32 close:u32 group opens
+//   GroupClose                                         group closes
 //
 // Integers are little-endian; a span is a handle into the table that the compiler's side keeps.
 #pragma once
@@ -12,10 +13,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "syntax/token.h"
 
 namespace qd {
+
+namespace wire {
+#define QD_WIRE_TAG(name, code) inline constexpr char kTag##name = code;
+#define QD_WIRE_STATUS(name, code) inline constexpr char kStatus##name = code;
+#define QD_WIRE_SET(name, text) inline constexpr std::string_view k##name = text;
+#include "bridge/wire.def"
+}  // namespace wire
 
 // The tokens, or an error at the call site for malformed or too deeply nested input.
 Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size);

@@ -35,12 +35,19 @@ TEST(WireTest, MalformedInputIsAnErrorAtTheCallSite) {
       std::string("(\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00", 14),   // open without close
       std::string("(\x07\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00)", 15),  // unknown delimiter
       std::string("Z", 1),
+      std::string("P\x01\x00\x00\x00a\x00", 7),                       // not punctuation
+      std::string("I\x01\x00\x00\x00\x01\x05\x00\x00\x00crate", 15),  // `r#crate`
   };
   for (const std::string& bytes : cases) {
     auto decoded = decode(bytes);
     ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error().message, "internal error: malformed token input");
     EXPECT_EQ(decoded.error().span.first, kCallSite);
+    EXPECT_EQ(decoded.error().span.last, kCallSite);
   }
+  // The same bytes with a name that may be raw, and with punctuation, are read.
+  EXPECT_TRUE(decode(std::string("I\x01\x00\x00\x00\x01\x05\x00\x00\x00match", 15)).ok());
+  EXPECT_TRUE(decode(std::string("P\x01\x00\x00\x00'\x01", 7)).ok());
 }
 
 TEST(WireTest, DeepNestingIsRefusedNotRecursed) {
