@@ -28,7 +28,6 @@ class Asn1Type {
   };
 
   constexpr explicit Asn1Type(Kind kind) : kind_(kind) {}
-  Kind kind() const { return kind_; }
   bool operator==(const Asn1Type&) const = default;
 
   // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.

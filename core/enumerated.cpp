@@ -1,6 +1,7 @@
 #include "enumerated.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "attributes.h"
@@ -11,13 +12,22 @@ namespace qd {
 namespace {
 
 constexpr std::array<std::string_view, 3> kReprTypes = {"u8", "u16", "u32"};
-constexpr std::string_view kReprList = R"(["u8", "u16", "u32"])";
 
 bool is_allowed_repr(const TokenTree& ident) {
   for (std::string_view allowed : kReprTypes) {
     if (ident.is_ident(allowed)) return true;
   }
   return false;
+}
+
+// `["u8", "u16", "u32"]`, as the messages list them.
+std::string repr_list() {
+  std::string list = "[";
+  for (std::string_view allowed : kReprTypes) {
+    if (list.size() > 1) list += ", ";
+    list += "\"" + std::string(allowed) + "\"";
+  }
+  return list + "]";
 }
 
 // The one identifier inside `#[repr(...)]`; the parser's own message is not kept.
@@ -28,7 +38,7 @@ Result<TokenTree> parse_repr(const Attribute& attribute) {
   auto ident = parse_ident(cursor);
   if (!ident.ok() || !cursor.at_end()) return failure;
   if (!is_allowed_repr(ident.value())) {
-    return error_at("invalid `#[repr]` type: allowed types are " + std::string(kReprList), attribute.span());
+    return error_at("invalid `#[repr]` type: allowed types are " + repr_list(), attribute.span());
   }
   return std::move(ident).value();
 }
@@ -93,7 +103,7 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
   }
   model.ident_ = std::move(input.ident);
   if (!repr) {
-    return error_at("no `#[repr]` attribute on enum: must be one of " + std::string(kReprList), span_of(model.ident_));
+    return error_at("no `#[repr]` attribute on enum: must be one of " + repr_list(), span_of(model.ident_));
   }
   model.repr_ = std::move(*repr);
   return model;

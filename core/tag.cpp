@@ -101,6 +101,15 @@ std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
 }
 
+TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value) {
+  static const Template wrapper(
+      "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: #value, }");
+  return wrapper.expand({{"wrapper_ref", class_number.tag_class.wrapper_ref()},
+                         {"tag_number", class_number.number.to_tokens()},
+                         {"tag_mode", mode.to_tokens()},
+                         {"value", value}});
+}
+
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
   static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");

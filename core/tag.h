@@ -106,4 +106,8 @@ class Tag {
   std::optional<ClassNumber> class_number_;
 };
 
+// `::quarn::asn1::ContextSpecificRef { tag_number: .., tag_mode: .., value: «value», }` (or the
+// class's other wrapper): the wrapper through which a tagged value is encoded and measured.
+TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value);
+
 }  // namespace qd

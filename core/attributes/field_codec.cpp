@@ -55,19 +55,10 @@ TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
 }
 
 TokenStream FieldAttrs::encoded_value(const TokenStream& binding) const {
-  static const Template tagged_ref(
-      "::quarn::asn1::#wrapper_ref {"
-      "  tag_number: #tag_number,"
-      "  tag_mode: #tag_mode,"
-      "  value: #value,"
-      "}");
   static const Template reference("&#value");
   if (!class_number) return asn1_type ? asn1_type->encoder(binding) : binding;
   const TokenStream value = asn1_type ? reference.expand({{"value", asn1_type->encoder(binding)}}) : binding;
-  return tagged_ref.expand({{"wrapper_ref", class_number->tag_class.wrapper_ref()},
-                            {"tag_number", class_number->number.to_tokens()},
-                            {"tag_mode", tag_mode.to_tokens()},
-                            {"value", value}});
+  return tagged_ref(*class_number, tag_mode, value);
 }
 
 TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {

@@ -38,14 +38,7 @@ Result<std::vector<AttrNameValue>> AttrNameValue::parse_attribute(const Attribut
     return error_at("expected attribute arguments in parentheses: #[asn1(...)]", attribute.path.span());
   }
   Cursor cursor(attribute.arguments, attribute.arguments_end);
-  std::vector<AttrNameValue> entries;
-  while (!cursor.at_end()) {
-    QD_TRY_ASSIGN(AttrNameValue entry, parse(cursor));
-    entries.push_back(std::move(entry));
-    if (cursor.at_end()) break;
-    QD_TRY(parse_punct(cursor, ','));
-  }
-  return entries;
+  return parse_comma_separated<AttrNameValue>(cursor, parse);
 }
 
 Status AttrNameValue::from_attributes(const std::vector<Attribute>& attributes, std::vector<AttrNameValue>& entries) {

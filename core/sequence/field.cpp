@@ -98,16 +98,14 @@ void LowerFieldEncoder::apply_borrow() {
 }
 
 void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional) {
-  static const Template tagged(
-      "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: &#encoder, }");
-  static const Template optional_tagged(
-      "#encoder.as_ref().map(|field| { ::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: "
-      "#tag_mode, value: field, } })");
-  encoder_ = (optional ? optional_tagged : tagged)
-                 .expand({{"encoder", encoder_},
-                          {"wrapper_ref", class_number.tag_class.wrapper_ref()},
-                          {"tag_number", class_number.number.to_tokens()},
-                          {"tag_mode", tag_mode.to_tokens()}});
+  static const Template borrowed("&#encoder");
+  static const Template optional_tagged("#encoder.as_ref().map(|field| { #tagged })");
+  if (!optional) {
+    encoder_ = tagged_ref(class_number, tag_mode, borrowed.expand({{"encoder", encoder_}}));
+    return;
+  }
+  const TokenStream tagged = tagged_ref(class_number, tag_mode, stream_of(make_ident("field")));
+  encoder_ = optional_tagged.expand({{"encoder", encoder_}, {"tagged", tagged}});
 }
 
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {

@@ -167,11 +167,8 @@ Result<Fields> parse_fields(const TokenTree& group, FieldsStyle style) {
   Fields fields;
   fields.style = style;
   Cursor cursor(group.stream, group.close);
-  while (!cursor.at_end()) {
-    QD_TRY_ASSIGN(Field field, parse_field(cursor, style));
-    fields.list.push_back(std::move(field));
-    if (!cursor.at_end()) QD_TRY(parse_punct(cursor, ','));
-  }
+  QD_TRY_ASSIGN(fields.list,
+                parse_comma_separated<Field>(cursor, [style](Cursor& item) { return parse_field(item, style); }));
   return fields;
 }
 
@@ -206,14 +203,8 @@ Result<Variant> parse_variant(Cursor& cursor) {
 }
 
 Result<std::vector<Variant>> parse_variants(const TokenTree& braces) {
-  std::vector<Variant> variants;
   Cursor cursor(braces.stream, braces.close);
-  while (!cursor.at_end()) {
-    QD_TRY_ASSIGN(Variant variant, parse_variant(cursor));
-    variants.push_back(std::move(variant));
-    if (!cursor.at_end()) QD_TRY(parse_punct(cursor, ','));
-  }
-  return variants;
+  return parse_comma_separated<Variant>(cursor, parse_variant);
 }
 
 bool at_lifetime(const Cursor& cursor) {

@@ -82,9 +82,9 @@ bool read_escape(std::string_view body, std::size_t& i, std::string& out) {
   }
 }
 
-// The text between the quotes of "...", which must end the literal (no suffix).
-// What may follow a string literal's closing quote: nothing, or an identifier. The compiler hands
-// such suffixes over in helper attributes; like the quotes, they are not part of the value.
+// Whether `text`, all that follows a string literal's closing quote, is a suffix: empty, or an
+// identifier. The compiler hands suffixed literals over in helper attributes; like the quotes, the
+// suffix is not part of the value.
 bool is_suffix(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -94,6 +94,7 @@ bool is_suffix(std::string_view text) {
   return true;
 }
 
+// "...": the text between the quotes, escapes resolved.
 std::optional<std::string> cooked_value(std::string_view literal) {
   const std::size_t close = literal.rfind('"');
   if (close == std::string_view::npos || close == 0 || !is_suffix(literal.substr(close + 1))) return std::nullopt;

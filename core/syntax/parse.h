@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "syntax/token.h"
 
@@ -23,7 +25,6 @@ class Cursor {
   const TokenTree& next() { return (*tokens_)[pos_++]; }
   std::size_t position() const { return pos_; }
   void reset(std::size_t position) { pos_ = position; }
-  Span end_span() const { return end_; }
   // Copies of the tokens from `begin` up to the current position.
   TokenStream since(std::size_t begin) const;
   // An error placed on the next token, or at `end` when there is none.
@@ -68,6 +69,19 @@ std::optional<TokenTree> consume_keyword(Cursor& cursor, std::string_view keywor
 std::optional<TokenTree> consume_punct(Cursor& cursor, char c);
 // `::` as two `:` tokens, the first joint.
 bool consume_path_separator(Cursor& cursor);
+
+// Items up to the end of the cursor, each read by `parse_item`, separated by commas with a trailing
+// comma allowed: the fields of a struct, the variants of an enum, the entries of an attribute.
+template <class T, class ParseItem>
+Result<std::vector<T>> parse_comma_separated(Cursor& cursor, ParseItem parse_item) {
+  std::vector<T> items;
+  while (!cursor.at_end()) {
+    QD_TRY_ASSIGN(T item, parse_item(cursor));
+    items.push_back(std::move(item));
+    if (!cursor.at_end()) QD_TRY(parse_punct(cursor, ','));
+  }
+  return items;
+}
 
 // The text of a string literal token lexed and parsed as one whole path; every token of the path
 // carries the literal's span.
