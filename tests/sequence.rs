@@ -4,7 +4,7 @@ use std::fmt::Debug;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
 use quarn::asn1::{Any, BitStringRef, ObjectIdentifier};
-use quarn::{Decode, Encode, ErrorKind, Tag, TagNumber};
+use quarn::{Decode, Encode, ErrorKind, Length, Tag, TagNumber};
 use quarn_derive::Sequence;
 
 fn hex(text: &str) -> Vec<u8> {
@@ -511,6 +511,37 @@ fn an_extensible_field_reads_like_a_required_one() {
     let unknown_first = hex("30 0a a0 03 02 01 09 a2 03 02 01 05");
     assert_rejected::<Extensible>(&[("an unknown field first", &unknown_first)]);
     assert_rejected::<NotExtensible>(&[("an unknown field first", &unknown_first)]);
+}
+
+// What the key does: an extensible field is read only when its own tag is next, so anything else
+// there is the field missing, reported on its tag before the value in its place; a plain field
+// reads whatever comes and fails on that.
+#[test]
+fn an_extensible_field_reads_no_value_but_its_own() {
+    let missing = Tag::ContextSpecific {
+        constructed: true,
+        number: TagNumber::N2,
+    };
+    for (what, der) in [
+        ("another type", "30 03 02 01 05"),
+        ("the end", "30 00"),
+        ("another tag number", "30 05 a1 03 02 01 05"),
+    ] {
+        let der = hex(der);
+        let extensible = Extensible::from_der(&der).unwrap_err();
+        assert_eq!(
+            extensible.kind(),
+            ErrorKind::Value { tag: missing },
+            "{what}"
+        );
+        assert_eq!(extensible.position(), Some(Length::new(2)), "{what}");
+        let plain = NotExtensible::from_der(&der).unwrap_err();
+        assert_ne!(
+            (plain.kind(), plain.position()),
+            (extensible.kind(), extensible.position()),
+            "{what}"
+        );
+    }
 }
 
 #[derive(Sequence, Debug, PartialEq)]

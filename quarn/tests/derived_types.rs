@@ -357,7 +357,14 @@ fn an_unknown_field_before_an_extensible_one_is_an_error_not_skipped() {
         .unwrap()
         .to_der()
         .unwrap();
-    assert!(Fields::from_der(&extended).is_err());
+    // The extensible `[7]` reads only its own tag: the `[6]` in its place is left unread and the
+    // field is reported missing, where a plain field would read the `[6]` and fail on its NULL.
+    let err = Fields::from_der(&extended).unwrap_err();
+    let missing = Tag::ContextSpecific {
+        constructed: true,
+        number: TagNumber::N7,
+    };
+    assert_eq!(err.kind(), ErrorKind::Value { tag: missing });
 }
 
 #[test]
