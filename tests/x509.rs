@@ -19,7 +19,7 @@ use pkix::extensions::{
 use pkix::general_name::{EdiPartyName, GeneralName};
 use pkix::oid;
 use pkix::text;
-use pkix::x509::{Certificate, Extension, Version};
+use pkix::x509::{Certificate, Extension, Time, Validity, Version};
 
 /// The extension with `id`, which the certificate must have.
 fn extension<'c>(certificate: &'c Certificate<'_>, id: &str) -> &'c Extension<'c> {
@@ -117,6 +117,37 @@ fn derived_time_order_is_chronological_across_both_forms() {
             Ordering::Equal,
             "{name}"
         );
+        // Field by field in declaration order, each by its encoding (as SET OF sorts): the first
+        // decides, and the second, which here always says the opposite, only breaks a tie. The
+        // encodings are not chronological: UTCTime 491231235959Z sorts before 991231235959Z.
+        let by_encoding = |a: &Time, b: &Time| a.to_der().unwrap().cmp(&b.to_der().unwrap());
+        let swapped = Validity {
+            not_before: end,
+            not_after: start,
+        };
+        let instant = Validity {
+            not_before: start,
+            not_after: start,
+        };
+        for (a, b, first_differs) in [
+            (&validity, &swapped, true),
+            (&swapped, &validity, true),
+            (&instant, &validity, false),
+            (&validity, &instant, false),
+        ] {
+            let decisive = if first_differs {
+                (&a.not_before, &b.not_before)
+            } else {
+                (&a.not_after, &b.not_after)
+            };
+            let expected = by_encoding(decisive.0, decisive.1);
+            assert_ne!(expected, Ordering::Equal, "{name}");
+            assert_eq!(
+                a.value_cmp(b).unwrap(),
+                expected,
+                "{name}: {a:?} against {b:?}"
+            );
+        }
     }
 }
 
