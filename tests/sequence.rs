@@ -562,6 +562,29 @@ struct Converted<'a> {
     note: Option<String>,
 }
 
+/// One field for each `type` keyword.
+#[derive(Sequence, Debug, PartialEq)]
+struct EveryType<'a> {
+    #[asn1(type = "BIT STRING")]
+    bits: &'a [u8],
+    #[asn1(type = "IA5String")]
+    ia5: &'a str,
+    #[asn1(type = "GeneralizedTime")]
+    generalized: SystemTime,
+    #[asn1(type = "OCTET STRING")]
+    octets: &'a [u8],
+    #[asn1(type = "PrintableString")]
+    printable: &'a str,
+    #[asn1(type = "TeletexString")]
+    teletex: &'a str,
+    #[asn1(type = "VideotexString")]
+    videotex: &'a str,
+    #[asn1(type = "UTCTime")]
+    utc: SystemTime,
+    #[asn1(type = "UTF8String")]
+    utf8: &'a str,
+}
+
 #[derive(Sequence, Debug, PartialEq)]
 struct TaggedConverted<'a> {
     #[asn1(context_specific = "0", type = "UTF8String")]
@@ -603,6 +626,26 @@ fn type_conversions_round_trip() {
         "30 1f 16 05 61 40 62 2e 63 04 02 01 02 03 03 00 ff 01 17 0d {UTC_2026_12_20}"
     ));
     assert_round_trip(&der, &encodable());
+
+    // As pyasn1's DER encoder writes this SEQUENCE of the nine types.
+    let der = hex(&format!(
+        "30 3a 03 03 00 ff 01 16 01 61 18 0f 32 30 35 30 30 31 30 31 30 30 30 30 30 30 5a \
+         04 02 01 02 13 02 4e 4c 14 01 74 15 01 76 17 0d {UTC_2026_12_20} 0c 02 68 69"
+    ));
+    assert_round_trip(
+        &der,
+        &EveryType {
+            bits: &[0xff, 0x01],
+            ia5: "a",
+            generalized: unix_time(2_524_608_000),
+            octets: &[1, 2],
+            printable: "NL",
+            teletex: "t",
+            videotex: "v",
+            utc: unix_time(1_797_801_454),
+            utf8: "hi",
+        },
+    );
 
     let der = hex(&format!(
         "30 1d a0 04 0c 02 68 69 a1 03 04 01 ff 82 01 78 83 0d {UTC_2026_12_20}"

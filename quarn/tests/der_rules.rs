@@ -370,3 +370,47 @@ fn lengths_add_with_overflow_as_an_error() {
         ErrorKind::Overflow
     );
 }
+
+/// An OCTET STRING-tagged value whose length is `said` while it writes `written` bytes.
+struct LyingLength {
+    said: u32,
+    written: usize,
+}
+
+impl quarn::EncodeValue for LyingLength {
+    fn value_len(&self) -> quarn::Result<Length> {
+        Ok(Length::new(self.said))
+    }
+
+    fn encode_value(&self, writer: &mut impl quarn::Writer) -> quarn::Result<()> {
+        writer.write(&vec![0; self.written])
+    }
+}
+
+impl quarn::Tagged for LyingLength {
+    fn tag(&self) -> Tag {
+        Tag::OctetString
+    }
+}
+
+#[test]
+fn an_encoder_writing_other_than_its_length_is_an_error_not_output() {
+    // The whole value is the header (2 bytes) and what is written; the length says header + said.
+    for (said, written) in [(3, 2), (2, 3), (0, 1)] {
+        let err = LyingLength { said, written }.to_der().unwrap_err();
+        let expected = ErrorKind::EncodedLength {
+            expected: Length::new(2 + said),
+            actual: Length::new(2 + written as u32),
+        };
+        assert_eq!(err.kind(), expected, "said {said}, wrote {written}");
+    }
+    assert_eq!(
+        LyingLength {
+            said: 2,
+            written: 2
+        }
+        .to_der()
+        .unwrap(),
+        hex("04020000")
+    );
+}
