@@ -312,7 +312,12 @@ fn the_viewer_shows_what_the_compiler_expands() {
         ),
         (golden_main.clone(), vec![golden_main], false),
     ];
-    for (main, viewed, must_compile) in crates {
+    let protocols = ["kerberos", "ldap", "snmp"].map(|name| {
+        let main = root().join(format!("examples/{name}/main.rs"));
+        let types = root().join(format!("examples/protocols/{name}.rs"));
+        (main, vec![types], true)
+    });
+    for (main, viewed, must_compile) in crates.into_iter().chain(protocols) {
         let expanded = tokens(&expanded_by_nightly(&main, must_compile));
         for file in viewed {
             let path = file.to_str().unwrap();
