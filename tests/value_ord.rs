@@ -49,6 +49,14 @@ enum Single {
 #[derive(ValueOrd)]
 enum Never {}
 
+/// Discriminants with shift operators: each ends at the comma of its own variant.
+#[derive(ValueOrd, Clone, Copy, Debug)]
+#[repr(u8)]
+enum Shifted {
+    High(u8) = 1 << 2,
+    Low(u8) = 5 >> 1,
+}
+
 #[derive(ValueOrd)]
 struct Empty {}
 
@@ -163,6 +171,8 @@ fn enum_order_is_total_and_follows_declaration_order() {
     }
     assert_antisymmetric(&Single::Only(2), &Single::Only(1), Ordering::Greater);
     assert_antisymmetric(&Single::Only(9), &Single::Only(9), Ordering::Equal);
+    assert_antisymmetric(&Shifted::High(9), &Shifted::Low(0), Ordering::Less);
+    assert_antisymmetric(&Shifted::Low(1), &Shifted::Low(0), Ordering::Greater);
     fn value_ord<T: ValueOrd>() {}
     value_ord::<Never>();
 }

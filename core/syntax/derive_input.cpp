@@ -13,33 +13,33 @@ bool is_punct_among(const TokenTree& token, std::string_view chars) {
          chars.find(token.text[0]) != std::string_view::npos;
 }
 
-// Steps over the tokens of a type, a bound or a where clause up to the first token at angle-bracket
-// depth 0 for which `stops_at` holds, leaving it unconsumed. The `>` of `->` neither closes nor stops.
-template <class StopsAt>
-Status skip_nested(Cursor& cursor, StopsAt stops_at) {
-  std::size_t depth = 0;
-  bool after_minus = false;
-  for (const TokenTree* token = cursor.peek(); token != nullptr; token = cursor.peek()) {
-    const bool arrow_head = token->is_punct('>') && after_minus;
-    if (depth == 0 && !arrow_head && stops_at(*token)) return success();
-    if (token->is_punct('<')) ++depth;
-    if (token->is_punct('>') && !arrow_head) {
-      if (depth == 0) return cursor.error_here("unexpected token");
-      --depth;
-    }
-    after_minus = token->is_punct('-') && token->spacing == Spacing::Joint;
-    cursor.next();
-  }
-  return success();
-}
-
 Status skip_to_any_of(Cursor& cursor, std::string_view stops) {
   return skip_nested(cursor, [stops](const TokenTree& t) { return is_punct_among(t, stops); });
 }
 
+// The rest of an operator that begins with `token`: `<<` and `>>` are one operator (then `<<=`,
+// `>>=`), so their second bracket is not read as one that opens or closes.
+void consume_operator_rest(Cursor& cursor, const TokenTree& token) {
+  const bool doubled = (token.is_punct('<') || token.is_punct('>')) && token.spacing == Spacing::Joint &&
+                       cursor.peek() != nullptr && cursor.peek()->is_punct(token.text[0]);
+  if (doubled) cursor.next();
+}
+
+// The type after `as`, whose `<` opens its generic arguments as in any other path.
+Status skip_cast_type(Cursor& cursor) {
+  if (cursor.peek() != nullptr && cursor.peek()->is_punct('<')) {
+    QD_TRY(skip_angle_bracketed(cursor));
+    if (!consume_path_separator(cursor)) return success();
+  }
+  const std::size_t start = cursor.position();
+  if (!parse_path(cursor).ok()) cursor.reset(start);
+  return success();
+}
+
 // An expression up to the next comma at its own level. The commas of `::<A, B>` and of a
-// qualified path `<T as Trait>` belong to the expression: a `<` is an angle bracket after `::` or
-// where an operand is due (at the start, after an operator), and a comparison after an operand.
+// qualified path `<T as Trait>` belong to the expression: a `<` is an angle bracket after `::`,
+// after `as`, or where an operand is due (at the start, after an operator), and an operator after
+// an operand (`<`, `<=`, `<<`, `<<=`).
 Status skip_expression(Cursor& cursor) {
   bool operand_due = true;
   while (!cursor.at_end() && !cursor.peek()->is_punct(',')) {
@@ -49,8 +49,12 @@ Status skip_expression(Cursor& cursor) {
     } else if (operand_due && cursor.peek()->is_punct('<')) {
       QD_TRY(skip_angle_bracketed(cursor));
       operand_due = false;
+    } else if (consume_keyword(cursor, "as")) {
+      QD_TRY(skip_cast_type(cursor));
+      operand_due = false;
     } else {
       const TokenTree& token = cursor.next();
+      if (token.kind == TokenKind::Punct) consume_operator_rest(cursor, token);
       operand_due = token.kind == TokenKind::Punct && !token.is_punct('?');
     }
   }

@@ -76,11 +76,11 @@ bool Path::is_ident(std::string_view name) const {
 
 bool is_keyword(std::string_view word) {
   static constexpr std::string_view kKeywords[] = {
-      "as",       "async",  "await", "break",  "const",   "continue", "crate",  "dyn",    "else",  "enum",  "extern",
-      "false",    "fn",     "for",   "if",     "impl",    "in",       "let",    "loop",   "match", "mod",   "move",
-      "mut",      "pub",    "ref",   "return", "self",    "Self",     "static", "struct", "super", "trait", "true",
-      "type",     "unsafe", "use",   "where",  "while",   "abstract", "become", "box",    "do",    "final", "macro",
-      "override", "priv",   "try",   "typeof", "unsized", "virtual",  "yield"};
+      "as",    "break",    "const",  "continue", "crate",   "else",     "enum",   "extern", "false", "fn",
+      "for",   "if",       "impl",   "in",       "let",     "loop",     "match",  "mod",    "move",  "mut",
+      "pub",   "ref",      "return", "self",     "Self",    "static",   "struct", "super",  "trait", "true",
+      "type",  "unsafe",   "use",    "where",    "while",   "abstract", "become", "box",    "do",    "final",
+      "macro", "override", "priv",   "typeof",   "unsized", "virtual",  "yield"};
   for (std::string_view keyword : kKeywords) {
     if (keyword == word) return true;
   }
@@ -94,16 +94,8 @@ Error expected(const Cursor& cursor, std::string_view what) {
 
 Status skip_angle_bracketed(Cursor& cursor) {
   QD_TRY(parse_punct(cursor, '<'));
-  std::size_t depth = 1;
-  bool after_minus = false;
-  while (depth > 0) {
-    if (cursor.at_end()) return expected(cursor, "`>`");
-    const TokenTree& token = cursor.next();
-    if (token.is_punct('<')) ++depth;
-    if (token.is_punct('>') && !after_minus) --depth;
-    after_minus = token.is_punct('-') && token.spacing == Spacing::Joint;
-  }
-  return success();
+  QD_TRY(skip_nested(cursor, [](const TokenTree& t) { return t.is_punct('>'); }));
+  return parse_punct(cursor, '>');
 }
 
 Result<Path> parse_path(Cursor& cursor) {

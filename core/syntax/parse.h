@@ -54,10 +54,33 @@ struct Path {
   bool is_ident(std::string_view name) const;
 };
 
+// Keywords of every edition. Those that later editions added (`async`, `await`, `dyn`, `try`, `gen`)
+// are not among them: an item that reaches a derive has passed the compiler, which rejects them
+// only where its edition makes them keywords, so elsewhere they name things.
 bool is_keyword(std::string_view word);
 
 // "expected «what»" on the next token, or "unexpected end of input, expected «what»" at the end.
 Error expected(const Cursor& cursor, std::string_view what);
+// Steps over the tokens of a type, a bound or a where clause up to the first token at angle-bracket
+// depth 0 for which `stops_at` holds, leaving it unconsumed. The `>` of `->` neither closes nor stops.
+template <class StopsAt>
+Status skip_nested(Cursor& cursor, StopsAt stops_at) {
+  std::size_t depth = 0;
+  bool after_minus = false;
+  for (const TokenTree* token = cursor.peek(); token != nullptr; token = cursor.peek()) {
+    const bool arrow_head = token->is_punct('>') && after_minus;
+    if (depth == 0 && !arrow_head && stops_at(*token)) return success();
+    if (token->is_punct('<')) ++depth;
+    if (token->is_punct('>') && !arrow_head) {
+      if (depth == 0) return cursor.error_here("unexpected token");
+      --depth;
+    }
+    after_minus = token->is_punct('-') && token->spacing == Spacing::Joint;
+    cursor.next();
+  }
+  return success();
+}
+
 // From `<` to its matching `>`, nested angle brackets counted; the `>` of `->` closes nothing.
 Status skip_angle_bracketed(Cursor& cursor);
 

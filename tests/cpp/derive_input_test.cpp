@@ -215,6 +215,54 @@ TEST(DeriveInputTest, EnumVariantsAndDiscriminants) {
   EXPECT_EQ(input.variants[4].attrs.size(), 1u);
 }
 
+struct DiscriminantCase {
+  std::string_view variants;               // the enum's body
+  std::vector<std::string_view> expected;  // each variant as `variant_text` gives it
+};
+
+void PrintTo(const DiscriminantCase& c, std::ostream* os) { *os << c.variants; }
+
+class DiscriminantTest : public ::testing::TestWithParam<DiscriminantCase> {};
+
+// A `<` or `>` after an operand is an operator, however many are joined; a comma inside generic
+// arguments (after `::`, `as`, or where an operand is due) is not the end of the variant.
+TEST_P(DiscriminantTest, EndsAtTheCommaOfItsOwnLevel) {
+  const DeriveInput input = parsed("enum E { " + std::string(GetParam().variants) + " }");
+  std::vector<std::string> variants;
+  for (const Variant& v : input.variants) variants.push_back(squeezed(variant_text(v)));
+  std::vector<std::string> expected;
+  for (std::string_view text : GetParam().expected) expected.push_back(squeezed(std::string(text)));
+  EXPECT_EQ(variants, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, DiscriminantTest,
+    ::testing::Values(
+        DiscriminantCase{"A = 1 << 0, B = 1 << 1", {"A = 1 << 0", "B = 1 << 1"}},
+        DiscriminantCase{"A = 1 << 2, B = 5 >> 1", {"A = 1 << 2", "B = 5 >> 1"}},
+        DiscriminantCase{"A = 1 <= 2, B = 3 >= 4, C = 1 < 2", {"A = 1 <= 2", "B = 3 >= 4", "C = 1 < 2"}},
+        DiscriminantCase{"A = x <<= 2, B = y >>= 1", {"A = x <<= 2", "B = y >>= 1"}},
+        DiscriminantCase{"A = -1 << 2 >> 1, B = (1 << 2) | !0 >> 4", {"A = -1 << 2 >> 1", "B = (1 << 2) | !0 >> 4"}},
+        DiscriminantCase{"A = 1_000u16 as u8, B = u8::MAX as u16 >> 1, C = 0x1F_u8 << 1u8",
+                         {"A = 1_000u16 as u8", "B = u8::MAX as u16 >> 1", "C = 0x1F_u8 << 1u8"}},
+        DiscriminantCase{"A = const { 1 << 3 }, B = m!(1 << 2, 3), C = { 2 }",
+                         {"A = const { 1 << 3 }", "B = m!(1 << 2, 3)", "C = { 2 }"}},
+        DiscriminantCase{"A = <T as Tr<A, B>>::C << 1, B = x as Alias<A, B>, C = N::<u8, u16>::V << 1",
+                         {"A = <T as Tr<A, B>>::C << 1", "B = x as Alias<A, B>", "C = N::<u8, u16>::V << 1"}},
+        DiscriminantCase{"A = 1 as <T as Tr<A, B>>::X, B", {"A = 1 as <T as Tr<A, B>>::X", "B"}}));
+
+// Keywords of later editions name things in earlier ones, and the compiler has rejected them
+// wherever the item's edition makes them keywords.
+TEST(DeriveInputTest, EditionKeywordsAreIdentifiers) {
+  const DeriveInput fields = parsed("struct async<try> { await: u8, dyn: try, pub try: u8, gen: dyn::X }");
+  std::vector<std::string> names{fields.ident.text, to_string(fields.generics.params[0].name)};
+  for (const Field& field : fields.fields.list) names.push_back(field.ident->text + ":" + to_string(field.type.tokens));
+  EXPECT_EQ(names, (std::vector<std::string>{"async", "try", "await:u8", "dyn:try", "try:u8", "gen:dyn :: X"}));
+  const DeriveInput variants = parsed("enum gen { async, await(u8), dyn = 1, try { gen: u8 } }");
+  ASSERT_EQ(variants.variants.size(), 4u);
+  EXPECT_EQ(variants.variants[3].ident.text, "try");
+}
+
 TEST(DeriveInputTest, IntegerLiteralIsSeenThroughInvisibleGroups) {
   const Expr wrapped{{make_group(Delimiter::None, {make_group(Delimiter::None, {make_literal("7u8")})})}};
   ASSERT_NE(wrapped.integer_literal(), nullptr);
