@@ -45,6 +45,7 @@ class Lexer {
   Lexer(std::string_view source, SpanSource& spans) : src_(source), spans_(spans) { frames_.emplace_back(); }
 
   Result<TokenStream> run() {
+    pos_ = prelude_end();
     while (pos_ < src_.size()) QD_TRY(lex_next());
     if (frames_.size() > 1) {
       const std::size_t open = frames_.back().begin;
@@ -62,6 +63,19 @@ class Lexer {
   };
 
   char at(std::size_t i) const { return i < src_.size() ? src_[i] : '\0'; }
+
+  // Where the tokens start: after a byte-order mark and then after a shebang line, which is `#!`
+  // not followed (past whitespace) by the `[` of an inner attribute.
+  std::size_t prelude_end() const {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t i = src_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    if (src_.substr(i, 2) != "#!") return i;
+    std::size_t next = i + 2;
+    while (next < src_.size() && whitespace_length(next) > 0) next += whitespace_length(next);
+    if (at(next) == '[') return i;
+    const std::size_t line_end = src_.find('\n', i);
+    return line_end == std::string_view::npos ? src_.size() : line_end;
+  }
 
   Error error(std::string message, std::size_t begin, std::size_t end) {
     const Span span = spans_.span(begin, end);
@@ -175,9 +189,15 @@ class Lexer {
     return at(i + 1) == '"' || (at(i + 1) == '#' && !is_ident_start(at(i + 2)));
   }
 
-  // A char literal `'x'` or a lifetime `'x`: a quote after one character (or an escape) decides.
+  // A char literal `'x'` or a lifetime `'x` or `'r#x`: a quote after one character (or an escape)
+  // decides.
   Status lex_quote() {
     const char next = at(pos_ + 1);
+    if (next == 'r' && at(pos_ + 2) == '#' && is_ident_start(at(pos_ + 3))) {
+      push(make_punct('\'', Spacing::Joint, spans_.span(pos_, pos_ + 1)));
+      ++pos_;
+      return lex_raw_ident();
+    }
     const bool lifetime = is_ident_start(next) && at(pos_ + 1 + utf8_length(pos_ + 1)) != '\'';
     if (!lifetime) return lex_literal(char_end(pos_));
     push(make_punct('\'', Spacing::Joint, spans_.span(pos_, pos_ + 1)));

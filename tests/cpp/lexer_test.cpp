@@ -88,6 +88,16 @@ INSTANTIATE_TEST_SUITE_P(Comments, LexerTokensTest,
                                            LexCase{"//// plain\n/*** plain */ /**/ /***/ x", "x"},
                                            LexCase{"///\n", R"(# [doc = <"">])"}));
 
+// What stands before the first token of a file, and lifetimes written as raw identifiers.
+INSTANTIATE_TEST_SUITE_P(FileStartAndRawLifetimes, LexerTokensTest,
+                         ::testing::Values(LexCase{"\xEF\xBB\xBFstruct S;", "struct S ;"},
+                                           LexCase{"#!/usr/bin/env run\nstruct S;", "struct S ;"},
+                                           LexCase{"\xEF\xBB\xBF#! shebang\nx", "x"}, LexCase{"#!", ""},
+                                           LexCase{"#![a] x", "#~ ! [a] x"}, LexCase{"#! \n [a] x", "#~ ! [a] x"},
+                                           LexCase{"x #!y", "x #~ ! y"}, LexCase{"x\xEF\xBB\xBF", "x\xEF\xBB\xBF"},
+                                           LexCase{"'r#a &'r#loop 'r", "'~ r#a & '~ r#loop '~ r"},
+                                           LexCase{"'r#_", "error: `_` cannot be a raw identifier"}));
+
 INSTANTIATE_TEST_SUITE_P(Errors, LexerTokensTest,
                          ::testing::Values(LexCase{"\"open", "error: unterminated double quote string"},
                                            LexCase{"r#\"open\"", "error: unterminated raw string"},
