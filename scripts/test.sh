@@ -7,6 +7,8 @@ source scripts/cargo-env.sh
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
+# libFuzzer reads a time of 0 as no limit.
+seconds_per_target=$((fuzz_seconds > 1 ? fuzz_seconds / 2 : 1))
 
 echo "== include layers of the core"
 scripts/check_includes.sh
@@ -21,10 +23,15 @@ CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQD_
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
 
-echo "== fuzzing the core for ${fuzz_seconds}s"
-mkdir -p build/fuzz-corpus
-build/sanitize/fuzz_derive -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 build/fuzz-corpus fuzz/seeds
+# The committed corpus replays first (the regression inputs), then each target fuzzes for half of
+# the budget from there.
+for target in fuzz_derive fuzz_structured; do
+  echo "== $target: replaying fuzz/corpus/$target, then fuzzing for ${seconds_per_target}s"
+  build/sanitize/$target -runs=0 fuzz/corpus/$target
+  mkdir -p "build/fuzz-corpus/$target"
+  build/sanitize/$target -max_total_time="$seconds_per_target" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "build/fuzz-corpus/$target" "fuzz/corpus/$target"
+done
 
 echo "== cargo tests"
 cargo test --workspace --all-targets
