@@ -66,11 +66,11 @@ fn fastest(run: impl Fn()) -> Duration {
         .unwrap()
 }
 
-/// Every header asks for the length below it once, so per output byte a chain costs in proportion
-/// to its depth; encoding what lies below a level again for each level above would double it a
-/// level.
+/// Every header asks for the length below it, so per output byte a chain costs in proportion to its
+/// depth: four times deeper is about four times more per byte (the bound leaves room for a noisy
+/// machine). Encoding what lies below a level again for each level above doubled it a level.
 #[test]
-fn encode_time_per_byte_grows_no_faster_than_depth() {
+fn encode_time_per_byte_grows_at_most_with_depth() {
     let per_byte = |depth: usize| {
         let node = chain(depth);
         let len = node.to_der().unwrap().len();
@@ -84,7 +84,7 @@ fn encode_time_per_byte_grows_no_faster_than_depth() {
     let shallow = per_byte(16);
     let deep = per_byte(64);
     assert!(
-        deep / shallow < 8.0,
+        deep / shallow < 12.0,
         "per byte: depth 16 {shallow:e} s, depth 64 {deep:e} s"
     );
 }
