@@ -11,15 +11,16 @@ namespace {
 constexpr std::size_t kMaxDepth = 3;
 
 // Values for each key: the valid ones first and most likely, then ones the key rejects.
-constexpr std::array<std::string_view, 8> kTagNumbers = {R"("0")",  R"("1")",   R"("30")", R"("31")",
-                                                         R"("-1")", R"("256")", R"("x")",  "0"};
+constexpr std::array<std::string_view, 9> kTagNumbers = {
+    R"("0")", R"("1")", R"("30")", R"("31")", R"("4294967295")", R"("-1")", R"("4294967296")", R"("x")", "0"};
 constexpr std::array<std::string_view, 6> kFlags = {R"("true")", R"("false")", R"("yes")", "true", R"("")", R"("1")"};
 constexpr std::array<std::string_view, 5> kTagModes = {R"("IMPLICIT")", R"("EXPLICIT")", R"("implicit")",
                                                        R"("AUTOMATIC")", "IMPLICIT"};
-constexpr std::array<std::string_view, 14> kAsn1Types = {
-    R"("UTF8String")",    R"("OCTET STRING")",   R"("BIT STRING")", R"("IA5String")",       R"("PrintableString")",
-    R"("TeletexString")", R"("VideotexString")", R"("UTCTime")",    R"("GeneralizedTime")", R"("INTEGER")",
-    R"("ENUMERATED")",    R"("utf8string")",     R"("SEQUENCE")",   R"(r"UTF8String")"};
+constexpr std::array<std::string_view, 19> kAsn1Types = {
+    R"("UTF8String")",    R"("OCTET STRING")",   R"("BIT STRING")",      R"("IA5String")",       R"("PrintableString")",
+    R"("TeletexString")", R"("VideotexString")", R"("UTCTime")",         R"("GeneralizedTime")", R"("BMPString")",
+    R"("VisibleString")", R"("NumericString")",  R"("UniversalString")", R"("GeneralString")",   R"("INTEGER")",
+    R"("ENUMERATED")",    R"("utf8string")",     R"("SEQUENCE")",        R"(r"UTF8String")"};
 constexpr std::array<std::string_view, 8> kDefaults = {R"("Default::default")",
                                                        R"("default_version")",
                                                        R"("crate::defaults::one")",
@@ -43,10 +44,11 @@ constexpr Key key(std::string_view name, const std::array<std::string_view, N>& 
   return {name, values.data(), N, valid};
 }
 
-constexpr std::array<Key, 9> kKeys = {
-    key("context_specific", kTagNumbers, 4), key("optional", kFlags, 2),    key("default", kDefaults, 4),
-    key("tag_mode", kTagModes, 2),           key("type", kAsn1Types, 11),   key("extensible", kFlags, 2),
-    key("constructed", kFlags, 2),           key("r#type", kAsn1Types, 11), key("tag", kTagNumbers, 4)};
+constexpr std::array<Key, 11> kKeys = {
+    key("context_specific", kTagNumbers, 5), key("optional", kFlags, 2),         key("default", kDefaults, 4),
+    key("tag_mode", kTagModes, 2),           key("type", kAsn1Types, 16),        key("extensible", kFlags, 2),
+    key("constructed", kFlags, 2),           key("application", kTagNumbers, 5), key("private", kTagNumbers, 5),
+    key("r#type", kAsn1Types, 16),           key("tag", kTagNumbers, 5)};
 
 // Names of items, fields and variants; the last ones are keywords only in later editions.
 constexpr std::array<std::string_view, 13> kNames = {"a",       "b",     "value", "Inner", "V1",  "ß",  "r#type",
