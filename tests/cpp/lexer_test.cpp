@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(FileStartAndRawLifetimes, LexerTokensTest,
 INSTANTIATE_TEST_SUITE_P(Errors, LexerTokensTest,
                          ::testing::Values(LexCase{"\"open", "error: unterminated double quote string"},
                                            LexCase{"r#\"open\"", "error: unterminated raw string"},
+                                           LexCase{"r##x", "error: expected `\"` in raw string"},
+                                           LexCase{"br#'", "error: expected `\"` in raw string"},
                                            LexCase{"'ab'", "error: unterminated character literal"},
                                            LexCase{"''", "error: empty character literal"},
                                            LexCase{"/* open /* */", "error: unterminated block comment"},
@@ -135,6 +137,13 @@ TEST(LexerTest, ErrorIsPlacedOnTheOffendingText) {
   EXPECT_EQ(error_placed_on("x \"abc"), "\"abc");
   EXPECT_EQ(error_placed_on("x [(y)"), "[");
   EXPECT_EQ(error_placed_on("a ` b"), "`");
+  EXPECT_EQ(error_placed_on("x r##y z"), "r##y");
+  // 255 `#` are the most a raw string takes.
+  const std::string many_hashes = "r" + std::string(256, '#');
+  EXPECT_EQ(error_placed_on("x " + many_hashes + "\"\"" + std::string(256, '#')), many_hashes);
+  EXPECT_EQ(lexed(many_hashes), "error: too many `#` symbols in raw string");
+  const std::string most_hashes = std::string(255, '#');
+  EXPECT_EQ(lexed("r" + most_hashes + "\"a\"" + most_hashes), "<r" + most_hashes + "\"a\"" + most_hashes + ">");
 }
 
 TEST(LexerTest, NestingIsBounded) {

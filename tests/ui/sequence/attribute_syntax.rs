@@ -7,4 +7,16 @@ struct Unquoted {
     value: Option<u8>,
 }
 
+#[derive(Sequence)]
+struct NoArguments {
+    #[asn1]
+    value: u8,
+}
+
+#[derive(Sequence)]
+#[asn1 = "EXPLICIT"]
+struct NameValue {
+    value: u8,
+}
+
 fn main() {}
