@@ -193,6 +193,9 @@ fn time_takes_the_alternative_of_the_peeked_tag() {
     assert!(<Time as quarn::Choice>::can_decode(Tag::UtcTime));
     assert!(<Time as quarn::Choice>::can_decode(Tag::GeneralizedTime));
     assert!(!<Time as quarn::Choice>::can_decode(Tag::Utf8String));
+    let err = Time::from_der(&unhex("05 00")).unwrap_err();
+    assert_eq!(err.kind(), unexpected(Tag::Null));
+    assert_eq!(Option::<Time>::from_der(&[]).unwrap(), None);
 }
 
 #[test]

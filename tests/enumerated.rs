@@ -1,6 +1,6 @@
 //! Derived `Enumerated` types against the runtime, byte for byte.
 
-use quarn::{Decode, Encode, Tag};
+use quarn::{Decode, Encode, ErrorKind, Length, Tag};
 use quarn_derive::Enumerated;
 
 /// The reasons of a revoked certificate, as a CRL entry extension carries them.
@@ -96,4 +96,20 @@ fn unknown_value_reports_the_tag_of_the_type() {
     assert_eq!(err, Tag::Enumerated.value_error());
     let err = Version::try_from(9u8).unwrap_err();
     assert_eq!(err, Tag::Integer.value_error());
+    // Through the decoder: placed after the value, and a value past the repr is out of range.
+    let err = CrlReason::from_der(&[0x0a, 0x01, 0x03]).unwrap_err();
+    assert_eq!(
+        err.kind(),
+        ErrorKind::Value {
+            tag: Tag::Enumerated
+        }
+    );
+    assert_eq!(err.position(), Some(Length::new(3)));
+    let err = CrlReason::from_der(&[0x0a, 0x01, 0xff]).unwrap_err();
+    assert_eq!(
+        err.kind(),
+        ErrorKind::OutOfRange {
+            tag: Tag::Enumerated
+        }
+    );
 }

@@ -1,11 +1,12 @@
 //! `#[derive(Sequence)]` against the `quarn` runtime: DER in, values out, and the same bytes back.
 
+use std::cmp::Ordering;
 use std::fmt::Debug;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
-use quarn::asn1::{Any, BitStringRef, ObjectIdentifier};
-use quarn::{Decode, Encode, ErrorKind, Length, Tag, TagNumber};
-use quarn_derive::Sequence;
+use quarn::asn1::{Any, BitStringRef, ObjectIdentifier, SetOf};
+use quarn::{Decode, Encode, ErrorKind, Length, Tag, TagNumber, ValueOrd};
+use quarn_derive::{Sequence, ValueOrd};
 
 fn hex(text: &str) -> Vec<u8> {
     text.split_whitespace()
@@ -54,7 +55,7 @@ where
     );
 }
 
-#[derive(Sequence, Debug, PartialEq)]
+#[derive(Sequence, ValueOrd, Clone, Debug, PartialEq, Eq)]
 struct AlgorithmIdentifier<'a> {
     algorithm: ObjectIdentifier,
     parameters: Option<Any<'a>>,
@@ -110,6 +111,53 @@ fn algorithm_identifiers_from_openssl_round_trip() {
             parameters: None,
         },
     );
+}
+
+#[test]
+fn algorithm_identifier_errors_say_what_does_not_fit() {
+    let cases: &[(&str, &str, ErrorKind)] = &[
+        (
+            "two parameters where at most one belongs",
+            "30 0f 06 09 2a 86 48 86 f7 0d 01 01 0b 05 00 05 00",
+            ErrorKind::TrailingData {
+                decoded: Length::new(13),
+                remaining: Length::new(2),
+            },
+        ),
+        (
+            "the algorithm missing",
+            "30 02 05 00",
+            ErrorKind::TagUnexpected {
+                expected: Some(Tag::ObjectIdentifier),
+                actual: Tag::Null,
+            },
+        ),
+        (
+            "a SET where the SEQUENCE belongs",
+            "31 0a 06 08 2a 86 48 ce 3d 04 03 02",
+            ErrorKind::TagUnexpected {
+                expected: Some(Tag::Sequence),
+                actual: Tag::Set,
+            },
+        ),
+    ];
+    for (what, der, kind) in cases {
+        let err = AlgorithmIdentifier::from_der(&hex(der)).unwrap_err();
+        assert_eq!(err.kind(), *kind, "{what}");
+    }
+}
+
+#[test]
+fn set_of_sequences_sorts_by_encoding() {
+    let (sha256, ecdsa) = (hex(SHA256_WITH_RSA), hex(ECDSA_WITH_SHA256));
+    let sha256 = AlgorithmIdentifier::from_der(&sha256).unwrap();
+    let ecdsa = AlgorithmIdentifier::from_der(&ecdsa).unwrap();
+    let set = SetOf::try_from(vec![sha256.clone(), ecdsa.clone()]).unwrap();
+    // The shorter encoding sorts first: its length octet is smaller.
+    assert_eq!(set.as_slice(), [ecdsa.clone(), sha256.clone()]);
+    let der = set.to_der().unwrap();
+    assert_eq!(SetOf::<AlgorithmIdentifier>::from_der(&der).unwrap(), set);
+    assert_eq!(ecdsa.value_cmp(&sha256).unwrap(), Ordering::Less);
 }
 
 #[test]

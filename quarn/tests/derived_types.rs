@@ -1,5 +1,6 @@
 //! Types that use the four derives, one for each shape of field and variant that the derives
-//! handle, checked against DER written by hand and by openssl.
+//! handle, checked against DER written by hand. The certificate types live with the derive's own
+//! tests.
 
 // The Sequence derive converts an optional `type` field with `Ok(...?)`, which clippy flags.
 #![allow(clippy::needless_question_mark)]
@@ -9,25 +10,9 @@ mod common;
 use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
 use common::hex;
-use quarn::asn1::{Any, GeneralizedTime, ObjectIdentifier, SetOf, UtcTime};
-use quarn::{Decode, Encode, ErrorKind, Length, Reader, SliceReader, Tag, TagNumber, ValueOrd};
-use quarn_derive::{Choice, Enumerated, Sequence, ValueOrd};
-
-/// `AlgorithmIdentifier ::= SEQUENCE { algorithm OBJECT IDENTIFIER, parameters ANY OPTIONAL }`
-#[derive(Clone, Debug, PartialEq, Eq, Sequence, ValueOrd)]
-struct AlgorithmIdentifier<'a> {
-    algorithm: ObjectIdentifier,
-    parameters: Option<Any<'a>>,
-}
-
-/// `Time ::= CHOICE { utcTime UTCTime, generalTime GeneralizedTime }`, with the `type` entries.
-#[derive(Clone, Copy, Debug, PartialEq, Eq, Choice)]
-enum Time {
-    #[asn1(type = "UTCTime")]
-    UtcTime(UtcTime),
-    #[asn1(type = "GeneralizedTime")]
-    GeneralTime(GeneralizedTime),
-}
+use quarn::asn1::Any;
+use quarn::{Decode, Encode, ErrorKind, Reader, SliceReader, Tag, TagNumber, ValueOrd};
+use quarn_derive::{Choice, Sequence, ValueOrd};
 
 /// A CHOICE with every kind of alternative: an `Any` by its fixed tag, a converted string, an
 /// explicitly and an implicitly tagged number, and a plain fixed-tag type. Two different
@@ -42,15 +27,6 @@ enum Body<'a> {
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
     Flag(bool),
     Count(u8),
-}
-
-/// `CRLReason ::= ENUMERATED`, with the values that the tests need.
-#[derive(Clone, Copy, Debug, PartialEq, Eq, Enumerated)]
-#[repr(u32)]
-enum Reason {
-    Unspecified = 0,
-    KeyCompromise = 1,
-    RemoveFromCrl = 8,
 }
 
 fn default_version() -> u8 {
@@ -115,93 +91,6 @@ fn at_second(seconds: u64) -> SystemTime {
 }
 
 #[test]
-fn algorithm_identifier_round_trips_with_and_without_parameters() {
-    // sha256WithRSAEncryption with NULL parameters, and ecPublicKey with a curve OID, as openssl
-    // writes them into certificates.
-    let cases = [
-        "300d06092a864886f70d01010b0500",
-        "301306072a8648ce3d020106082a8648ce3d030107",
-        "300a06082a8648ce3d040302",
-    ];
-    let [rsa, ecdsa_p256, ecdsa] = cases.map(hex);
-    for der in [&rsa, &ecdsa_p256, &ecdsa] {
-        let id = AlgorithmIdentifier::from_der(der).unwrap();
-        assert_eq!(id.to_der().unwrap(), *der);
-    }
-    let ecdsa = AlgorithmIdentifier::from_der(&ecdsa).unwrap();
-    assert_eq!(ecdsa.algorithm.to_string(), "1.2.840.10045.4.3.2");
-    assert_eq!(ecdsa.parameters, None);
-    let rsa = AlgorithmIdentifier::from_der(&rsa).unwrap();
-    assert_eq!(rsa.parameters.unwrap().tag(), Tag::Null);
-}
-
-#[test]
-fn algorithm_identifier_rejects_what_does_not_fit() {
-    let cases: &[(&str, ErrorKind)] = &[
-        // Two parameters where at most one belongs.
-        (
-            "300f06092a864886f70d01010b05000500",
-            ErrorKind::TrailingData {
-                decoded: Length::new(13),
-                remaining: Length::new(2),
-            },
-        ),
-        // The algorithm missing.
-        (
-            "30020500",
-            ErrorKind::TagUnexpected {
-                expected: Some(Tag::ObjectIdentifier),
-                actual: Tag::Null,
-            },
-        ),
-        // A SET where the SEQUENCE belongs.
-        (
-            "310a06082a8648ce3d040302",
-            ErrorKind::TagUnexpected {
-                expected: Some(Tag::Sequence),
-                actual: Tag::Set,
-            },
-        ),
-    ];
-    for (der, kind) in cases {
-        let err = AlgorithmIdentifier::from_der(&hex(der)).unwrap_err();
-        assert_eq!(err.kind(), *kind, "{der}");
-    }
-}
-
-#[test]
-fn time_choice_picks_the_alternative_by_tag() {
-    let utc = hex("170d3235303130313030303030305a");
-    let generalized = hex("180f32303530303130313030303030305a");
-    let Time::UtcTime(time) = Time::from_der(&utc).unwrap() else {
-        panic!("UTCTime alternative expected");
-    };
-    assert_eq!(
-        SystemTime::try_from(time).unwrap(),
-        at_second(1_735_689_600)
-    );
-    let Time::GeneralTime(time) = Time::from_der(&generalized).unwrap() else {
-        panic!("GeneralizedTime alternative expected");
-    };
-    assert_eq!(
-        SystemTime::try_from(time).unwrap(),
-        at_second(2_524_608_000)
-    );
-    for der in [utc, generalized] {
-        assert_eq!(Time::from_der(&der).unwrap().to_der().unwrap(), der);
-    }
-    let err = Time::from_der(&hex("0500")).unwrap_err();
-    assert_eq!(
-        err.kind(),
-        ErrorKind::TagUnexpected {
-            expected: None,
-            actual: Tag::Null
-        }
-    );
-    assert_eq!(Option::<Time>::from_der(&hex("")).unwrap(), None);
-}
-
-#[test]
 fn body_choice_round_trips_every_alternative() {
     let cases: &[(&str, &str)] = &[
         ("Data", "3003020105"),
@@ -247,30 +136,6 @@ fn optional_choice_is_absent_at_other_tags() {
     assert_eq!(reader.decode::<Option<Body>>().unwrap(), None);
     assert!(reader.decode::<bool>().unwrap());
     assert_eq!(reader.decode::<Option<Body>>().unwrap(), None);
-}
-
-#[test]
-fn enumerated_decodes_known_values_only() {
-    assert_eq!(
-        Reason::from_der(&hex("0a0108")).unwrap(),
-        Reason::RemoveFromCrl
-    );
-    assert_eq!(Reason::KeyCompromise.to_der().unwrap(), hex("0a0101"));
-    let err = Reason::from_der(&hex("0a0103")).unwrap_err();
-    assert_eq!(
-        err.kind(),
-        ErrorKind::Value {
-            tag: Tag::Enumerated
-        }
-    );
-    assert_eq!(err.position(), Some(Length::new(3)));
-    let err = Reason::from_der(&hex("0a01ff")).unwrap_err();
-    assert_eq!(
-        err.kind(),
-        ErrorKind::OutOfRange {
-            tag: Tag::Enumerated
-        }
-    );
 }
 
 fn sample_fields() -> Fields<'static> {
@@ -385,20 +250,6 @@ fn required_context_specific_field_reports_its_tag() {
     };
     assert_eq!(err.kind(), ErrorKind::Value { tag: expected });
     assert!(err.position().is_some());
-}
-
-#[test]
-fn set_of_sequences_sorts_by_encoding() {
-    let sha256 = hex("300d06092a864886f70d01010b0500");
-    let ecdsa = hex("300a06082a8648ce3d040302");
-    let sha256 = AlgorithmIdentifier::from_der(&sha256).unwrap();
-    let ecdsa = AlgorithmIdentifier::from_der(&ecdsa).unwrap();
-    let set = SetOf::try_from(vec![sha256.clone(), ecdsa.clone()]).unwrap();
-    // The shorter encoding sorts first: its length octet is smaller.
-    assert_eq!(set.as_slice(), [ecdsa.clone(), sha256.clone()]);
-    let der = set.to_der().unwrap();
-    assert_eq!(SetOf::<AlgorithmIdentifier>::from_der(&der).unwrap(), set);
-    assert_eq!(ecdsa.value_cmp(&sha256).unwrap(), std::cmp::Ordering::Less);
 }
 
 #[test]
