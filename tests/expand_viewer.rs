@@ -361,6 +361,8 @@ fn errors_print_as_the_compiler_prints_them() {
   |
 1 | #[derive(Clone, Choice)]
   |                 ^^^^^^
+  |
+  = note: this error originates in the derive macro `Choice` (in Nightly builds, run with -Z macro-backtrace for more info)
 ",
         ),
         (

@@ -55,6 +55,7 @@ std::string expand_file(std::string_view source) {
     } else {
       put_request(out, 'E', request);
       put_range(out, spans.bytes_of(output.error().span));
+      out += static_cast<char>(output.error().span.first == kCallSite);
       put_string(out, output.error().message);
     }
   }

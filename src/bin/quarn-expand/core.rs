@@ -58,6 +58,8 @@ pub struct Expansion {
 pub struct Placed {
     pub message: String,
     pub range: ByteRange,
+    /// Placed where the compiler places what a derive puts at its call site: the derive's path.
+    pub at_call_site: bool,
 }
 
 /// The file's expansions in source order, or the lexer's error when it does not lex.
@@ -99,7 +101,7 @@ impl Records<'_> {
     fn file(mut self) -> Result<FileExpansion, CoreFault> {
         if self.bytes.first() == Some(&b'X') {
             self.take(1)?;
-            let placed = self.placed()?;
+            let placed = self.placed(false)?;
             return if self.bytes.is_empty() {
                 Ok(Err(placed))
             } else {
@@ -115,7 +117,7 @@ impl Records<'_> {
             let type_name = self.string()?;
             let outcome = match kind {
                 b'O' => Ok(self.string()?),
-                b'E' => Err(self.placed()?),
+                b'E' => Err(self.placed(true)?),
                 _ => return Err(MALFORMED),
             };
             expansions.push(Expansion {
@@ -127,13 +129,16 @@ impl Records<'_> {
         Ok(Ok(expansions))
     }
 
-    fn placed(&mut self) -> Result<Placed, CoreFault> {
+    /// A place, its call-site flag when `flagged`, and a message.
+    fn placed(&mut self, flagged: bool) -> Result<Placed, CoreFault> {
         let begin = self.u32()?;
         let end = self.u32()?;
+        let at_call_site = flagged && self.take(1)?[0] != 0;
         let message = self.string()?;
         Ok(Placed {
             message,
             range: ByteRange { begin, end },
+            at_call_site,
         })
     }
 

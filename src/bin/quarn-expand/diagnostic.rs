@@ -3,20 +3,22 @@
 
 use std::fmt::Write;
 
-use crate::core::ByteRange;
+use crate::core::Placed;
 
-/// `error: MESSAGE`, ` --> FILE:LINE:COL`, then the lines of `range` with carets under it (a
-/// node over several lines is bracketed at the left margin, as the compiler does).
-pub fn render(file_name: &str, source: &str, message: &str, range: ByteRange) -> String {
-    let begin = floor_char_boundary(source, range.begin);
-    let end = floor_char_boundary(source, range.end.max(begin));
+/// `error: MESSAGE`, ` --> FILE:LINE:COL`, then the lines of the node with carets under it (a node
+/// over several lines is bracketed at the left margin, as the compiler does), and the note that the
+/// compiler adds to what a derive placed at its call site.
+pub fn render(file_name: &str, source: &str, placed: &Placed) -> String {
+    let begin = floor_char_boundary(source, placed.range.begin);
+    let end = floor_char_boundary(source, placed.range.end.max(begin));
     let first = line_of(source, begin);
     let last = line_of(source, end.saturating_sub(1).max(begin));
     let gutter = (last.number + 1).to_string().len();
     let pad = " ".repeat(gutter);
     let column = source[first.start..begin].chars().count() + 1;
     let mut out = format!(
-        "error: {message}\n{pad}--> {file_name}:{}:{column}\n{pad} |\n",
+        "error: {}\n{pad}--> {file_name}:{}:{column}\n{pad} |\n",
+        placed.message,
         first.number + 1
     );
     let line_text = |line: &Line| source[line.start..line.end].trim_end_matches('\r');
@@ -29,28 +31,36 @@ pub fn render(file_name: &str, source: &str, message: &str, range: ByteRange) ->
             " ".repeat(column - 1),
             "^".repeat(width)
         );
-        return out;
+    } else {
+        let mut line = first;
+        loop {
+            let bar = if line.number == first.number {
+                '/'
+            } else {
+                '|'
+            };
+            let _ = writeln!(
+                out,
+                "{:>gutter$} | {bar} {}",
+                line.number + 1,
+                line_text(&line)
+            );
+            if line.number == last.number {
+                break;
+            }
+            line = line_of(source, line.end + 1);
+        }
+        let end_column = source[last.start..end].chars().count().max(1);
+        let _ = writeln!(out, "{pad} | |{}^", "_".repeat(end_column));
     }
-    let mut line = first;
-    loop {
-        let bar = if line.number == first.number {
-            '/'
-        } else {
-            '|'
-        };
+    if placed.at_call_site {
         let _ = writeln!(
             out,
-            "{:>gutter$} | {bar} {}",
-            line.number + 1,
-            line_text(&line)
+            "{pad} |\n{pad} = note: this error originates in the derive macro `{}` (in Nightly \
+             builds, run with -Z macro-backtrace for more info)",
+            &source[begin..end]
         );
-        if line.number == last.number {
-            break;
-        }
-        line = line_of(source, line.end + 1);
     }
-    let end_column = source[last.start..end].chars().count().max(1);
-    let _ = writeln!(out, "{pad} | |{}^", "_".repeat(end_column));
     out
 }
 

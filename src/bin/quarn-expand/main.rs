@@ -100,10 +100,7 @@ fn run(options: &Options) -> Result<bool, String> {
     let expansions = match core::expand_file(&source).map_err(|fault| fault.to_string())? {
         Ok(expansions) => expansions,
         Err(lex_error) => {
-            eprint!(
-                "{}",
-                diagnostic::render(&file_name, &source, &lex_error.message, lex_error.range)
-            );
+            eprint!("{}", diagnostic::render(&file_name, &source, &lex_error));
             return Ok(false);
         }
     };
@@ -131,10 +128,7 @@ fn run(options: &Options) -> Result<bool, String> {
                 code += text;
             }
             Err(error) => {
-                eprint!(
-                    "{}",
-                    diagnostic::render(&file_name, &source, &error.message, error.range)
-                );
+                eprint!("{}", diagnostic::render(&file_name, &source, error));
                 clean = false;
             }
         }
