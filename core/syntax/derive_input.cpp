@@ -351,20 +351,70 @@ const TokenTree* Expr::integer_literal() const {
   return &seen[0];
 }
 
-// Only the standard library's own spellings: an alias or a `use ... as` cannot be seen from here,
-// and `::Option` names a crate.
-bool Type::is_written_as_option() const {
-  if (!path) return false;
-  Cursor cursor(*path, kCallSite);
-  const Result<Path> parsed = parse_path(cursor);
-  if (!parsed.ok() || !cursor.at_end()) return false;
+namespace {
+
+// A standard library type that the derives recognise by how it is written: `Name<…>`, or
+// `root::module::Name<…>` with or without a leading `::` for one of its two crate roots. Only these
+// spellings: an alias or a `use ... as` cannot be seen from here, and `::Name` names a crate.
+struct StdTypeName {
+  std::string_view name;
+  std::string_view module;
+  std::string_view roots[2];
+};
+
+constexpr StdTypeName kOption{"Option", "option", {"core", "std"}};
+constexpr StdTypeName kBox{"Box", "boxed", {"alloc", "std"}};
+
+std::optional<Path> path_naming(const Type& type, const StdTypeName& std_type) {
+  if (!type.path) return std::nullopt;
+  Cursor cursor(*type.path, kCallSite);
+  Result<Path> parsed = parse_path(cursor);
+  if (!parsed.ok() || !cursor.at_end()) return std::nullopt;
   const std::vector<PathSegment>& segments = parsed.value().segments;
   const PathSegment& last = segments.back();
-  if (!last.ident.is_ident("Option") || last.arguments.empty()) return false;
-  if (segments.size() == 1) return !parsed.value().leading_colon;
+  if (!last.ident.is_ident(std_type.name) || last.arguments.empty()) return std::nullopt;
+  if (segments.size() == 1) {
+    if (parsed.value().leading_colon) return std::nullopt;
+    return std::move(parsed).value();
+  }
   const PathSegment& root = segments[0];
-  return segments.size() == 3 && (root.ident.is_ident("core") || root.ident.is_ident("std")) &&
-         root.arguments.empty() && segments[1].ident.is_ident("option") && segments[1].arguments.empty();
+  const bool known_root = root.ident.is_ident(std_type.roots[0]) || root.ident.is_ident(std_type.roots[1]);
+  if (segments.size() != 3 || !known_root || !root.arguments.empty() || !segments[1].ident.is_ident(std_type.module) ||
+      !segments[1].arguments.empty()) {
+    return std::nullopt;
+  }
+  return std::move(parsed).value();
+}
+
+// The one type in a segment's arguments, `<T>` or `::<T>`; nothing for several arguments.
+std::optional<Type> single_type_argument(const PathSegment& segment) {
+  const TokenStream& arguments = segment.arguments;
+  const std::size_t open = arguments.front().is_punct(':') ? 2 : 0;
+  if (arguments.size() < open + 3) return std::nullopt;
+  const TokenStream inside(arguments.begin() + static_cast<std::ptrdiff_t>(open) + 1, arguments.end() - 1);
+  Cursor cursor(inside, kCallSite);
+  Result<Type> type = parse_type(cursor);
+  if (!type.ok() || !cursor.at_end()) return std::nullopt;
+  return std::move(type).value();
+}
+
+}  // namespace
+
+bool Type::is_written_as_option() const { return path_naming(*this, kOption).has_value(); }
+
+std::optional<Type> option_argument(const Type& type) {
+  const std::optional<Path> path = path_naming(type, kOption);
+  if (!path) return std::nullopt;
+  return single_type_argument(path->segments.back());
+}
+
+std::optional<BoxedType> boxed_type(const Type& type) {
+  const std::optional<Path> path = path_naming(type, kBox);
+  if (!path) return std::nullopt;
+  std::optional<Type> inner = single_type_argument(path->segments.back());
+  if (!inner) return std::nullopt;
+  const auto arguments = static_cast<std::ptrdiff_t>(path->segments.back().arguments.size());
+  return BoxedType{TokenStream(path->tokens.begin(), path->tokens.end() - arguments), std::move(*inner)};
 }
 
 TokenStream Generics::impl_generics() const { return angle_bracketed(ordered(params, &GenericParam::declaration)); }

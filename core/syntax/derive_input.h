@@ -36,6 +36,17 @@ struct Type {
   bool is_written_as_option() const;
 };
 
+// What an `Option<…>` holds, in the spellings that `is_written_as_option` accepts.
+std::optional<Type> option_argument(const Type& type);
+
+// A type written as `Box<T>`, or `alloc::boxed::Box<T>` or `std::boxed::Box<T>` with or without a
+// leading `::`: a box of one value, which the derives decode and encode as that value.
+struct BoxedType {
+  TokenStream box_path;  // the path as written without its arguments, for `«box_path»::new`
+  Type inner;
+};
+std::optional<BoxedType> boxed_type(const Type& type);
+
 struct Field {
   std::vector<Attribute> attrs;
   TokenStream visibility;

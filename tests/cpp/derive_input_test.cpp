@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support.h"
@@ -187,6 +188,39 @@ TEST(DeriveInputTest, OptionIsRecognisedInTheStandardSpellingsOnly) {
     const DeriveInput input = parsed(std::string("struct S { f: ") + type + " }");
     EXPECT_EQ(input.fields.list[0].type.is_written_as_option(), expected) << type;
   }
+}
+
+TEST(DeriveInputTest, BoxIsRecognisedInTheStandardSpellingsWithTheTypeItHolds) {
+  // The type as written; the box's path and the one type it holds, or nothing for a type that is
+  // not taken for a box.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Box<Filter<'a>>", "Box", "Filter<'a>"},
+      {"Box::<u8>", "Box", "u8"},
+      {"std::boxed::Box<Node>", "std::boxed::Box", "Node"},
+      {"::alloc::boxed::Box<Vec<Box<u8>>>", "::alloc::boxed::Box", "Vec<Box<u8>>"},
+      {"Box<(u8, u16)>", "Box", "(u8, u16)"},
+      {"Box<Node, Global>", nullptr, nullptr},
+      {"Box<>", nullptr, nullptr},
+      {"Box", nullptr, nullptr},
+      {"::Box<u8>", nullptr, nullptr},
+      {"core::boxed::Box<u8>", nullptr, nullptr},
+      {"boxed::Box<u8>", nullptr, nullptr},
+      {"Vec<Box<u8>>", nullptr, nullptr},
+      {"Option<Box<u8>>", nullptr, nullptr},
+      {"&Box<u8>", nullptr, nullptr},
+  };
+  for (const auto& [type, box_path, inner] : cases) {
+    const DeriveInput input = parsed(std::string("struct S { f: ") + type + " }");
+    const std::optional<BoxedType> boxed = boxed_type(input.fields.list[0].type);
+    ASSERT_EQ(boxed.has_value(), box_path != nullptr) << type;
+    if (!boxed) continue;
+    EXPECT_EQ(to_string(boxed->box_path), tokens_of(box_path)) << type;
+    EXPECT_EQ(to_string(boxed->inner.tokens), tokens_of(inner)) << type;
+  }
+  const DeriveInput option = parsed("struct S { f: ::core::option::Option<Box<Node>> }");
+  const std::optional<Type> held = option_argument(option.fields.list[0].type);
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(to_string(held->tokens), tokens_of("Box<Node>"));
 }
 
 // Each variant as `name`, its field count in the delimiters, `= expr`, and `#` for an integer literal.
