@@ -67,4 +67,15 @@ struct FieldAttrs {
   TokenStream value_encode(const TokenStream& binding) const;
 };
 
+// A field written as `Box<T>` or `Option<Box<T>>`, read, written and compared through `T`'s own
+// codecs, so that `T` needs no impls for its box.
+struct FieldBox {
+  BoxedType boxed;
+  bool in_option = false;
+
+  // Nothing for a field of another type, or one with `type` or `default`: the conversion and the
+  // default value are the box's own.
+  static std::optional<FieldBox> of(const FieldAttrs& attrs, const Type& field_type);
+};
+
 }  // namespace qd

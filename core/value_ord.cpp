@@ -8,10 +8,13 @@ namespace qd {
 namespace {
 
 // The field of one side, built into the field's ASN.1 type when it names one: from a borrow of
-// the field, which may be owned, or from what an optional field holds.
-TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs) {
+// the field, which may be owned, or from what an optional field holds. A method call on a box
+// finds the encoding of what it holds by auto-deref; an `Option` of a box does not.
+TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs, bool boxed_option) {
   static const Template borrowed("&#value");
+  static const Template unboxed("#value.as_deref().map(::quarn::EncodeRef)");
   TokenStream value = access.expand({{"field", {field}}});
+  if (boxed_option) return unboxed.expand({{"value", value}});
   if (!attrs.asn1_type) return value;
   if (attrs.optional) return attrs.asn1_type->optional_encoder(value);
   return attrs.asn1_type->encoder(borrowed.expand({{"value", value}}));
@@ -24,7 +27,9 @@ TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(
 Result<ValueField> ValueField::new_struct(const Field& field, const TypeAttrs& type_attrs) {
   if (!field.ident) return error_at("tuple structs are not supported", field.span());
   QD_TRY_ASSIGN(FieldAttrs attrs, FieldAttrs::parse(field.attrs, type_attrs));
-  return ValueField(*field.ident, std::move(attrs), false);
+  const std::optional<FieldBox> box = FieldBox::of(attrs, field.type);
+  const bool boxed_option = box && box->in_option;
+  return ValueField(*field.ident, std::move(attrs), false, boxed_option);
 }
 
 Result<ValueField> ValueField::new_enum(const Variant& variant, const TypeAttrs& type_attrs) {
@@ -43,8 +48,8 @@ TokenStream ValueField::to_tokens() const {
   static const Template self_field("self.#field");
   static const Template other_field("other.#field");
   if (is_enum_) return arm.expand({{"variant", {ident_}}});
-  return statement.expand(
-      {{"lhs", compared_value(self_field, ident_, attrs_)}, {"rhs", compared_value(other_field, ident_, attrs_)}});
+  return statement.expand({{"lhs", compared_value(self_field, ident_, attrs_, boxed_option_)},
+                           {"rhs", compared_value(other_field, ident_, attrs_, boxed_option_)}});
 }
 
 TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {

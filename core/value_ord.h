@@ -18,12 +18,13 @@ class ValueField {
   TokenStream to_variant_index_tokens(std::size_t index) const;
 
  private:
-  ValueField(TokenTree ident, FieldAttrs attrs, bool is_enum)
-      : ident_(std::move(ident)), attrs_(std::move(attrs)), is_enum_(is_enum) {}
+  ValueField(TokenTree ident, FieldAttrs attrs, bool is_enum, bool boxed_option = false)
+      : ident_(std::move(ident)), attrs_(std::move(attrs)), is_enum_(is_enum), boxed_option_(boxed_option) {}
 
   TokenTree ident_;
   FieldAttrs attrs_;
   bool is_enum_;
+  bool boxed_option_;  // an `Option<Box<T>>`, compared by the encodings of what the boxes hold
 };
 
 class DeriveValueOrd {

@@ -64,11 +64,8 @@ bool names_fixed_tag_type(const TokenStream& path_tokens) {
 
 }  // namespace
 
-Result<TagOrPath> TagOrPath::from_variant(const Variant& variant) {
-  if (is_one_field_tuple(variant)) {
-    const std::optional<TokenStream>& path = variant.fields.list.front().type.path;
-    if (path) return TagOrPath(*path, names_fixed_tag_type(*path));
-  }
+Result<TagOrPath> TagOrPath::from_variant(const Variant& variant, const Type& value_type) {
+  if (value_type.path) return TagOrPath(*value_type.path, names_fixed_tag_type(*value_type.path));
   return error_at("no #[asn1(type=...)] specified for enum variant", span_of(variant.ident));
 }
 
@@ -101,26 +98,45 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   if (!is_one_field_tuple(variant)) {
     return error_at("enum variant must be a 1-element tuple struct", span_of(ident));
   }
-  TokenStream inner_type = variant.fields.list.front().type.tokens;
-  QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(inner_type));
-  if (tag) return ChoiceVariant(std::move(ident), std::move(attrs), std::move(inner_type), TagOrPath(*tag));
-  QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant));
-  return ChoiceVariant(std::move(ident), std::move(attrs), std::move(inner_type), std::move(path));
+  const Type& field_type = variant.fields.list.front().type;
+  const std::optional<BoxedType> boxed = attrs.asn1_type ? std::nullopt : boxed_type(field_type);
+  const Type& value_type = boxed ? boxed->inner : field_type;
+  std::optional<TokenStream> box_path;
+  if (boxed) box_path = boxed->box_path;
+  QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(value_type.tokens));
+  if (tag) {
+    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), TagOrPath(*tag));
+  }
+  QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
+  return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path));
+}
+
+// A boxed value goes to the inner type's codecs as a reference to what the box holds, so that the
+// inner type needs no impls for its box; only a method call on the box itself (the untagged encode
+// arms) finds the content codecs that every box has.
+TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
+  static const Template unboxed("&**#binding");
+  if (!box_path_ || method_receiver) return binding();
+  return unboxed.expand({{"binding", binding()}});
 }
 
 TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
   static const Template as_is("#pattern => ::core::result::Result::Ok(Self::#variant(#decoder)),");
   static const Template converted(
       "#pattern => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
-  const Template& arm = attrs_.asn1_type ? converted : as_is;
-  return arm.expand(
-      {{"pattern", tag_.to_pattern_tokens(lifetime)}, {"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
+  static const Template boxed("#pattern => ::core::result::Result::Ok(Self::#variant(#box_path::new(#decoder))),");
+  const Template& arm = attrs_.asn1_type ? converted : box_path_ ? boxed : as_is;
+  return arm.expand({{"pattern", tag_.to_pattern_tokens(lifetime)},
+                     {"variant", {ident_}},
+                     {"decoder", attrs_.decoder(inner_type_)},
+                     {"box_path", box_path_.value_or(TokenStream())}});
 }
 
 TokenStream ChoiceVariant::to_encode_value_tokens() const {
   static const Template arm("Self::#variant(#binding) => #encode,");
-  const TokenStream variant = binding();
-  return arm.expand({{"variant", {ident_}}, {"binding", variant}, {"encode", attrs_.value_encode(variant)}});
+  return arm.expand({{"variant", {ident_}},
+                     {"binding", binding()},
+                     {"encode", attrs_.value_encode(value_binding(!attrs_.class_number))}});
 }
 
 // The length is that of what the encode arm writes: a variant with `type` is written as the ASN.1
@@ -128,16 +144,17 @@ TokenStream ChoiceVariant::to_encode_value_tokens() const {
 // its unused-bits octet), or the header would announce a length the body does not have.
 TokenStream ChoiceVariant::to_value_len_tokens() const {
   static const Template arm("Self::#variant(#binding) => #value.value_len(),");
-  const TokenStream variant = binding();
-  return arm.expand({{"variant", {ident_}}, {"binding", variant}, {"value", attrs_.encoded_value(variant)}});
+  return arm.expand({{"variant", {ident_}},
+                     {"binding", binding()},
+                     {"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
 }
 
 TokenStream ChoiceVariant::to_tagged_tokens() const {
   static const Template fixed("Self::#variant(_) => #tag,");
   static const Template of_value("Self::#variant(#binding) => #tag,");
-  const TokenStream variant = binding();
   if (tag_.is_fixed()) return fixed.expand({{"variant", {ident_}}, {"tag", tag_.to_tokens()}});
-  return of_value.expand({{"variant", {ident_}}, {"binding", variant}, {"tag", tag_.to_value_tag_tokens(variant)}});
+  return of_value.expand(
+      {{"variant", {ident_}}, {"binding", binding()}, {"tag", tag_.to_value_tag_tokens(value_binding(false))}});
 }
 
 }  // namespace qd

@@ -15,7 +15,7 @@ class TagOrPath {
  public:
   explicit TagOrPath(Tag tag) : tag_(tag) {}
   TagOrPath(TokenStream path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
-  static Result<TagOrPath> from_variant(const Variant& variant);
+  static Result<TagOrPath> from_variant(const Variant& variant, const Type& value_type);
 
   // The tag is one expression, from the attributes or the inner type's `FixedTag`.
   bool is_fixed() const { return tag_ || fixed_tag_; }
@@ -48,12 +48,22 @@ class ChoiceVariant {
   TokenStream to_tagged_tokens() const;
 
  private:
-  ChoiceVariant(TokenTree ident, FieldAttrs attrs, TokenStream inner_type, TagOrPath tag)
-      : ident_(std::move(ident)), attrs_(std::move(attrs)), inner_type_(std::move(inner_type)), tag_(std::move(tag)) {}
+  ChoiceVariant(TokenTree ident, FieldAttrs attrs, TokenStream inner_type, std::optional<TokenStream> box_path,
+                TagOrPath tag)
+      : ident_(std::move(ident)),
+        attrs_(std::move(attrs)),
+        inner_type_(std::move(inner_type)),
+        box_path_(std::move(box_path)),
+        tag_(std::move(tag)) {}
+
+  // The bound value as the inner type's codecs take it, as an argument or as the receiver of a
+  // method call.
+  TokenStream value_binding(bool method_receiver) const;
 
   TokenTree ident_;
   FieldAttrs attrs_;
-  TokenStream inner_type_;  // the type of the one field, as written
+  TokenStream inner_type_;               // the type of the one field as written, or what its box holds
+  std::optional<TokenStream> box_path_;  // for a field written as a box: the box's path
   TagOrPath tag_;
 };
 

@@ -17,8 +17,8 @@ TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
 
 }  // namespace
 
-SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type)
-    : ident_(std::move(ident)), attrs_(std::move(attrs)), field_type_(std::move(field_type)) {}
+SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box)
+    : ident_(std::move(ident)), attrs_(std::move(attrs)), field_type_(std::move(field_type)), box_(std::move(box)) {}
 
 Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& type_attrs) {
   if (!field.ident) return error_at("no name on struct field i.e. tuple structs unsupported", field.span());
@@ -35,11 +35,13 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
   if (attrs.class_number && !attrs.optional_given && !attrs.default_ && field.type.is_written_as_option()) {
     attrs.optional = true;
   }
-  return SequenceField(*field.ident, std::move(attrs), field.type);
+  std::optional<FieldBox> box = FieldBox::of(attrs, field.type);
+  return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box));
 }
 
 TokenStream SequenceField::to_decode_tokens() const {
-  LowerFieldDecoder decoder(attrs_, field_type_);
+  LowerFieldDecoder decoder(attrs_, box_ ? box_->boxed.inner : field_type_);
+  if (box_) decoder.apply_box(*box_, attrs_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
   // A tagged field applies its default inside the tagged read.
   if (attrs_.default_ && !attrs_.class_number) decoder.apply_default(*attrs_.default_, field_type_);
@@ -49,6 +51,7 @@ TokenStream SequenceField::to_decode_tokens() const {
 TokenStream SequenceField::to_encode_tokens() const {
   LowerFieldEncoder encoder(ident_);
   if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
+  if (box_) encoder.apply_unbox(*box_, attrs_.class_number.has_value());
   if (attrs_.class_number) encoder.apply_tag(*attrs_.class_number, attrs_.tag_mode, attrs_.optional);
   if (attrs_.default_) {
     // The default's `Some` holds the field itself only when no tag wraps it, and a field of a type
@@ -66,6 +69,17 @@ void LowerFieldDecoder::apply_asn1_type(bool optional) {
   static const Template conversion("::core::convert::TryInto::try_into(#decoder)?");
   static const Template optional_conversion("#decoder.map(::core::convert::TryInto::try_into).transpose()?");
   decoder_ = (optional ? optional_conversion : conversion).expand({{"decoder", decoder_}});
+}
+
+// An untagged `Option` is read by the `Option` of what the box holds, as a box has no `Choice`
+// unless it holds a SEQUENCE; a tagged read gives that `Option` already.
+void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) {
+  static const Template boxed("#box_path::new(#decoder)");
+  static const Template boxed_if_present("#decoder.map(#box_path::new)");
+  static const Template read_option("::core::option::Option::<#inner>::decode(reader)?");
+  if (box.in_option && !attrs.class_number) decoder_ = read_option.expand({{"inner", box.boxed.inner.tokens}});
+  decoder_ =
+      (box.in_option ? boxed_if_present : boxed).expand({{"decoder", decoder_}, {"box_path", box.boxed.box_path}});
 }
 
 void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_type) {
@@ -92,6 +106,20 @@ void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional
       optional ? asn1_type.optional_encoder(encoder_) : asn1_type.encoder(borrowed.expand({{"encoder", encoder_}}));
 }
 
+// A method call on a box finds the inner value's `Encode` by auto-deref, but a tagged wrapper and
+// an `Option` need the inner value itself.
+void LowerFieldEncoder::apply_unbox(const FieldBox& box, bool tagged) {
+  static const Template inner("*#encoder");
+  static const Template inner_if_present("#encoder.as_deref()");
+  static const Template borrowed_if_present("#encoder.as_deref().map(::quarn::EncodeRef)");
+  if (!box.in_option) {
+    if (tagged) encoder_ = inner.expand({{"encoder", encoder_}});
+    return;
+  }
+  encoder_ = (tagged ? inner_if_present : borrowed_if_present).expand({{"encoder", encoder_}});
+  option_of_reference_ = tagged;
+}
+
 void LowerFieldEncoder::apply_borrow() {
   static const Template borrowed("::quarn::EncodeRef(&#encoder)");
   encoder_ = borrowed.expand({{"encoder", encoder_}});
@@ -100,12 +128,14 @@ void LowerFieldEncoder::apply_borrow() {
 void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional) {
   static const Template borrowed("&#encoder");
   static const Template optional_tagged("#encoder.as_ref().map(|field| { #tagged })");
+  static const Template tagged_if_present("#encoder.map(|field| { #tagged })");
   if (!optional) {
     encoder_ = tagged_ref(class_number, tag_mode, borrowed.expand({{"encoder", encoder_}}));
     return;
   }
   const TokenStream tagged = tagged_ref(class_number, tag_mode, stream_of(make_ident("field")));
-  encoder_ = optional_tagged.expand({{"encoder", encoder_}, {"tagged", tagged}});
+  const Template& tagged_option = option_of_reference_ ? tagged_if_present : optional_tagged;
+  encoder_ = tagged_option.expand({{"encoder", encoder_}, {"tagged", tagged}});
 }
 
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {

@@ -18,17 +18,19 @@ class SequenceField {
   }
 
  private:
-  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type);
+  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
 
   TokenTree ident_;
   FieldAttrs attrs_;
   Type field_type_;
+  std::optional<FieldBox> box_;
 };
 
 class LowerFieldDecoder {
  public:
   LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type);  // new
   void apply_asn1_type(bool optional);
+  void apply_box(const FieldBox& box, const FieldAttrs& attrs);
   void apply_default(const Path& default_, const Type& field_type);
   TokenStream into_tokens(const TokenTree& ident) &&;
 
@@ -40,6 +42,7 @@ class LowerFieldEncoder {
  public:
   explicit LowerFieldEncoder(const TokenTree& ident);  // new
   void apply_asn1_type(const Asn1Type& asn1_type, bool optional);
+  void apply_unbox(const FieldBox& box, bool tagged);
   void apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional);
   void apply_borrow();
   void apply_default(const TokenTree& ident, const Path& default_, const Type& field_type);
@@ -47,6 +50,7 @@ class LowerFieldEncoder {
 
  private:
   TokenStream encoder_;
+  bool option_of_reference_ = false;  // the encoder gives an `Option<&T>` already
 };
 
 }  // namespace qd

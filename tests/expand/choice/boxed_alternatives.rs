@@ -1,0 +1,104 @@
+enum Filter<'a> { #[asn1(context_specific = "0")] And(SetOf<Filter<'a>>), #[asn1(context_specific = "2", tag_mode = "EXPLICIT")] Not(Box<Filter<'a>>), Nested(std::boxed::Box<Inner<'a>>), Small(Box<u8>) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for Filter<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) || matches!(tag, ::quarn::Tag::ContextSpecific {
+            constructed: true,
+            number: ::quarn::TagNumber::N0,
+        } | ::quarn::Tag::ContextSpecific {
+            constructed: true,
+            number: ::quarn::TagNumber::N2,
+        } | <u8 as ::quarn::FixedTag>::TAG)
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for Filter<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            } => ::core::result::Result::Ok(Self::And(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N0,
+                    constructed: true
+                }.value_error()
+            })?.value)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N2,
+            } => ::core::result::Result::Ok(Self::Not(Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N2,
+                    constructed: true
+                }.value_error()
+            })?.value))),
+            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(std::boxed::Box::new(reader.decode()?))),
+            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Small(Box::new(reader.decode()?))),
+            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
+                expected: ::core::option::Option::None,
+                actual
+            }.into()),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for Filter<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::And(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.encode_value(encoder),
+            Self::Not(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N2,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &**variant,
+            }.encode_value(encoder),
+            Self::Nested(variant) => variant.encode_value(encoder),
+            Self::Small(variant) => variant.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::And(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: variant,
+            }.value_len(),
+            Self::Not(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N2,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &**variant,
+            }.value_len(),
+            Self::Nested(variant) => variant.value_len(),
+            Self::Small(variant) => variant.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for Filter<'a> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::And(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N0,
+            },
+            Self::Not(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N2,
+            },
+            Self::Nested(variant) => ::quarn::Tagged::tag(&**variant),
+            Self::Small(_) => <u8 as ::quarn::FixedTag>::TAG,
+        }
+    }
+}
