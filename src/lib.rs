@@ -58,9 +58,19 @@
 //!
 //! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
 //! struct field needs `quarn::Encode` (it is compared by its encoding) and an enum variant's value
-//! `quarn::ValueOrd`. A `Box` of a derived `Sequence` is a `Sequence` itself, so a type holds
-//! itself as `Option<Box<Self>>` or `Box<Self>`; the reader's depth limit bounds how deep an input
-//! can make that recursion go. Generic parameters and where clauses are carried over to the impls
+//! `quarn::ValueOrd`.
+//!
+//! A type holds itself through a `Box`: a field or variant written `Box<T>`, or a field written
+//! `Option<Box<T>>` (`Box` also as `std::boxed::Box` or `alloc::boxed::Box`), is decoded and
+//! encoded through `T`'s own codecs, so `T` may be a `Sequence` or a `Choice` and needs what the
+//! table says of the field's type; the box is only the storage. This holds untagged and tagged, for
+//! a `Sequence` field and a `Choice` variant alike, but not with `type` or `default`, where the box
+//! itself needs the runtime's traits, which it has only for a `Sequence`, as it has inside other
+//! types (`Vec<Box<T>>`): a `Vec` or `SetOf` of `T` already keeps its values on the heap and needs
+//! no box. A tag on a `Choice` is always explicit (X.680 31.2.7), also in a module with implicit
+//! tags: such a field or variant is written with `tag_mode = "EXPLICIT"`, as LDAP's
+//! `not [2] Filter` is. The reader's depth limit bounds how deep an input can make the recursion
+//! go: past it, decoding is an error. Generic parameters and where clauses are carried over to the impls
 //! as written, without added bounds: a bound that a field needs is written on the type.
 //!
 //! A field, a variant or a struct takes at most one of `context_specific`, `application` and
@@ -346,10 +356,11 @@ use proc_macro::TokenStream;
 /// - neither: the inner type's own tags, so the variant's type must be a plain path type such as
 ///   `UtcTime` or `Certificate<'a>`. A type to which the runtime gives one tag (`UtcTime`,
 ///   `ObjectIdentifier`, `u8`, `String`, `Any` as a `SEQUENCE`, ...) is matched by its
-///   `quarn::FixedTag`. Any other type, such as a nested `Choice`, a `Sequence` of your own, a
-///   `Box` of one or a type parameter, is asked by its `quarn::Choice::can_decode`, and needs
+///   `quarn::FixedTag`. Any other type, such as a nested `Choice`, a `Sequence` of your own or a
+///   type parameter, is asked by its `quarn::Choice::can_decode`, and needs
 ///   `quarn::Choice`, `quarn::EncodeValue` and `quarn::Tagged`. Types are told apart by the last
 ///   segment of the path, so a type of your own named like one of the runtime's is taken for it.
+///   A variant written `Box<T>` is told apart by `T`, whatever `T` is.
 ///
 /// An implicit tagging mode needs a tag key on every variant (a `CHOICE` itself cannot be tagged
 /// implicitly); `extensible` is not allowed, and so is a tag on the enum itself. Two variants with

@@ -10,7 +10,7 @@ use std::time::{Duration, SystemTime, UNIX_EPOCH};
 
 use common::unhex as hex;
 use quarn::asn1::{Any, ObjectIdentifier, OctetStringRef, Utf8StringRef};
-use quarn::{Decode, Encode, ErrorKind, Tagged, ValueOrd};
+use quarn::{Decode, Encode, ErrorKind, SliceReader, Tagged, ValueOrd};
 use quarn_derive::{Choice, Sequence, ValueOrd};
 
 fn unix_time(seconds: u64) -> SystemTime {
@@ -388,4 +388,103 @@ fn a_recursive_choice_round_trips_three_deep() {
         branch(Tree::Leaf(2), branch(Tree::Leaf(3), Tree::Leaf(4))),
     );
     assert_round_trip(&hex("3010 020101 300b 020102 3006 020103 020104"), &tree);
+}
+
+/// `Expr ::= CHOICE { number INTEGER, negated [0] Expr, sum [1] Sum, text Text }`: a CHOICE that
+/// holds itself, under its own tag, through a SEQUENCE, and through another CHOICE that holds it.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum Expr {
+    Number(i64),
+    #[asn1(context_specific = "0")]
+    Negated(Box<Expr>),
+    #[asn1(context_specific = "1")]
+    Sum(Box<Sum>),
+    Text(Box<Text>),
+}
+
+/// `Text ::= CHOICE { utf8 UTF8String, quoted [2] Expr }`
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+enum Text {
+    Utf8(String),
+    #[asn1(context_specific = "2")]
+    Quoted(std::boxed::Box<Expr>),
+}
+
+/// `Sum ::= SEQUENCE { first Expr, rest [0] Expr OPTIONAL, tail Text OPTIONAL }`
+#[derive(Clone, Debug, PartialEq, Eq, Sequence, ValueOrd)]
+struct Sum {
+    first: Box<Expr>,
+    #[asn1(context_specific = "0")]
+    rest: Option<Box<Expr>>,
+    tail: Option<Box<Text>>,
+}
+
+fn negated(expr: Expr) -> Expr {
+    Expr::Negated(Box::new(expr))
+}
+
+#[test]
+fn boxed_choices_round_trip_in_every_place_they_may_stand() {
+    let sum = |rest: Option<Expr>, tail: Option<Text>| {
+        Expr::Sum(Box::new(Sum {
+            first: Box::new(Expr::Number(1)),
+            rest: rest.map(Box::new),
+            tail: tail.map(Box::new),
+        }))
+    };
+    let cases = [
+        ("020105", Expr::Number(5)),
+        (
+            "a007 a005 a003 020105",
+            negated(negated(negated(Expr::Number(5)))),
+        ),
+        (
+            "0c026869",
+            Expr::Text(Box::new(Text::Utf8("hi".to_owned()))),
+        ),
+        (
+            "a205 a003 020101",
+            Expr::Text(Box::new(Text::Quoted(Box::new(negated(Expr::Number(1)))))),
+        ),
+        (
+            "a10f 300d 020101 a005 a003 020102 0c0178",
+            sum(
+                Some(negated(Expr::Number(2))),
+                Some(Text::Utf8("x".to_owned())),
+            ),
+        ),
+        ("a105 3003 020101", sum(None, None)),
+        (
+            "a10a 3008 020101 a203 020103",
+            sum(None, Some(Text::Quoted(Box::new(Expr::Number(3))))),
+        ),
+    ];
+    for (der, expected) in &cases {
+        assert_round_trip(&hex(der), expected);
+    }
+    // Boxed values order as what they hold: alternatives by declaration, fields by encoding.
+    let order = |a: &Expr, b: &Expr| a.value_cmp(b).unwrap();
+    assert_eq!(order(&cases[2].1, &cases[3].1), Ordering::Less);
+    assert_eq!(order(&cases[4].1, &cases[5].1), Ordering::Greater);
+    assert_eq!(
+        order(&cases[1].1, &negated(negated(negated(Expr::Number(6))))),
+        Ordering::Less
+    );
+}
+
+#[test]
+fn a_recursive_choice_past_the_nesting_limit_is_an_error() {
+    let nested = |levels| (0..levels).fold(Expr::Number(0), |expr, _| negated(expr));
+    // Each level opens one reader window, and the INTEGER at the bottom one more.
+    let deepest = usize::from(SliceReader::MAX_DEPTH) - 1;
+    let der = nested(deepest).to_der().unwrap();
+    assert_round_trip(&der, &nested(deepest));
+    for levels in [deepest + 1, 1000] {
+        let err = Expr::from_der(&nested(levels).to_der().unwrap()).unwrap_err();
+        assert_eq!(
+            err.kind(),
+            ErrorKind::DepthExceeded,
+            "{levels} levels: {err}"
+        );
+    }
 }

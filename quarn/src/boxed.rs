@@ -5,9 +5,11 @@
 //! ([`Decode`](crate::Decode), [`Encode`](crate::Encode), [`Choice`](crate::Choice),
 //! [`Tagged`](crate::Tagged)), exactly as they give them to `T`. Its tag comes from being a
 //! [`Sequence`] when `T` is one: a `FixedTag` of its own would overlap the one that every
-//! `Sequence` gets, so a box of a type with any other fixed tag, or of a CHOICE, is not
-//! decodable. Decoding a nested value opens a reader window, so a chain of boxes is bounded by the
-//! reader's depth limit like any nesting.
+//! `Sequence` gets, and impls of the whole-value traits for any box would overlap the blanket ones,
+//! so here a box of a type with any other fixed tag, or of a CHOICE, is not decodable. The derives
+//! do not need it to be: they read and write a field or alternative written as a box through the
+//! codecs of the type inside. Decoding a nested value opens a reader window, so a chain of boxes
+//! is bounded by the reader's depth limit like any nesting.
 
 use alloc::boxed::Box;
 use core::cmp::Ordering;

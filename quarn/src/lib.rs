@@ -17,8 +17,9 @@
 //!   and all that follows from it.
 //! - A CHOICE implements [`Decode`], [`Choice`], [`EncodeValue`] and [`Tagged`], and gets [`Encode`].
 //! - Every [`Encode`] type gets [`QuarnOrd`], the DER order; [`ValueOrd`] is each type's own.
-//! - `Box<T>` of a SEQUENCE is a SEQUENCE, which is how a type holds itself; `Option<T>` has the
-//!   [`ValueOrd`] of `T` with an absent value first.
+//! - `Box<T>` of a SEQUENCE is a SEQUENCE, which is how a type holds itself (the derives read and
+//!   write a boxed field or alternative through the type inside, so there a CHOICE may be boxed
+//!   too); `Option<T>` has the [`ValueOrd`] of `T` with an absent value first.
 //!
 //! The crate needs only `core` and `alloc`. Its default feature `std` adds `std::error::Error` for
 //! [`Error`] and the conversions between the time types and `std::time::SystemTime`; without it
