@@ -222,6 +222,10 @@ mod ldap_messages {
         SetOf::try_from(filters).unwrap()
     }
 
+    fn not(filter: Filter<'static>) -> Filter<'static> {
+        Filter::Not(Box::new(filter))
+    }
+
     fn assertion(
         attribute: &'static [u8],
         value: &'static [u8],
@@ -307,6 +311,29 @@ mod ldap_messages {
                             ])),
                         ])),
                         attributes: vec![octets(b"cn"), octets(b"mail")],
+                    }),
+                ),
+            ),
+            (
+                "ldap-search-request-not.der",
+                message(
+                    6,
+                    ProtocolOp::SearchRequest(SearchRequest {
+                        base_object: octets(b"ou=people,dc=example,dc=com"),
+                        scope: Scope::SingleLevel,
+                        deref_aliases: DerefAliases::Always,
+                        size_limit: 0,
+                        time_limit: 0,
+                        types_only: true,
+                        // (&(objectClass=person)(!(|(uid=root)(!(!(cn=admin))))))
+                        filter: Filter::And(filters(vec![
+                            Filter::EqualityMatch(assertion(b"objectClass", b"person")),
+                            not(Filter::Or(filters(vec![
+                                Filter::EqualityMatch(assertion(b"uid", b"root")),
+                                not(not(Filter::EqualityMatch(assertion(b"cn", b"admin")))),
+                            ]))),
+                        ])),
+                        attributes: vec![],
                     }),
                 ),
             ),

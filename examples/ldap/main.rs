@@ -32,6 +32,7 @@ fn filter(filter: &Filter<'_>) -> String {
     match filter {
         Filter::And(filters) => all("&", filters),
         Filter::Or(filters) => all("|", filters),
+        Filter::Not(negated) => format!("(!{})", self::filter(negated)),
         Filter::EqualityMatch(ava) => format!(
             "({}={})",
             text(ava.attribute_desc.as_bytes()),

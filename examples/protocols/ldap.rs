@@ -181,10 +181,12 @@ pub enum DerefAliases {
     Always = 3,
 }
 
-/// `Filter ::= CHOICE { and [0] SET OF Filter, or [1] SET OF Filter, ...,
+/// `Filter ::= CHOICE { and [0] SET OF Filter, or [1] SET OF Filter, not [2] Filter,
 /// equalityMatch [3] AttributeValueAssertion, substrings [4] SubstringFilter,
 /// greaterOrEqual [5] AttributeValueAssertion, ..., present [7] AttributeDescription, ... }`.
-/// `not [2] Filter` and the approximate and extensible matches are not written here.
+/// The approximate and extensible matches are not written here. `not` holds a Filter itself, so it
+/// is boxed; its tag is explicit although the module's tags are implicit, because a tag on a CHOICE
+/// always is (X.680 31.2.7).
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 #[asn1(tag_mode = "IMPLICIT")]
 pub enum Filter<'a> {
@@ -192,6 +194,8 @@ pub enum Filter<'a> {
     And(SetOf<Filter<'a>>),
     #[asn1(context_specific = "1")]
     Or(SetOf<Filter<'a>>),
+    #[asn1(context_specific = "2", tag_mode = "EXPLICIT")]
+    Not(Box<Filter<'a>>),
     #[asn1(context_specific = "3")]
     EqualityMatch(AttributeValueAssertion<'a>),
     #[asn1(context_specific = "4")]

@@ -208,8 +208,9 @@ class SubstringFilter(univ.Sequence):
 
 
 def filter_choice(depth):
-    """Filter, to `depth` levels of `and` and `or`: a pyasn1 type is built from instances of its
-    components, so a recursive type is unrolled as deep as the samples nest."""
+    """Filter, to `depth` levels of `and`, `or` and `not`: a pyasn1 type is built from instances of
+    its components, so a recursive type is unrolled as deep as the samples nest. The tag of `not`
+    is explicit in this IMPLICIT TAGS module, as a tag on a CHOICE always is (X.680 31.2.7)."""
     leaves = [
         field("equalityMatch", implicit(AttributeValueAssertion(), 3)),
         field("substrings", implicit(SubstringFilter(), 4)),
@@ -223,6 +224,7 @@ def filter_choice(depth):
         componentType=namedtype.NamedTypes(
             field("and", implicit(univ.SetOf(componentType=inner), 0)),
             field("or", implicit(univ.SetOf(componentType=inner), 1)),
+            field("not", explicit(inner, 2)),
             *leaves,
         )
     )
@@ -237,7 +239,7 @@ class SearchRequest(univ.Sequence):
         field("sizeLimit", univ.Integer()),
         field("timeLimit", univ.Integer()),
         field("typesOnly", univ.Boolean()),
-        field("filter", filter_choice(3)),
+        field("filter", filter_choice(5)),
         field("attributes", univ.SequenceOf(componentType=LdapString())),
     )
 
@@ -501,6 +503,34 @@ SAMPLES = [
                         ]
                     },
                     "attributes": [b"cn", b"mail"],
+                }
+            },
+        },
+    ),
+    (
+        "ldap-search-request-not.der",
+        LdapMessage(),
+        {
+            "messageID": 6,
+            "protocolOp": {
+                "searchRequest": {
+                    "baseObject": b"ou=people,dc=example,dc=com",
+                    "scope": 1,
+                    "derefAliases": 3,
+                    "sizeLimit": 0,
+                    "timeLimit": 0,
+                    "typesOnly": True,
+                    # (&(objectClass=person)(!(|(uid=root)(!(!(cn=admin))))))
+                    "filter": {
+                        "and": [
+                            {"equalityMatch": {"attributeDesc": b"objectClass", "assertionValue": b"person"}},
+                            {"not": {"or": [
+                                {"equalityMatch": {"attributeDesc": b"uid", "assertionValue": b"root"}},
+                                {"not": {"not": {"equalityMatch": {"attributeDesc": b"cn", "assertionValue": b"admin"}}}},
+                            ]}},
+                        ]
+                    },
+                    "attributes": [],
                 }
             },
         },
