@@ -28,6 +28,15 @@ pub enum Label {
     Flag(bool),
 }
 
+/// `Condition ::= CHOICE { label Label, not [3] Condition }`: a CHOICE that holds itself, through
+/// the box of `alloc`.
+#[derive(Clone, Debug, PartialEq, Eq, Choice, ValueOrd)]
+pub enum Condition {
+    Label(Label),
+    #[asn1(context_specific = "3")]
+    Not(alloc::boxed::Box<Condition>),
+}
+
 #[derive(Clone, Copy, Debug, PartialEq, Eq, Enumerated)]
 #[repr(u32)]
 pub enum Status {

@@ -2,7 +2,7 @@
 
 use quarn::asn1::{Any, GeneralizedTime, ObjectIdentifier, SetOf};
 use quarn::{Decode, Encode, ErrorKind, Tag, ValueOrd};
-use quarn_no_std_check::{AlgorithmIdentifier, Label, Record, Status};
+use quarn_no_std_check::{AlgorithmIdentifier, Condition, Label, Record, Status};
 
 fn hex(text: &str) -> Vec<u8> {
     let digits: Vec<u8> = text.bytes().filter(|b| !b.is_ascii_whitespace()).collect();
@@ -113,4 +113,13 @@ fn value_order_follows_the_fields_and_the_alternatives() {
         Label::Number(1).value_cmp(&Label::Number(2)).unwrap(),
         std::cmp::Ordering::Less
     );
+}
+
+#[test]
+fn a_boxed_choice_round_trips_inside_itself() {
+    let not = |condition| Condition::Not(Box::new(condition));
+    let condition = not(not(Condition::Label(Label::Flag(true))));
+    let expected = hex("a305 a303 0101ff");
+    assert_eq!(condition.to_der().unwrap(), expected);
+    assert_eq!(Condition::from_der(&expected).unwrap(), condition);
 }
