@@ -15,6 +15,14 @@ pub trait FixedTag {
 /// A type whose values all have one form, primitive or constructed, as a constant: the form that
 /// an implicit tag keeps (X.690 8.14.4). Being a constant, it can stand in a match pattern, as it
 /// does in the tags of derived CHOICE alternatives.
+///
+/// An implicit tag asks for it, and a CHOICE has none: the tag on a CHOICE is explicit whatever
+/// the module's default (X.680 31.2.7), which the message for a missing impl says.
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` has no one tag for an implicit tag to replace",
+    label = "a CHOICE, or a type with tags of its own, under an implicit tag",
+    note = "a tag on a CHOICE is always explicit: write `tag_mode = \"EXPLICIT\"` on this field or variant"
+)]
 pub trait FixedForm {
     /// Whether every value of the type is encoded in the constructed form.
     const CONSTRUCTED: bool;
