@@ -1,5 +1,6 @@
 #include "choice.h"
 
+#include "syntax/reader_param.h"
 #include "syntax/template.h"
 
 namespace qd {
@@ -81,6 +82,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
   }
   DeriveChoice model;
   model.ident_ = std::move(input.ident);
+  model.reader_param_ = reader_type_param(input);
   model.generics_ = std::move(input.generics);
   QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagMode));
   for (const Variant& variant : input.variants) {
@@ -102,7 +104,7 @@ TokenStream DeriveChoice::to_tokens() const {
     }
     #[automatically_derived]
     impl<#decode_params> ::quarn::Decode<#lifetime> for #ident<#type_args> #where_clause {
-      fn decode<R: ::quarn::Reader<#lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
+      fn decode<#reader_type: ::quarn::Reader<#lifetime>>(reader: &mut #reader_type) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
           #decode_arms
@@ -132,6 +134,7 @@ TokenStream DeriveChoice::to_tokens() const {
       {"impl_params", generics_.impl_params()},
       {"type_args", generics_.type_args()},
       {"where_clause", generics_.where_clause},
+      {"reader_type", reader_param_},
       {"ident", {ident_}},
       {"can_decode", can_decode_body(fragments)},
       {"decode_arms", fragments.decode_arms},

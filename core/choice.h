@@ -15,6 +15,7 @@ class DeriveChoice {
  private:
   TokenTree ident_;
   Generics generics_;
+  TokenStream reader_param_;
   std::vector<ChoiceVariant> variants_;
 };
 

@@ -1,5 +1,6 @@
 #include "sequence.h"
 
+#include "syntax/reader_param.h"
 #include "syntax/template.h"
 
 namespace qd {
@@ -96,9 +97,13 @@ TokenStream sequence_items(const TypeAttrs& type_attrs) {
 
 }  // namespace
 
-DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs,
+DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
                                std::vector<SequenceField> fields)
-    : ident_(std::move(ident)), generics_(std::move(generics)), type_attrs_(type_attrs), fields_(std::move(fields)) {}
+    : ident_(std::move(ident)),
+      generics_(std::move(generics)),
+      type_attrs_(type_attrs),
+      reader_param_(std::move(reader_param)),
+      fields_(std::move(fields)) {}
 
 Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
   if (input.kind != DataKind::Struct) {
@@ -111,14 +116,16 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
     fields.push_back(std::move(sequence_field));
   }
   QD_TRY(check_distinct_tags(fields));
-  return DeriveSequence(std::move(input.ident), std::move(input.generics), type_attrs, std::move(fields));
+  TokenStream reader_param = reader_type_param(input);
+  return DeriveSequence(std::move(input.ident), std::move(input.generics), type_attrs, std::move(reader_param),
+                        std::move(fields));
 }
 
 TokenStream DeriveSequence::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
-      fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
         #decode
       }
@@ -147,6 +154,7 @@ TokenStream DeriveSequence::to_tokens() const {
   return impls.expand({
       {"impl_generics", lifetime.generics.impl_generics()},
       {"lt", lifetime.lifetime},
+      {"reader_type", reader_param_},
       {"ident", TokenStream{ident_}},
       {"type_generics", generics_.type_generics()},
       {"where_clause", generics_.where_clause},

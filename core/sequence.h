@@ -13,11 +13,13 @@ class DeriveSequence {
   TokenStream to_tokens() const;
 
  private:
-  DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, std::vector<SequenceField> fields);
+  DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+                 std::vector<SequenceField> fields);
 
   TokenTree ident_;
   Generics generics_;
   TypeAttrs type_attrs_;  // the struct's own tag, if any, and the mode it is applied in
+  TokenStream reader_param_;
   std::vector<SequenceField> fields_;
 };
 

@@ -7,7 +7,8 @@
 //   GroupOpen delimiter:u8 span:u32 open:u32 close:u32 group opens
 //   GroupClose                                         group closes
 //
-// Integers are little-endian; a span is a handle into the table that the compiler's side keeps.
+// Integers are little-endian; a span is a handle into the table that the compiler's side keeps,
+// 0 the call site and 0xffffffff the mixed site.
 #pragma once
 
 #include <cstddef>

@@ -12,6 +12,9 @@ namespace qd {
 // A handle into the span table that the Rust side keeps; 0 is the macro's call site.
 using Span = std::uint32_t;
 inline constexpr Span kCallSite = 0;
+// The hygiene of `macro_rules!` output: the output's own local names cannot meet the user's,
+// while items and paths still resolve where the derive was written.
+inline constexpr Span kMixedSite = 0xffffffff;
 
 // A syntax node's place: its first and its last token.
 struct SpanRange {

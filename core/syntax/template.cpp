@@ -72,9 +72,11 @@ class Filler {
 
 }  // namespace
 
+TokenTree generated_ident(std::string name) { return make_ident(std::move(name), kMixedSite); }
+
 Template::Template(std::string_view rust_source) {
-  FixedSpan call_site(kCallSite);
-  auto lexed = lex(rust_source, call_site);
+  FixedSpan mixed_site(kMixedSite);
+  auto lexed = lex(rust_source, mixed_site);
   if (lexed.ok()) {
     tokens_ = std::move(lexed).value();
   } else {

@@ -1,5 +1,7 @@
 // Output code written as the Rust it produces: a template is Rust text with `#name` holes, lexed
-// once, and expanded by filling every hole with a token stream. Template tokens carry the call site.
+// once, and expanded by filling every hole with a token stream. Template tokens carry the mixed
+// site, so that the locals of the output never capture or shadow names from the user's input,
+// which keeps its own spans.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +16,9 @@ struct Hole {
   std::string_view name;
   const TokenStream& tokens;
 };
+
+// An identifier that output code writes itself, with the span of template tokens.
+TokenTree generated_ident(std::string name);
 
 class Template {
  public:

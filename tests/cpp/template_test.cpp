@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "syntax/derive_input.h"
 
 namespace qd::test {
 namespace {
@@ -16,7 +15,9 @@ TEST(TemplateTest, FillsHolesAtAnyDepthAndKeepsTheFillingsSpans) {
   const TokenStream out = t.expand({{"lt", lifetime}, {"name", name}, {"body", body}});
   EXPECT_EQ(to_string(out), tokens_of("impl<'a> X for Foo { fn f() { x + 1 } } #[allow(unused)] Foo"));
   EXPECT_EQ(source.text_of(span_of(out.back())), "Foo");
-  EXPECT_EQ(out.front().span, kCallSite);
+  EXPECT_EQ(out.front().span, kMixedSite);
+  ASSERT_TRUE(out[8].is_group(Delimiter::Brace));
+  EXPECT_EQ(out[8].stream.front().span, kMixedSite);
 }
 
 TEST(TemplateTest, PunctuationBeforeAHoleDoesNotJoinTheFilling) {
