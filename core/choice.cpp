@@ -33,18 +33,21 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const 
   return out;
 }
 
-// `matches!(tag, )` does not compile, and an enum without variants holds no tag at all. Tags that
-// are not fixed cannot be patterns, so their variants' tests are calls; they come first, as a
-// `match` that `matches!` expands to would need parentheses to stand left of `||`.
+// One test per variant, joined by `||`: a call where the tag is not fixed (it cannot be a
+// pattern), else a comparison, as an or-pattern of context-specific tags is one that lints would
+// have the user nest. An enum without variants holds no tag at all.
 TokenStream can_decode_body(const VariantFragments& fragments) {
-  static const Template any_of("matches!(tag, #tags)");
-  static const Template either("#tests || #test");
+  static const Template is_tag("tag == #tag");
+  static const Template or_("||");
   static const Template none("false");
   std::vector<TokenStream> tests = fragments.choice_tests;
-  if (!fragments.tags.empty()) tests.push_back(any_of.expand({{"tags", join(fragments.tags, '|')}}));
+  for (const TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", tag}}));
   if (tests.empty()) return none.expand({});
-  TokenStream body = tests.front();
-  for (std::size_t i = 1; i < tests.size(); ++i) body = either.expand({{"tests", body}, {"test", tests[i]}});
+  TokenStream body;
+  for (const TokenStream& test : tests) {
+    if (!body.empty()) append(body, or_.expand({}));
+    append(body, test);
+  }
   return body;
 }
 

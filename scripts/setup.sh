@@ -41,3 +41,11 @@ directory = "$debian_crates"
 offline = true
 TOML
 fi
+
+if ! cargo clippy --version >/dev/null 2>&1; then
+  if ! command -v rustup >/dev/null; then
+    echo "cargo clippy not found: install clippy for the stable toolchain" >&2
+    exit 1
+  fi
+  rustup component add clippy
+fi

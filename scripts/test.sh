@@ -48,3 +48,16 @@ build_with() {
 }
 build_with clang clang++
 build_with clang-libcxx "clang++ -stdlib=libc++"
+
+echo "== derived types in every edition, beside shadowing names, under the lints"
+# A workspace of its own, so that its edition-2024 crate does not raise what the main one needs;
+# it shares the main target directory.
+hygiene=(--manifest-path tests/hygiene/Cargo.toml --target-dir target)
+cargo test "${hygiene[@]}" --workspace
+lints=(-D warnings -W clippy::all -W clippy::pedantic -W clippy::nursery -W rust-2018-idioms
+  -W unused-qualifications -W unused-results -W trivial-casts -W elided-lifetimes-in-paths
+  -W unreachable-pub -W unsafe-code)
+cargo clippy "${hygiene[@]}" --workspace --exclude quarn_derive_pkix --all-targets -- "${lints[@]}" -W missing-docs
+# The PKIX types are documented but not each of their fields; missing-docs is checked on the
+# edition crates, where every item is.
+cargo clippy "${hygiene[@]}" -p quarn_derive_pkix --all-targets -- "${lints[@]}"

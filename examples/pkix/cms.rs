@@ -44,6 +44,7 @@ pub struct EncapsulatedContentInfo<'a> {
 }
 
 /// `CertificateChoices`: a plain certificate, or one of the other formats, kept undecoded.
+///
 /// The module's implicit tagging is written on the tagged variant, as the untagged one has no
 /// tag number to apply it to. The certificate is held inline, not boxed: a variant without a tag
 /// attribute takes its tag from its type.

@@ -9,6 +9,7 @@ use super::name::Name;
 pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
 
 /// Every alternative but `x400Address`, whose `ORAddress` no test certificate carries.
+///
 /// `directoryName` is explicitly tagged although the module is implicit: `Name` is a CHOICE, and
 /// a CHOICE cannot be tagged implicitly.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]

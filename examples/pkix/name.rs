@@ -11,7 +11,7 @@ pub type Name<'a> = Vec<RelativeDistinguishedName<'a>>;
 pub type RelativeDistinguishedName<'a> = SetOf<AttributeTypeAndValue<'a>>;
 
 /// `AttributeTypeAndValue ::= SEQUENCE { type AttributeType, value AttributeValue }`; the value is
-/// any type (a DirectoryString, PrintableString, IA5String, ...), kept as it was encoded.
+/// any type (a `DirectoryString`, `PrintableString`, `IA5String`, ...), kept as it was encoded.
 #[derive(Sequence, ValueOrd, Clone, Debug, PartialEq, Eq)]
 pub struct AttributeTypeAndValue<'a> {
     pub oid: ObjectIdentifier,

@@ -63,8 +63,8 @@ pub struct Validity {
     pub not_after: Time,
 }
 
-/// `Time ::= CHOICE { utcTime UTCTime, generalTime GeneralizedTime }`: UTCTime up to 2049,
-/// GeneralizedTime from 2050 on.
+/// `Time ::= CHOICE { utcTime UTCTime, generalTime GeneralizedTime }`: `UTCTime` up to 2049,
+/// `GeneralizedTime` from 2050 on.
 #[derive(Choice, ValueOrd, Clone, Copy, Debug, PartialEq, Eq)]
 pub enum Time {
     #[asn1(type = "UTCTime")]
