@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
+#include "syntax/derive_input.h"
 
 namespace qd::test {
 namespace {
