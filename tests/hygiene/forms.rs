@@ -112,7 +112,12 @@ pub struct Forms<'a> {
     #[asn1(context_specific = "4", extensible = "true")]
     pub extended: u8,
     /// `[5] IMPLICIT UTF8String OPTIONAL`, converted.
-    #[asn1(context_specific = "5", tag_mode = "IMPLICIT", type = "UTF8String", optional = "true")]
+    #[asn1(
+        context_specific = "5",
+        tag_mode = "IMPLICIT",
+        type = "UTF8String",
+        optional = "true"
+    )]
     pub label: Option<&'a str>,
     /// `[6] EXPLICIT IA5String`, converted.
     #[asn1(context_specific = "6", type = "IA5String")]
@@ -215,7 +220,9 @@ mod tests {
     use quarn::asn1::{Any, GeneralizedTime, Ia5StringRef, OctetStringRef, UtcTime};
     use quarn::{Decode, Encode, ValueOrd};
 
-    use super::{round_trip, Attribute, Forms, Generic, Name, Plain, Status, Time, Typed, Value, Version};
+    use super::{
+        round_trip, Attribute, Forms, Generic, Name, Plain, Status, Time, Typed, Value, Version,
+    };
 
     #[test]
     fn enumerated_values_round_trip() {
@@ -274,10 +281,10 @@ mod tests {
             status: Status::Revoked,
         };
         let full_der = [
-            0x30, 0x32, 0x06, 0x02, 0x2a, 0x03, 0xa0, 0x03, 0x02, 0x01, 0x05, 0x81, 0x01, 0x01, 0x01,
-            0x01, 0x00, 0xa2, 0x04, 0x02, 0x02, 0x01, 0x2c, 0x02, 0x01, 0x02, 0xa3, 0x03, 0x02, 0x01,
-            0x01, 0xa4, 0x03, 0x02, 0x01, 0x09, 0x85, 0x01, b'l', 0xa6, 0x03, 0x16, 0x01, b'h', 0xa0,
-            0x03, 0x02, 0x01, 0x01, 0x0a, 0x01, 0x01,
+            0x30, 0x32, 0x06, 0x02, 0x2a, 0x03, 0xa0, 0x03, 0x02, 0x01, 0x05, 0x81, 0x01, 0x01,
+            0x01, 0x01, 0x00, 0xa2, 0x04, 0x02, 0x02, 0x01, 0x2c, 0x02, 0x01, 0x02, 0xa3, 0x03,
+            0x02, 0x01, 0x01, 0xa4, 0x03, 0x02, 0x01, 0x09, 0x85, 0x01, b'l', 0xa6, 0x03, 0x16,
+            0x01, b'h', 0xa0, 0x03, 0x02, 0x01, 0x01, 0x0a, 0x01, 0x01,
         ];
         round_trip(&full, &full_der);
         let sparse = Forms {
@@ -290,9 +297,9 @@ mod tests {
         };
         // Absent and default-valued fields are left out.
         let sparse_der = [
-            0x30, 0x1e, 0x06, 0x02, 0x2a, 0x03, 0xa0, 0x03, 0x02, 0x01, 0x05, 0x81, 0x01, 0x01, 0xa4,
-            0x03, 0x02, 0x01, 0x09, 0xa6, 0x03, 0x16, 0x01, b'h', 0xa0, 0x03, 0x02, 0x01, 0x01, 0x0a,
-            0x01, 0x01,
+            0x30, 0x1e, 0x06, 0x02, 0x2a, 0x03, 0xa0, 0x03, 0x02, 0x01, 0x05, 0x81, 0x01, 0x01,
+            0xa4, 0x03, 0x02, 0x01, 0x09, 0xa6, 0x03, 0x16, 0x01, b'h', 0xa0, 0x03, 0x02, 0x01,
+            0x01, 0x0a, 0x01, 0x01,
         ];
         round_trip(&sparse, &sparse_der);
     }
@@ -312,11 +319,23 @@ mod tests {
             note: Some("n"),
         };
         round_trip(&typed, &typed.to_der().unwrap());
-        let without_note = Typed { note: None, ..typed.clone() };
+        let without_note = Typed {
+            note: None,
+            ..typed.clone()
+        };
         round_trip(&without_note, &without_note.to_der().unwrap());
-        let cn = Attribute { id: "2.5.4.3".parse().unwrap(), text: "b" };
-        round_trip(&cn, &[0x30, 0x08, 0x06, 0x03, 0x55, 0x04, 0x03, 0x0c, 0x01, b'b']);
-        let longer = Attribute { text: "aa", ..cn.clone() };
+        let cn = Attribute {
+            id: "2.5.4.3".parse().unwrap(),
+            text: "b",
+        };
+        round_trip(
+            &cn,
+            &[0x30, 0x08, 0x06, 0x03, 0x55, 0x04, 0x03, 0x0c, 0x01, b'b'],
+        );
+        let longer = Attribute {
+            text: "aa",
+            ..cn.clone()
+        };
         assert_eq!(cn.value_cmp(&longer).unwrap(), Ordering::Less);
     }
 
@@ -328,8 +347,14 @@ mod tests {
             any: Any::from_der(&any_der).unwrap(),
             bytes: OctetStringRef::new(&[7u8][..]).unwrap(),
         };
-        round_trip(&generic, &[0x30, 0x08, 0x02, 0x01, 0x03, 0x05, 0x00, 0x04, 0x01, 0x07]);
-        let plain = Plain { number: 1, status: Status::Good };
+        round_trip(
+            &generic,
+            &[0x30, 0x08, 0x02, 0x01, 0x03, 0x05, 0x00, 0x04, 0x01, 0x07],
+        );
+        let plain = Plain {
+            number: 1,
+            status: Status::Good,
+        };
         round_trip(&plain, &[0x30, 0x06, 0x02, 0x01, 0x01, 0x0a, 0x01, 0x00]);
         let other = Plain { number: 0, ..plain };
         assert_eq!(plain.value_cmp(&other).unwrap(), Ordering::Greater);

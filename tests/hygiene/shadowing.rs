@@ -116,8 +116,8 @@ mod tests {
             len: &[5],
         };
         let der = [
-            0x30, 0x14, 0x02, 0x01, 0x01, 0x02, 0x01, 0x02, 0x02, 0x01, 0x03, 0xa0, 0x03, 0x02, 0x01,
-            0x04, 0x0c, 0x01, b'a', 0x04, 0x01, 0x05,
+            0x30, 0x14, 0x02, 0x01, 0x01, 0x02, 0x01, 0x02, 0x02, 0x01, 0x03, 0xa0, 0x03, 0x02,
+            0x01, 0x04, 0x0c, 0x01, b'a', 0x04, 0x01, 0x05,
         ];
         round_trip(&locals, &der);
         let cases: [(Outcome<'_>, &[u8]); 3] = [
@@ -130,9 +130,19 @@ mod tests {
         }
         assert_eq!(cases[0].0.value_cmp(&cases[1].0).unwrap(), Ordering::Less);
         round_trip(&Reply::None, &[0x0a, 0x01, 0x02]);
-        assert_eq!(<Reply as ::std::convert::TryFrom<u16>>::try_from(1).unwrap(), Reply::Err);
-        let compared = Compared { other: 1, this: "1.2".parse().unwrap(), variant: "v" };
-        let bigger = Compared { other: 2, ..compared.clone() };
+        assert_eq!(
+            <Reply as ::std::convert::TryFrom<u16>>::try_from(1).unwrap(),
+            Reply::Err
+        );
+        let compared = Compared {
+            other: 1,
+            this: "1.2".parse().unwrap(),
+            variant: "v",
+        };
+        let bigger = Compared {
+            other: 2,
+            ..compared.clone()
+        };
         round_trip(&compared, &compared.to_der().unwrap());
         assert_eq!(compared.value_cmp(&bigger).unwrap(), Ordering::Less);
     }
