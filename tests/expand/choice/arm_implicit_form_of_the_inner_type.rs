@@ -6,7 +6,7 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         matches!(tag, ::quarn::Tag::ContextSpecific {
             constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N0,
-        } | ::quarn::Tag::ContextSpecific {
+        }) || matches!(tag, ::quarn::Tag::ContextSpecific {
             constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N1,
         })
