@@ -3,10 +3,10 @@ enum E { #[asn1(context_specific = "29", constructed = "true")] Inner(Inner) }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::ContextSpecific {
+        tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N29,
-        })
+        }
     }
 }
 #[automatically_derived]

@@ -3,7 +3,7 @@ enum E<'a> { Data(Any<'a>) }
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG)
+        tag == <Any<'a> as ::quarn::FixedTag>::TAG
     }
 }
 #[automatically_derived]

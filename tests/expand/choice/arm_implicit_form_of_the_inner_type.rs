@@ -3,13 +3,13 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::ContextSpecific {
+        tag == ::quarn::Tag::ContextSpecific {
             constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N0,
-        }) || matches!(tag, ::quarn::Tag::ContextSpecific {
+        } || tag == ::quarn::Tag::ContextSpecific {
             constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N1,
-        })
+        }
     }
 }
 #[automatically_derived]

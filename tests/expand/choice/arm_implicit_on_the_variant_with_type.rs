@@ -3,10 +3,10 @@ enum E { #[asn1(context_specific = "7", tag_mode = "IMPLICIT", type = "OCTET STR
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::ContextSpecific {
+        tag == ::quarn::Tag::ContextSpecific {
             constructed: false,
             number: ::quarn::TagNumber::N7,
-        })
+        }
     }
 }
 #[automatically_derived]

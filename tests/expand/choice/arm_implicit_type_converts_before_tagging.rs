@@ -3,10 +3,10 @@
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::ContextSpecific {
+        tag == ::quarn::Tag::ContextSpecific {
             constructed: false,
             number: ::quarn::TagNumber::N0,
-        })
+        }
     }
 }
 #[automatically_derived]

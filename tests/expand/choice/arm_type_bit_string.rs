@@ -3,7 +3,7 @@ enum E<'a> { #[asn1(type = "BIT STRING")] Key(&'a [u8]) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
-    fn can_decode(tag: ::quarn::Tag) -> bool { matches!(tag, ::quarn::Tag::BitString) }
+    fn can_decode(tag: ::quarn::Tag) -> bool { tag == ::quarn::Tag::BitString }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {

@@ -7,10 +7,10 @@ enum E {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, <bool as ::quarn::FixedTag>::TAG) || matches!(tag, ::quarn::Tag::ContextSpecific {
+        tag == <bool as ::quarn::FixedTag>::TAG || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N3,
-        }) || matches!(tag, ::quarn::Tag::OctetString)
+        } || tag == ::quarn::Tag::OctetString
     }
 }
 #[automatically_derived]

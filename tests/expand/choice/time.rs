@@ -9,7 +9,7 @@ enum Time {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::UtcTime) || matches!(tag, ::quarn::Tag::GeneralizedTime)
+        tag == ::quarn::Tag::UtcTime || tag == ::quarn::Tag::GeneralizedTime
     }
 }
 #[automatically_derived]
