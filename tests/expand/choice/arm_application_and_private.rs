@@ -3,13 +3,13 @@ enum E { #[asn1(application = "5", tag_mode = "IMPLICIT")] A(bool), #[asn1(priva
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, ::quarn::Tag::Application {
+        tag == ::quarn::Tag::Application {
             constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
             number: ::quarn::TagNumber::N5,
-        } | ::quarn::Tag::Private {
+        } || tag == ::quarn::Tag::Private {
             constructed: true,
             number: ::quarn::TagNumber(4294967295),
-        })
+        }
     }
 }
 #[automatically_derived]

@@ -3,7 +3,7 @@ enum C<const N: usize> { A(bool), B(u8) }
 #[automatically_derived]
 impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C<N> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        matches!(tag, <bool as ::quarn::FixedTag>::TAG | <u8 as ::quarn::FixedTag>::TAG)
+        tag == <bool as ::quarn::FixedTag>::TAG || tag == <u8 as ::quarn::FixedTag>::TAG
     }
 }
 #[automatically_derived]

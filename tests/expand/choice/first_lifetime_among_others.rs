@@ -4,7 +4,7 @@ enum E<'a, 'b: 'a, T> { Data(Any<'a>), Other(Other<'b>) }
 #[automatically_derived]
 impl<'a, 'b: 'a, T> ::quarn::Choice<'a> for E<'a, 'b, T> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG)
+        <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || tag == <Any<'a> as ::quarn::FixedTag>::TAG
     }
 }
 #[automatically_derived]

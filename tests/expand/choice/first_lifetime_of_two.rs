@@ -4,7 +4,7 @@ enum E<'a, 'b> { Data(Any<'a>), Other(Other<'b>) }
 #[automatically_derived]
 impl<'a, 'b> ::quarn::Choice<'a> for E<'a, 'b> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || matches!(tag, <Any<'a> as ::quarn::FixedTag>::TAG)
+        <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || tag == <Any<'a> as ::quarn::FixedTag>::TAG
     }
 }
 #[automatically_derived]

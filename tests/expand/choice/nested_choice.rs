@@ -8,10 +8,10 @@ enum Notice<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for Notice<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) || matches!(tag, ::quarn::Tag::ContextSpecific {
+        <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N0,
-        })
+        }
     }
 }
 #[automatically_derived]

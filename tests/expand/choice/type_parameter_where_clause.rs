@@ -7,10 +7,10 @@ enum Tagged<T> where T: Clone {
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> where T: Clone {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) || matches!(tag, ::quarn::Tag::ContextSpecific {
+        <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N0,
-        })
+        }
     }
 }
 #[automatically_derived]
