@@ -293,7 +293,7 @@ fn write_wire_codes(out_dir: &Path) {
             .expect("a wire entry is (name, value)");
         let ty = match kind {
             "TAG" | "DELIMITER" | "STATUS" => "u8",
-            "DERIVE" => "u32",
+            "DERIVE" | "SPAN" => "u32",
             "SET" => "&str",
             _ => panic!("unknown kind of wire entry: {line}"),
         };

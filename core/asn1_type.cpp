@@ -50,7 +50,7 @@ static_assert(rows_follow_kinds(), "row_of indexes the table by kind");
 
 const Asn1TypeRow& row_of(Asn1Type::Kind kind) { return kAsn1Types[static_cast<std::size_t>(kind)]; }
 
-TokenStream ident(std::string_view name) { return {generated_ident(std::string(name))}; }
+TokenStream ident(std::string_view name) { return {make_ident(std::string(name))}; }
 
 }  // namespace
 

@@ -83,11 +83,11 @@ TokenStream TagNumber::to_tokens() const {
     return high.expand({{"number", {make_literal(number)}}});
   }
   static const Template constant("::quarn::TagNumber::#constant");
-  return constant.expand({{"constant", {generated_ident("N" + number)}}});
+  return constant.expand({{"constant", {make_ident("N" + number)}}});
 }
 
 TokenStream TagForm::to_tokens() const {
-  if (constructed_) return {generated_ident(*constructed_ ? "true" : "false")};
+  if (constructed_) return {make_ident(*constructed_ ? "true" : "false")};
   static const Template of_type("<#type as ::quarn::FixedForm>::CONSTRUCTED");
   return of_type.expand({{"type", type_}});
 }

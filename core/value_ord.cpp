@@ -20,7 +20,7 @@ TokenStream compared_value(const Template& access, const TokenTree& field, const
   return attrs.asn1_type->encoder(borrowed.expand({{"value", value}}));
 }
 
-TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(index) + "usize", kMixedSite); }
+TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(index) + "usize"); }
 
 }  // namespace
 

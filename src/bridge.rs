@@ -1,8 +1,8 @@
 //! The one crossing into the C++ core.
 //!
 //! Tokens travel as a compact byte form, each token carrying a handle into a span table that stays
-//! here (handle 0 is the call site, `MIXED_SITE` the mixed site, which the core gives every token
-//! that its templates write):
+//! here (besides `SPAN_CALL_SITE`, and `SPAN_MIXED_SITE`, which the core gives every token that its
+//! templates write):
 //!
 //! - `TAG_IDENT` span:u32 raw:u8 len:u32 bytes: an identifier
 //! - `TAG_PUNCT` span:u32 char:u8 joint:u8: a punctuation character
@@ -135,15 +135,12 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     }
 }
 
-/// The handle of `Span::mixed_site()`, which no entry of the table gets.
-const MIXED_SITE: u32 = u32::MAX;
-
 fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     spans.push(span);
     let handle = u32::try_from(spans.len())
         .ok()
-        .filter(|&handle| handle != MIXED_SITE)
-        .unwrap_or(0);
+        .filter(|&handle| handle != wire::SPAN_MIXED_SITE)
+        .unwrap_or(wire::SPAN_CALL_SITE);
     out.extend_from_slice(&handle.to_le_bytes());
 }
 
@@ -176,8 +173,8 @@ impl<'a> Reader<'a> {
 
     fn span(&mut self) -> Result<Span, &'static str> {
         match self.u32()? {
-            0 => Ok(Span::call_site()),
-            MIXED_SITE => Ok(Span::mixed_site()),
+            wire::SPAN_CALL_SITE => Ok(Span::call_site()),
+            wire::SPAN_MIXED_SITE => Ok(Span::mixed_site()),
             handle => self
                 .spans
                 .get(handle as usize - 1)

@@ -7,8 +7,8 @@
 //   GroupOpen delimiter:u8 span:u32 open:u32 close:u32 group opens
 //   GroupClose                                         group closes
 //
-// Integers are little-endian; a span is a handle into the table that the compiler's side keeps,
-// 0 the call site and 0xffffffff the mixed site.
+// Integers are little-endian; a span is a handle into the table that the compiler's side keeps, or
+// one of the two handles of the call site and the mixed site.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,7 @@ namespace wire {
 #define QD_WIRE_TAG(name, code) inline constexpr char kTag##name = code;
 #define QD_WIRE_STATUS(name, code) inline constexpr char kStatus##name = code;
 #define QD_WIRE_SET(name, text) inline constexpr std::string_view k##name = text;
+#define QD_WIRE_SPAN(name, handle) static_assert(k##name == (handle), "the core's span handles are the wire's");
 #include "bridge/wire.def"
 }  // namespace wire
 

@@ -432,7 +432,9 @@ std::optional<TokenStream> Generics::first_lifetime() const {
   return std::nullopt;
 }
 
-TokenStream default_lifetime() { return {make_punct('\'', Spacing::Joint), make_ident("__quarn_lifetime")}; }
+TokenStream default_lifetime() {
+  return {make_punct('\'', Spacing::Joint, kCallSite), make_ident("__quarn_lifetime", kCallSite)};
+}
 
 DecodingLifetime decoding_lifetime(const Generics& generics) {
   if (auto first = generics.first_lifetime()) return {std::move(*first), generics};

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "syntax/template.h"
+#include "syntax/token.h"
 
 namespace qd {
 namespace {
@@ -58,7 +58,7 @@ TokenStream reader_type_param(const DeriveInput& input) {
   }
   std::string name = "R";
   for (int suffix = 1; names.count(name) != 0; ++suffix) name = "R" + std::to_string(suffix);
-  return {generated_ident(name)};
+  return {make_ident(name)};
 }
 
 }  // namespace qd

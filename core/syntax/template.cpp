@@ -72,8 +72,6 @@ class Filler {
 
 }  // namespace
 
-TokenTree generated_ident(std::string name) { return make_ident(std::move(name), kMixedSite); }
-
 Template::Template(std::string_view rust_source) {
   FixedSpan mixed_site(kMixedSite);
   auto lexed = lex(rust_source, mixed_site);

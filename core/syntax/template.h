@@ -17,9 +17,6 @@ struct Hole {
   const TokenStream& tokens;
 };
 
-// An identifier that output code writes itself, with the span of template tokens.
-TokenTree generated_ident(std::string name);
-
 class Template {
  public:
   explicit Template(std::string_view rust_source);

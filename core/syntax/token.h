@@ -46,12 +46,14 @@ struct TokenTree {
   Span last_span() const { return kind == TokenKind::Group ? close : span; }
 };
 
-TokenTree make_ident(std::string text, Span span = kCallSite, bool raw = false);
-TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = kCallSite);
-TokenTree make_literal(std::string text, Span span = kCallSite);
-TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = kCallSite);
+// Tokens that the core writes itself carry the mixed site unless given a span, as those of its
+// templates do, so that the output's own names never meet the user's.
+TokenTree make_ident(std::string text, Span span = kMixedSite, bool raw = false);
+TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = kMixedSite);
+TokenTree make_literal(std::string text, Span span = kMixedSite);
+TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = kMixedSite);
 // A string literal token whose value is `value`, escaped so that any text survives.
-TokenTree make_string_literal(std::string_view value, Span span = kCallSite);
+TokenTree make_string_literal(std::string_view value, Span span = kMixedSite);
 
 void append(TokenStream& to, const TokenStream& from);
 void append(TokenStream& to, TokenStream&& from);
