@@ -136,8 +136,11 @@ void check_derive(Derive derive, const TokenStream& input, const std::set<Span>&
   if (wire_of(output) != wire_of(second.value())) violated("a second run gives other output bytes", input);
   std::set<Span> output_spans;
   collect_spans(output, output_spans);
+  // The derive's own tokens carry the mixed site; every other span is one of the input's.
   for (Span span : output_spans) {
-    if (!spans.contains(span)) violated("output token with a span the input does not have", output);
+    if (span != kMixedSite && !spans.contains(span)) {
+      violated("output token with a span the input does not have", output);
+    }
   }
   if (input_relexes && !relexes(output)) violated("printed output does not lex back to the same tokens", output);
   check_wire_round_trip(output);
