@@ -3,13 +3,13 @@ enum Filter<'a> { #[asn1(context_specific = "0")] And(SetOf<Filter<'a>>), #[asn1
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for Filter<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) || matches!(tag, ::quarn::Tag::ContextSpecific {
+        <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N0,
-        } | ::quarn::Tag::ContextSpecific {
+        } || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,
             number: ::quarn::TagNumber::N2,
-        } | <u8 as ::quarn::FixedTag>::TAG)
+        } || tag == <u8 as ::quarn::FixedTag>::TAG
     }
 }
 #[automatically_derived]
