@@ -1,19 +1,28 @@
-//! The openssl corpus (`tests/data/corpus/`, made by `tests/data/make_corpus.sh`) and the checks
-//! that every conformance test makes of a file.
+//! The openssl corpus (`tests/data/corpus/`, made by `tests/data/make_corpus.sh`), the other test
+//! data files, and the checks that every conformance test makes of a file.
 #![allow(dead_code)]
 
 use std::path::PathBuf;
 
 use quarn::{Decode, Encode};
 
+fn data_dir() -> PathBuf {
+    PathBuf::from(env!("CARGO_MANIFEST_DIR")).join("tests/data")
+}
+
 fn corpus_dir() -> PathBuf {
-    PathBuf::from(env!("CARGO_MANIFEST_DIR")).join("tests/data/corpus")
+    data_dir().join("corpus")
+}
+
+/// The bytes of a file below `tests/data`.
+pub fn data_file(path: &str) -> Vec<u8> {
+    let path = data_dir().join(path);
+    std::fs::read(&path).unwrap_or_else(|err| panic!("{}: {err}", path.display()))
 }
 
 /// The bytes of one corpus file.
 pub fn file(name: &str) -> Vec<u8> {
-    let path = corpus_dir().join(name);
-    std::fs::read(&path).unwrap_or_else(|err| panic!("{}: {err}", path.display()))
+    data_file(&format!("corpus/{name}"))
 }
 
 /// Every corpus file whose name starts with `prefix`, as (name, bytes), in name order. Never
