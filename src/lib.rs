@@ -49,7 +49,7 @@
 //! | `context_specific` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
 //! | `application` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
 //! | `private` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
-//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A `context_specific` field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
+//! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
 //! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
@@ -109,10 +109,10 @@
 //!
 //! ## `optional`
 //!
-//! An absent field decodes as `None`, and `None` encodes as nothing. Without `context_specific`
-//! the field is recognised by its own tag. A `context_specific` field whose type is written
-//! `Option<…>`, `core::option::Option<…>` or `std::option::Option<…>` (with or without a leading
-//! `::`) is optional when `optional` is not given; a type alias of `Option` cannot be seen by the
+//! An absent field decodes as `None`, and `None` encodes as nothing. Without a tag the field is
+//! recognised by its own tag. A tagged field (`context_specific`, `application` or `private`)
+//! whose type is written `Option<…>`, `core::option::Option<…>` or `std::option::Option<…>` (with
+//! or without a leading `::`) is optional when `optional` is not given; a type alias of `Option` cannot be seen by the
 //! derive and needs `optional = "true"`. `optional = "false"` keeps such a field required: `None`
 //! is then written as the tag around nothing.
 //!
@@ -140,7 +140,10 @@
 //!
 //! The path names a function without arguments that returns the default value; the field's type
 //! needs `PartialEq`, as a value equal to the default is left out when encoding. The field is
-//! compared and encoded by reference, so it need not be `Copy`. `default` cannot be combined with
+//! compared and encoded by reference, so it need not be `Copy`. The decoder passes the function to
+//! `Option::unwrap_or_else`, so it returns exactly the field's type: for a type with a lifetime it
+//! is generic over that lifetime (`fn sha256<'a>() -> AlgorithmIdentifier<'a>`), as one returning
+//! `AlgorithmIdentifier<'static>` fails to compile there. `default` cannot be combined with
 //! `optional = "true"` or with `type`.
 //!
 //! ```
