@@ -38,6 +38,9 @@ cargo test --workspace --all-targets
 # Alone, so that the runtime is built without its default `std` feature.
 cargo test -p quarn_no_std_check
 cargo test --workspace --doc
+# The tests that need registry crates, in a workspace of their own so that the repository's needs
+# none; cargo-env.sh points them at Debian's folder when crates.io is out of reach.
+cargo test --manifest-path tests/compiler/Cargo.toml
 
 echo "== the crate built by Clang, with libstdc++ and with libc++"
 # Each in a target directory of its own, so that the default build is not redone after it; the

@@ -4,11 +4,32 @@
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output, Stdio};
 use std::str::FromStr;
+use std::sync::OnceLock;
 
 use proc_macro2::{Delimiter, TokenStream, TokenTree};
 
+/// The viewer, built once by the cargo that runs these tests, in the repository's own target
+/// directory: this package's dependencies cannot name another package's binary.
+fn viewer_binary() -> &'static Path {
+    static BINARY: OnceLock<PathBuf> = OnceLock::new();
+    BINARY.get_or_init(|| {
+        let target = root().join("target");
+        let cargo = std::env::var_os("CARGO").unwrap_or_else(|| "cargo".into());
+        let status = Command::new(cargo)
+            .args(["build", "--quiet", "--bin", "quarn-expand"])
+            .arg("--target-dir")
+            .arg(&target)
+            .current_dir(root())
+            .status()
+            .expect("run cargo");
+        assert!(status.success(), "building quarn-expand failed");
+        let name = format!("quarn-expand{}", std::env::consts::EXE_SUFFIX);
+        target.join("debug").join(name)
+    })
+}
+
 fn viewer(args: &[&str], stdin: &str) -> Output {
-    let mut child = Command::new(env!("CARGO_BIN_EXE_quarn-expand"))
+    let mut child = Command::new(viewer_binary())
         .args(args)
         .stdin(Stdio::piped())
         .stdout(Stdio::piped())
@@ -212,8 +233,9 @@ fn expanded_by_nightly(main: &Path, must_compile: bool) -> String {
     String::from_utf8(output.stdout).unwrap()
 }
 
+/// The repository, two levels above this package.
 fn root() -> &'static Path {
-    Path::new(env!("CARGO_MANIFEST_DIR"))
+    Path::new(concat!(env!("CARGO_MANIFEST_DIR"), "/../.."))
 }
 
 fn files_in(dir: &str) -> Vec<PathBuf> {
