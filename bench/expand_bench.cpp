@@ -2,6 +2,7 @@
 // items of the size real structures have.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "bridge/wire.h"
@@ -62,9 +63,64 @@ void expand(benchmark::State& state, qd::Derive derive, const char* source) {
   }
 }
 
+// Items that grow in one direction only, so that the time per field or variant shows whether the
+// cost stays linear.
+std::string wide_sequence(std::int64_t fields) {
+  std::string source = "#[derive(Sequence)] pub struct Wide<'a> {";
+  for (std::int64_t i = 0; i < fields; ++i) {
+    source += "pub f" + std::to_string(i) + (i % 2 ? ": OctetStringRef<'a>," : ": u64,");
+  }
+  return source + "}";
+}
+
+std::string wide_choice(std::int64_t variants) {
+  std::string source = "#[derive(Choice)] pub enum Wide<'a> {";
+  for (std::int64_t i = 0; i < variants; ++i) {
+    const std::string n = std::to_string(i);
+    source += "#[asn1(context_specific = \"" + n + "\")] V" + n + "(OctetStringRef<'a>),";
+  }
+  return source + "}";
+}
+
+std::string wide_enum(const char* derive, std::int64_t variants) {
+  std::string source = std::string("#[derive(") + derive + ")] #[repr(u32)] pub enum Wide {";
+  for (std::int64_t i = 0; i < variants; ++i) source += "V" + std::to_string(i) + " = " + std::to_string(i) + ",";
+  return source + "}";
+}
+
+std::string wide_value_ord(std::int64_t variants) {
+  std::string source = "#[derive(ValueOrd)] pub enum Wide<'a> {";
+  for (std::int64_t i = 0; i < variants; ++i) source += "V" + std::to_string(i) + "(OctetStringRef<'a>),";
+  return source + "}";
+}
+
+void expand_wide(benchmark::State& state, qd::Derive derive, const std::string& source) {
+  expand(state, derive, source.c_str());
+  state.counters["per_member"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+
+void sequence_fields(benchmark::State& state) {
+  expand_wide(state, qd::Derive::Sequence, wide_sequence(state.range(0)));
+}
+void choice_variants(benchmark::State& state) { expand_wide(state, qd::Derive::Choice, wide_choice(state.range(0))); }
+void enumerated_variants(benchmark::State& state) {
+  expand_wide(state, qd::Derive::Enumerated, wide_enum("Enumerated", state.range(0)));
+}
+void value_ord_variants(benchmark::State& state) {
+  expand_wide(state, qd::Derive::ValueOrd, wide_value_ord(state.range(0)));
+}
+
 BENCHMARK_CAPTURE(expand, sequence_tbs_certificate, qd::Derive::Sequence, kTbsCertificate);
 BENCHMARK_CAPTURE(expand, choice_general_name, qd::Derive::Choice, kGeneralName);
 BENCHMARK_CAPTURE(expand, value_ord_tbs_certificate, qd::Derive::ValueOrd, kTbsCertificate);
+
+// Context-specific tag numbers stop at 30, so a Choice grows to 31 variants.
+BENCHMARK(sequence_fields)->RangeMultiplier(10)->Range(1, 10000);
+BENCHMARK(choice_variants)->Arg(1)->Arg(8)->Arg(31);
+BENCHMARK(enumerated_variants)->RangeMultiplier(10)->Range(1, 10000);
+BENCHMARK(value_ord_variants)->RangeMultiplier(16)->Range(1, 65536);
 
 }  // namespace
 

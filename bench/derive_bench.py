@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""Measures the derives against a syn-based peer, side by side in one run, and prints the table.
+
+The peer is the derive of Debian's `asn1` crate (librust-asn1-dev: `Asn1Read`/`Asn1Write`, built
+on syn 1 and quote), an unrelated DER library, given the same X.509-like structure. Every figure is
+taken in the same interleaved rounds, so that the shared machine's noise falls on both sides alike;
+the table gives medians over the rounds and the ratio project / peer.
+
+Figures, per generated struct where it says so:
+  derive step      rustc's `expand_crate` of the crate with the derive minus that of the same crate
+                   with the derive's output pasted in (what the derive itself costs)
+  floor            the same for a derive that returns nothing: handing the tokens over at all
+  checking         `cargo check` of the pasted crate minus that of the plain structs (what the
+                   generated code costs the compiler), with type and borrow checking apart
+  whole crate      wall time of `cargo check` of the crate with the derive
+  clean build      building the derive crate and its dependencies from nothing, wall and CPU, on
+                   all cores and on two (`taskset -c 0,1`)
+  core             bench/expand_bench (Google Benchmark) for three certificate items and the
+                   cost per field or variant as items grow
+
+Needs the nightly toolchain (for -Ztime-passes and -Zunpretty), librust-asn1-dev, cmake and
+libbenchmark-dev; scripts/setup.sh installs the Debian packages with `--bench`.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+
+PROJECT_ITEM = """\
+#[derive(Sequence)]
+pub struct Item{i}<'a> {{
+    pub serial_number: UintRef<'a>,
+    pub signature: ObjectIdentifier,
+    pub issuer: OctetStringRef<'a>,
+    pub not_before: UtcTime,
+    pub subject_public_key: BitStringRef<'a>,
+    #[asn1(context_specific = "0", optional = "true")]
+    pub extensions: Option<OctetStringRef<'a>>,
+}}
+"""
+PROJECT_HEADER = """\
+#![allow(dead_code, unused)]
+use quarn::asn1::{BitStringRef, ObjectIdentifier, OctetStringRef, UintRef, UtcTime};
+"""
+PEER_ITEM = """\
+#[derive(asn1::Asn1Read, asn1::Asn1Write)]
+pub struct Item{i}<'a> {{
+    pub serial_number: asn1::BigUint<'a>,
+    pub signature: asn1::ObjectIdentifier,
+    pub issuer: &'a [u8],
+    pub not_before: asn1::UtcTime,
+    pub subject_public_key: asn1::BitString<'a>,
+    #[explicit(0)]
+    pub extensions: Option<&'a [u8]>,
+}}
+"""
+PEER_HEADER = "#![allow(dead_code, unused)]\n"
+FLOOR_MACRO = """\
+use proc_macro::TokenStream;
+
+#[proc_macro_derive(Floor, attributes(asn1))]
+pub fn floor(_: TokenStream) -> TokenStream {
+    TokenStream::new()
+}
+"""
+
+PROJECT_DEPS = {
+    "quarn_derive": {"path": str(REPO)},
+    "quarn": {"path": str(REPO / "quarn")},
+}
+PEER_DEPS = {"asn1": {"version": "0.12"}}
+
+HELPER_ATTRIBUTE = re.compile(r"#\[(?:asn1|explicit|implicit|default)\([^\]]*\)\]\s*")
+DERIVE_ATTRIBUTE = re.compile(r"#\[derive\([^\]]*\)\]\n")
+# What -Zunpretty=expanded adds at the top of a crate.
+EXPANDED_PRELUDE = re.compile(
+    r"^(#!\[feature\(prelude_import\)\]|#\[prelude_import\]|use std::prelude::rust_\d+::\*;|"
+    r"#\[macro_use\]|extern crate std;)\s*$",
+    re.M,
+)
+TIME_PASS = re.compile(r"^time:\s+([\d.]+);.*\s(\S+)$")
+
+
+def toml_table(deps):
+    lines = []
+    for name, spec in deps.items():
+        fields = ", ".join(f'{key} = "{value}"' for key, value in spec.items())
+        lines.append(f"{name} = {{ {fields} }}")
+    return "\n".join(lines)
+
+
+def write_crate(ws, name, source, deps, proc_macro=False):
+    crate = ws / name
+    (crate / "src").mkdir(parents=True, exist_ok=True)
+    lib = "\n[lib]\nproc-macro = true\n" if proc_macro else ""
+    (crate / "Cargo.toml").write_text(
+        f'[package]\nname = "{name}"\nversion = "0.0.0"\nedition = "2021"\npublish = false\n{lib}'
+        f"\n[dependencies]\n{toml_table(deps)}\n"
+    )
+    (crate / "src" / "lib.rs").write_text(source)
+
+
+def cargo(toolchain, *args, cwd, env=None, cpus=None):
+    """Runs cargo; gives (wall seconds, stdout, stderr)."""
+    # proc-macro2 turns on unstable features when it sees a nightly compiler; the peer is measured
+    # as it builds on stable.
+    # Incremental caches would let a re-check skip the work being measured.
+    env = dict(env or os.environ, RUSTFLAGS="-Zallow-features=", CARGO_INCREMENTAL="0")
+    command = ["cargo", f"+{toolchain}", *args]
+    if cpus:
+        command = ["taskset", "-c", cpus, *command]
+    start = time.perf_counter()
+    process = subprocess.Popen(
+        command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True
+    )
+    stdout, stderr = process.communicate()
+    wall = time.perf_counter() - start
+    # communicate() has reaped the child; its rusage went into RUSAGE_CHILDREN.
+    if process.returncode != 0:
+        sys.exit(f"`{' '.join(command)}` failed:\n{stderr[-4000:]}")
+    return wall, stdout, stderr
+
+
+def children_cpu():
+    usage = os.times()
+    return usage.children_user + usage.children_system
+
+
+def generate(ws, structs, toolchain):
+    shutil.rmtree(ws, ignore_errors=True)
+    ws.mkdir(parents=True)
+    config = REPO / ".cargo" / "config.toml"
+    if config.exists():
+        (ws / ".cargo").mkdir()
+        shutil.copy(config, ws / ".cargo" / "config.toml")
+    crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
+              "peer_plain", "floor_macro", "floor"]
+    (ws / "Cargo.toml").write_text(
+        '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
+    )
+    proj = PROJECT_HEADER + "use quarn_derive::Sequence;\n\n" + "\n".join(
+        PROJECT_ITEM.format(i=i) for i in range(structs))
+    peer = PEER_HEADER + "\n" + "\n".join(PEER_ITEM.format(i=i) for i in range(structs))
+    plain_proj = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", proj))
+    plain_peer = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", peer))
+    write_crate(ws, "proj_derive", proj, PROJECT_DEPS)
+    write_crate(ws, "proj_plain", plain_proj.replace("use quarn_derive::Sequence;\n", ""),
+                {"quarn": PROJECT_DEPS["quarn"]})
+    write_crate(ws, "peer_derive", peer, PEER_DEPS)
+    write_crate(ws, "peer_plain", plain_peer, PEER_DEPS)
+    write_crate(ws, "floor_macro", FLOOR_MACRO, {}, proc_macro=True)
+    floor = proj.replace("use quarn_derive::Sequence;", "use floor_macro::Floor;")
+    write_crate(ws, "floor", floor.replace("#[derive(Sequence)]", "#[derive(Floor)]"),
+                {"quarn": PROJECT_DEPS["quarn"], "floor_macro": {"path": "../floor_macro"}})
+    # Placeholders, so that the workspace resolves before the expansions exist.
+    write_crate(ws, "proj_pasted", "", PROJECT_DEPS)
+    write_crate(ws, "peer_pasted", "", PEER_DEPS)
+    sizes = {}
+    for side, plain in (("proj", plain_proj), ("peer", plain_peer)):
+        _, expanded, _ = cargo(toolchain, "rustc", "-q", "-p", f"{side}_derive", "--profile", "check",
+                               "--", "-Zunpretty=expanded", cwd=ws)
+        pasted = HELPER_ATTRIBUTE.sub("", EXPANDED_PRELUDE.sub("", expanded))
+        (ws / f"{side}_pasted" / "src" / "lib.rs").write_text(pasted)
+        sizes[side] = (len(pasted) - len(plain)) / structs
+    return sizes
+
+
+def time_passes(stderr):
+    passes = {}
+    for line in stderr.splitlines():
+        match = TIME_PASS.match(line.strip())
+        if match:
+            passes[match.group(2)] = passes.get(match.group(2), 0.0) + float(match.group(1))
+    return passes
+
+
+def check_round(ws, toolchain, crate):
+    (ws / crate / "src" / "lib.rs").touch()
+    wall, _, stderr = cargo(toolchain, "rustc", "-q", "-p", crate, "--profile", "check", "--",
+                            "-Ztime-passes", cwd=ws)
+    passes = time_passes(stderr)
+    passes["wall"] = wall
+    return passes
+
+
+def clean_build_round(ws, toolchain, package, cpus):
+    with tempfile.TemporaryDirectory(prefix="derive-bench-") as target:
+        env = dict(os.environ, CARGO_TARGET_DIR=target)
+        before = children_cpu()
+        wall, _, _ = cargo(toolchain, "build", "-q", "-p", package, cwd=ws, env=env, cpus=cpus)
+        return wall, children_cpu() - before
+
+
+def core_figures(build_dir):
+    subprocess.run(["cmake", "-S", str(REPO), "-B", str(build_dir), "-G", "Ninja", "-DQD_BENCH=ON",
+                    "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1"], check=True,
+                   stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(build_dir), "--target", "expand_bench"], check=True,
+                   stdout=subprocess.DEVNULL)
+    result = subprocess.run([str(build_dir / "expand_bench"), "--benchmark_format=json",
+                             "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                            check=True, capture_output=True, text=True)
+    figures = {}
+    for bench in json.loads(result.stdout)["benchmarks"]:
+        if bench.get("aggregate_name") != "median":
+            continue
+        name = bench["run_name"]
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench["time_unit"]]
+        figures[name] = (bench["real_time"] * scale, bench.get("per_member"))
+    return figures
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--structs", type=int, default=2000)
+    parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--toolchain", default="nightly")
+    parser.add_argument("--out", type=Path, default=REPO / "target" / "derive-bench")
+    parser.add_argument("--no-clean-build", action="store_true", help="leave out the clean builds")
+    parser.add_argument("--no-core", action="store_true", help="leave out bench/expand_bench")
+    args = parser.parse_args()
+
+    ws = args.out / "ws"
+    sizes = generate(ws, args.structs, args.toolchain)
+    crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain",
+              "floor"]
+    for crate in crates:  # warm: dependencies built once, outside the rounds
+        cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws)
+    checks = {crate: [] for crate in crates}
+    builds = {key: [] for key in ("proj", "peer", "proj2", "peer2")}
+    packages = {"proj": "quarn_derive", "peer": "asn1_derive"}
+    for round_index in range(args.rounds):
+        print(f"round {round_index + 1}/{args.rounds}", file=sys.stderr)
+        for crate in crates:
+            checks[crate].append(check_round(ws, args.toolchain, crate))
+        if not args.no_clean_build:
+            for side, package in packages.items():
+                builds[side].append(clean_build_round(ws, args.toolchain, package, None))
+                builds[side + "2"].append(clean_build_round(ws, args.toolchain, package, "0,1"))
+
+    n = args.structs
+
+    def per_struct(minuend, subtrahend, pass_name):
+        return median([(a.get(pass_name, 0.0) - b.get(pass_name, 0.0)) / n * 1e6
+                       for a, b in zip(checks[minuend], checks[subtrahend])])
+
+    rows = []
+
+    def row(figure, peer, project, unit, target=None):
+        ratio = project / peer if peer else float("nan")
+        met = "" if target is None else ("met" if ratio <= target else "not met")
+        rows.append(f"| {figure} | {peer:,.1f} {unit} | {project:,.1f} {unit} | {ratio:.2f} | {met} |")
+
+    row("derive step per struct (expand_crate, derive minus pasted)",
+        per_struct("peer_derive", "peer_pasted", "expand_crate"),
+        per_struct("proj_derive", "proj_pasted", "expand_crate"), "µs", 0.25)
+    for name, label in (("total", "checking the generated code per struct (pasted minus plain)"),
+                        ("type_check_crate", "… of it type checking"),
+                        ("MIR_borrow_checking", "… of it borrow checking")):
+        row(label, per_struct("peer_pasted", "peer_plain", name) / 1e3,
+            per_struct("proj_pasted", "proj_plain", name) / 1e3, "ms", 1.0 if name == "total" else None)
+    row("whole crate `cargo check` (wall)", median([c["wall"] for c in checks["peer_derive"]]),
+        median([c["wall"] for c in checks["proj_derive"]]), "s")
+    if not args.no_clean_build:
+        row("clean build of the derive crate, wall", median([b[0] for b in builds["peer"]]),
+            median([b[0] for b in builds["proj"]]), "s", 1.0)
+        row("clean build of the derive crate, CPU", median([b[1] for b in builds["peer"]]),
+            median([b[1] for b in builds["proj"]]), "s", 1.0)
+        row("clean build on two cores, wall", median([b[0] for b in builds["peer2"]]),
+            median([b[0] for b in builds["proj2"]]), "s", 1.0)
+    row("output text per struct", sizes["peer"], sizes["proj"], "B")
+    floor = per_struct("floor", "proj_plain", "expand_crate")
+
+    lines = [f"{n} structs, {args.rounds} interleaved rounds, medians; {os.cpu_count()} cores; "
+             f"peer: asn1_derive (syn) from Debian",
+             "", "| figure | peer | project | ratio | target |", "|---|---|---|---|---|", *rows,
+             "", f"Handing the tokens to a derive that returns nothing: {floor:.1f} µs per struct."]
+    if not args.no_core:
+        lines += ["", "Core alone (bench/expand_bench, -O1, medians of 5):", "",
+                  "| item | µs | µs per field or variant |", "|---|---|---|"]
+        for name, (micros, per_member) in core_figures(args.out / "core").items():
+            member = "" if per_member is None else f"{per_member * 1e6:.2f}"
+            lines.append(f"| {name} | {micros:,.1f} | {member} |")
+    table = "\n".join(lines)
+    (args.out / "table.md").write_text(table + "\n")
+    print(table)
+
+
+if __name__ == "__main__":
+    main()
