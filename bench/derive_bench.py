@@ -35,6 +35,7 @@ import time
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
+DEBIAN_CRATES = "/usr/share/cargo/registry"
 
 PROJECT_ITEM = """\
 #[derive(Sequence)]
@@ -139,10 +140,12 @@ def children_cpu():
 def generate(ws, structs, toolchain):
     shutil.rmtree(ws, ignore_errors=True)
     ws.mkdir(parents=True)
-    config = REPO / ".cargo" / "config.toml"
-    if config.exists():
-        (ws / ".cargo").mkdir()
-        shutil.copy(config, ws / ".cargo" / "config.toml")
+    # The peer and its syn come from Debian's crate folder; crates.io need not be reachable.
+    (ws / ".cargo").mkdir()
+    (ws / ".cargo" / "config.toml").write_text(
+        '[source.crates-io]\nreplace-with = "debian-packages"\n\n'
+        f'[source.debian-packages]\ndirectory = "{DEBIAN_CRATES}"\n\n[net]\noffline = true\n'
+    )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
               "peer_plain", "floor_macro", "floor"]
     (ws / "Cargo.toml").write_text(
