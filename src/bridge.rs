@@ -150,47 +150,61 @@ fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
     out.extend_from_slice(&bytes[..len as usize]);
 }
 
+// The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
+// a dev build, once per output token: so plain indexing, no slice splitting or iterator adaptors.
 struct Reader<'a> {
     bytes: &'a [u8],
+    pos: usize,
     spans: &'a [Span],
+    call_site: Span,
+    mixed_site: Span,
 }
 
 impl<'a> Reader<'a> {
+    fn at_end(&self) -> bool {
+        self.pos >= self.bytes.len()
+    }
+
     fn u8(&mut self) -> Result<u8, &'static str> {
-        let (&first, rest) = self.bytes.split_first().ok_or("truncated")?;
-        self.bytes = rest;
-        Ok(first)
+        if self.pos >= self.bytes.len() {
+            return Err("truncated");
+        }
+        let byte = self.bytes[self.pos];
+        self.pos += 1;
+        Ok(byte)
     }
 
     fn u32(&mut self) -> Result<u32, &'static str> {
-        if self.bytes.len() < 4 {
+        let (bytes, pos) = (self.bytes, self.pos);
+        if bytes.len() - pos < 4 {
             return Err("truncated");
         }
-        let (head, rest) = self.bytes.split_at(4);
-        self.bytes = rest;
-        Ok(u32::from_le_bytes([head[0], head[1], head[2], head[3]]))
+        self.pos = pos + 4;
+        Ok(bytes[pos] as u32
+            | (bytes[pos + 1] as u32) << 8
+            | (bytes[pos + 2] as u32) << 16
+            | (bytes[pos + 3] as u32) << 24)
     }
 
     fn span(&mut self) -> Result<Span, &'static str> {
         match self.u32()? {
-            wire::SPAN_CALL_SITE => Ok(Span::call_site()),
-            wire::SPAN_MIXED_SITE => Ok(Span::mixed_site()),
-            handle => self
-                .spans
-                .get(handle as usize - 1)
-                .copied()
-                .ok_or("span handle out of range"),
+            wire::SPAN_CALL_SITE => Ok(self.call_site),
+            wire::SPAN_MIXED_SITE => Ok(self.mixed_site),
+            handle => match self.spans.get(handle as usize - 1) {
+                Some(span) => Ok(*span),
+                None => Err("span handle out of range"),
+            },
         }
     }
 
     fn text(&mut self) -> Result<&'a str, &'static str> {
         let len = self.u32()? as usize;
-        if self.bytes.len() < len {
+        if self.bytes.len() - self.pos < len {
             return Err("truncated");
         }
-        let (head, rest) = self.bytes.split_at(len);
-        self.bytes = rest;
-        std::str::from_utf8(head).map_err(|_| "text is not UTF-8")
+        let start = self.pos;
+        self.pos += len;
+        std::str::from_utf8(&self.bytes[start..self.pos]).map_err(|_| "text is not UTF-8")
     }
 }
 
@@ -201,10 +215,16 @@ struct OpenGroup {
 }
 
 fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
-    let mut reader = Reader { bytes, spans };
+    let mut reader = Reader {
+        bytes,
+        pos: 0,
+        spans,
+        call_site: Span::call_site(),
+        mixed_site: Span::mixed_site(),
+    };
     let mut stack: Vec<OpenGroup> = Vec::new();
     let mut top: Vec<TokenTree> = Vec::new();
-    while !reader.bytes.is_empty() {
+    while !reader.at_end() {
         let tree = match reader.u8()? {
             wire::TAG_IDENT => {
                 let span = reader.span()?;
@@ -214,16 +234,16 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
             }
             wire::TAG_PUNCT => {
                 let span = reader.span()?;
-                let ch = char::from(reader.u8()?);
+                let ch = reader.u8()?;
                 let spacing = if reader.u8()? != 0 {
                     Spacing::Joint
                 } else {
                     Spacing::Alone
                 };
-                if !wire::SET_PUNCTUATION.contains(ch) {
+                if !wire::SET_PUNCTUATION.as_bytes().contains(&ch) {
                     return Err("invalid punctuation");
                 }
-                let mut punct = Punct::new(ch, spacing);
+                let mut punct = Punct::new(char::from(ch), spacing);
                 punct.set_span(span);
                 TokenTree::Punct(punct)
             }
@@ -269,10 +289,31 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
     Ok(top.into_iter().collect())
 }
 
-fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> {
+/// ASCII names, nearly all of them, are checked byte by byte; any other goes by its characters.
+fn is_ident(name: &str) -> bool {
+    let bytes = name.as_bytes();
+    if bytes.is_empty() || bytes[0].is_ascii_digit() {
+        return false;
+    }
+    let mut i = 0;
+    while i < bytes.len() {
+        match bytes[i] {
+            b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_' => i += 1,
+            0x80.. => return is_unicode_ident(name),
+            _ => return false,
+        }
+    }
+    true
+}
+
+fn is_unicode_ident(name: &str) -> bool {
     let mut chars = name.chars();
     let first_ok = chars.next().is_some_and(|c| c == '_' || c.is_alphabetic());
-    if !first_ok || !chars.all(|c| c == '_' || c.is_alphanumeric()) {
+    first_ok && chars.all(|c| c == '_' || c.is_alphanumeric())
+}
+
+fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> {
+    if !is_ident(name) {
         return Err("invalid identifier");
     }
     if raw {

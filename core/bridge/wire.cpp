@@ -96,7 +96,9 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
 }
 
 void put_u32(std::uint32_t value, std::string& out) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+  const char bytes[4] = {static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff),
+                         static_cast<char>((value >> 16) & 0xff), static_cast<char>((value >> 24) & 0xff)};
+  out.append(bytes, 4);
 }
 
 void put_text(const std::string& text, std::string& out) {

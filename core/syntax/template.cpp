@@ -1,6 +1,8 @@
 #include "syntax/template.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "syntax/diagnostics.h"
 #include "syntax/lexer.h"
@@ -12,11 +14,37 @@ bool is_hole(const TokenStream& tokens, std::size_t i) {
   return tokens[i].is_punct('#') && i + 1 < tokens.size() && tokens[i + 1].is_ident();
 }
 
-const TokenStream* find_hole(std::initializer_list<Hole> holes, std::string_view name) {
+const Hole* find_hole(std::initializer_list<Hole> holes, std::string_view name) {
   for (const Hole& hole : holes) {
-    if (hole.name == name) return &hole.tokens;
+    if (hole.name() == name) return &hole;
   }
   return nullptr;
+}
+
+void count_holes(const TokenStream& tokens, std::vector<std::pair<std::string, int>>& uses) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (is_hole(tokens, i)) {
+      auto use = std::find_if(uses.begin(), uses.end(), [&](const auto& u) { return u.first == tokens[i + 1].text; });
+      if (use == uses.end()) {
+        uses.emplace_back(tokens[i + 1].text, 1);
+      } else {
+        ++use->second;
+      }
+    } else if (tokens[i].is_group()) {
+      count_holes(tokens[i].stream, uses);
+    }
+  }
+}
+
+// The group's delimiter and spans without its tokens, which the filler writes afresh.
+TokenTree empty_group_like(const TokenTree& group) {
+  TokenTree copy;
+  copy.kind = TokenKind::Group;
+  copy.delimiter = group.delimiter;
+  copy.span = group.span;
+  copy.open = group.open;
+  copy.close = group.close;
+  return copy;
 }
 
 // Fills one level of a template. The lexer joined punctuation written against a hole to the hole's
@@ -24,15 +52,16 @@ const TokenStream* find_hole(std::initializer_list<Hole> holes, std::string_view
 // punctuation too, as the lexer would see the expanded text.
 class Filler {
  public:
-  explicit Filler(std::initializer_list<Hole> holes) : holes_(holes) {}
+  Filler(std::initializer_list<Hole> holes, const std::vector<std::string>& single_use)
+      : holes_(holes), single_use_(single_use) {}
 
   // Depth is bounded by the template text, which is ours.
   bool fill(const TokenStream& tokens, TokenStream& out) {
     std::optional<std::size_t> awaiting;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       if (is_hole(tokens, i)) {
-        const TokenStream* filling = find_hole(holes_, tokens[i + 1].text);
-        if (filling == nullptr) {
+        const Hole* hole = find_hole(holes_, tokens[i + 1].text);
+        if (hole == nullptr) {
           missing_ = tokens[i + 1].text;
           return false;
         }
@@ -40,11 +69,14 @@ class Filler {
             !is_hole(tokens, i - 1)) {
           awaiting = out.size() - 1;
         }
-        for (const TokenTree& token : *filling) push(token, out, awaiting);
+        if (hole->movable() != nullptr && is_single_use(hole->name())) {
+          for (TokenTree& token : *hole->movable()) push(std::move(token), out, awaiting);
+        } else {
+          for (const TokenTree& token : hole->tokens()) push(token, out, awaiting);
+        }
         ++i;
       } else if (tokens[i].is_group()) {
-        TokenTree group = tokens[i];
-        group.stream.clear();
+        TokenTree group = empty_group_like(tokens[i]);
         if (!fill(tokens[i].stream, group.stream)) return false;
         push(std::move(group), out, awaiting);
       } else {
@@ -66,7 +98,12 @@ class Filler {
     out.push_back(std::move(token));
   }
 
+  bool is_single_use(std::string_view name) const {
+    return std::find(single_use_.begin(), single_use_.end(), name) != single_use_.end();
+  }
+
   std::initializer_list<Hole> holes_;
+  const std::vector<std::string>& single_use_;
   std::string missing_;
 };
 
@@ -77,6 +114,11 @@ Template::Template(std::string_view rust_source) {
   auto lexed = lex(rust_source, mixed_site);
   if (lexed.ok()) {
     tokens_ = std::move(lexed).value();
+    std::vector<std::pair<std::string, int>> uses;
+    count_holes(tokens_, uses);
+    for (auto& [name, count] : uses) {
+      if (count == 1) single_use_holes_.push_back(std::move(name));
+    }
   } else {
     fault_ = "internal error: template does not lex: " + lexed.error().message;
   }
@@ -85,7 +127,7 @@ Template::Template(std::string_view rust_source) {
 TokenStream Template::expand(std::initializer_list<Hole> holes) const {
   if (!fault_.empty()) return compile_error(error_at_call_site(fault_));
   TokenStream out;
-  Filler filler(holes);
+  Filler filler(holes, single_use_holes_);
   if (!filler.fill(tokens_, out)) {
     return compile_error(error_at_call_site("internal error: template hole without filling: #" + filler.missing()));
   }

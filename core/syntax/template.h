@@ -7,14 +7,27 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "syntax/token.h"
 
 namespace qd {
 
-struct Hole {
-  std::string_view name;
-  const TokenStream& tokens;
+// A filling passed as a temporary is moved into the output where the template has the hole once,
+// so that nested templates do not copy every level's tokens again.
+class Hole {
+ public:
+  Hole(std::string_view name, const TokenStream& tokens) : name_(name), tokens_(&tokens) {}
+  Hole(std::string_view name, TokenStream&& tokens) : name_(name), tokens_(&tokens), movable_(&tokens) {}
+
+  std::string_view name() const { return name_; }
+  const TokenStream& tokens() const { return *tokens_; }
+  TokenStream* movable() const { return movable_; }
+
+ private:
+  std::string_view name_;
+  const TokenStream* tokens_;
+  TokenStream* movable_ = nullptr;
 };
 
 class Template {
@@ -27,6 +40,7 @@ class Template {
 
  private:
   TokenStream tokens_;  // holes are `#` followed by an identifier
+  std::vector<std::string> single_use_holes_;
   std::string fault_;
 };
 
