@@ -18,6 +18,12 @@ use std::thread;
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
 const WIRE_DEF: &str = "core/bridge/wire.def";
+// The core is compiled as this many translation units, each including a share of the sources:
+// the standard headers, which cost more than the core itself, are then read and instantiated
+// once per unit instead of once per file. Two units build in half the time of one on two cores
+// and cost little more CPU; more only add CPU. Names in one file's anonymous namespace therefore
+// must not repeat in another file of the same unit.
+const UNITS: usize = 2;
 // Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
 // without expanding faster. MSVC gets its own moderate level, /O1.
 const OPT_LEVEL: &str = "-O1";
@@ -46,6 +52,8 @@ fn main() {
 
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).expect("create object directory");
+    let manifest_dir = PathBuf::from(env::var("CARGO_MANIFEST_DIR").expect("set by cargo"));
+    let units = write_units(&cpp_sources, &manifest_dir, &obj_dir);
     let jobs = env::var("NUM_JOBS")
         .ok()
         .and_then(|n| n.parse::<usize>().ok())
@@ -53,19 +61,19 @@ fn main() {
         .unwrap_or(1)
         .max(1);
 
-    let objects: Vec<PathBuf> = cpp_sources
+    let objects: Vec<PathBuf> = units
         .iter()
-        .map(|src| obj_dir.join(object_name(src, toolchain.family)))
+        .map(|unit| unit.with_extension(toolchain.family.object_extension()))
         .collect();
     let next = AtomicUsize::new(0);
     let failed = AtomicBool::new(false);
     // One message for a compiler that does not run, not one from every thread.
     let cannot_run = Mutex::new(None);
     thread::scope(|scope| {
-        for _ in 0..jobs.min(cpp_sources.len()) {
+        for _ in 0..jobs.min(units.len()) {
             scope.spawn(|| loop {
                 let i = next.fetch_add(1, Ordering::Relaxed);
-                let (Some(src), Some(object)) = (cpp_sources.get(i), objects.get(i)) else {
+                let (Some(src), Some(object)) = (units.get(i), objects.get(i)) else {
                     break;
                 };
                 match toolchain.compile(src, object).output() {
@@ -326,10 +334,25 @@ fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
-fn object_name(source: &Path, family: Family) -> String {
-    let relative = source.strip_prefix(CORE_DIR).unwrap_or(source);
-    let stem = relative.to_string_lossy().replace(['/', '\\'], "_");
-    format!("{stem}.{}", family.object_extension())
+/// Splits the sources, in order, into units of as many files each (a file's cost follows the
+/// headers and templates it uses more than its length), and writes each unit as a file that
+/// includes its sources; gives the units' paths.
+fn write_units(sources: &[&PathBuf], manifest_dir: &Path, dir: &Path) -> Vec<PathBuf> {
+    let count = UNITS.min(sources.len()).max(1);
+    let mut units = vec![String::new(); count];
+    for (i, source) in sources.iter().enumerate() {
+        let path = manifest_dir.join(source);
+        units[i * count / sources.len()] += &format!("#include \"{}\"\n", path.display());
+    }
+    units
+        .iter()
+        .enumerate()
+        .map(|(i, text)| {
+            let path = dir.join(format!("core_{i}.cpp"));
+            fs::write(&path, text).expect("write a translation unit");
+            path
+        })
+        .collect()
 }
 
 /// Surfaces warnings as cargo warnings; gives false when the file failed to compile, after
