@@ -219,7 +219,7 @@ def core_figures(build_dir):
             continue
         name = bench["run_name"]
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench["time_unit"]]
-        figures[name] = (bench["real_time"] * scale, bench.get("per_member"))
+        figures[name] = (bench["cpu_time"] * scale, bench.get("per_member"))
     return figures
 
 
@@ -293,7 +293,7 @@ def main():
              "", "| figure | peer | project | ratio | target |", "|---|---|---|---|---|", *rows,
              "", f"Handing the tokens to a derive that returns nothing: {floor:.1f} µs per struct."]
     if not args.no_core:
-        lines += ["", "Core alone (bench/expand_bench, -O1, medians of 5):", "",
+        lines += ["", "Core alone (bench/expand_bench, -O1, CPU time, medians of 5):", "",
                   "| item | µs | µs per field or variant |", "|---|---|---|"]
         for name, (micros, per_member) in core_figures(args.out / "core").items():
             member = "" if per_member is None else f"{per_member * 1e6:.2f}"

@@ -23,9 +23,9 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
   for (const SequenceField& field : fields) {
     append(fragments.decode_statements, field.to_decode_tokens());
     names.push_back(TokenStream{field.ident()});
-    const TokenStream encoder = field.to_encode_tokens();
+    TokenStream encoder = field.to_encode_tokens();
     lens.push_back(value_len.expand({{"encoder", encoder}}));
-    append(fragments.encode_statements, encode_statement.expand({{"encoder", encoder}}));
+    append(fragments.encode_statements, encode_statement.expand({{"encoder", std::move(encoder)}}));
   }
   fragments.field_names = join(names, ',');
   fragments.value_lens = join(lens, ',');
@@ -61,7 +61,7 @@ struct ContentCodecs {
   TokenStream encode;
 };
 
-ContentCodecs content_codecs(const FieldFragments& fragments, bool explicit_tag) {
+ContentCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
   static const Template read_fields(
       "|reader| { #decode_statements ::core::result::Result::Ok(Self { #field_names }) }");
   static const Template fields_len("[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
@@ -75,16 +75,18 @@ ContentCodecs content_codecs(const FieldFragments& fragments, bool explicit_tag)
   static const Template encode_with_sequence_header(
       "::quarn::Header::new(::quarn::Tag::Sequence, #fields_len?).encode(writer)?;"
       "#encode_statements ::core::result::Result::Ok(())");
-  const TokenStream read =
-      read_fields.expand({{"decode_statements", fragments.decode_statements}, {"field_names", fragments.field_names}});
-  const TokenStream len = fields_len.expand({{"value_lens", fragments.value_lens}});
-  const TokenStream statements = fragments.encode_statements;
+  TokenStream read = read_fields.expand({{"decode_statements", std::move(fragments.decode_statements)},
+                                         {"field_names", std::move(fragments.field_names)}});
+  TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});
+  TokenStream& statements = fragments.encode_statements;
   if (!explicit_tag) {
-    return {decode.expand({{"read_fields", read}}), len, encode.expand({{"encode_statements", statements}})};
+    return {decode.expand({{"read_fields", std::move(read)}}), std::move(len),
+            encode.expand({{"encode_statements", std::move(statements)}})};
   }
-  return {decode_within_sequence.expand({{"read_fields", read}}),
+  return {decode_within_sequence.expand({{"read_fields", std::move(read)}}),
           len_with_sequence_header.expand({{"fields_len", len}}),
-          encode_with_sequence_header.expand({{"fields_len", len}, {"encode_statements", statements}})};
+          encode_with_sequence_header.expand(
+              {{"fields_len", std::move(len)}, {"encode_statements", std::move(statements)}})};
 }
 
 // The `Sequence` impl's items: the struct's own tag, constructed whichever the mode, or nothing for
@@ -148,9 +150,8 @@ TokenStream DeriveSequence::to_tokens() const {
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause { #sequence_items }
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
-  const FieldFragments fragments = collect_fragments(fields_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  const ContentCodecs codecs = content_codecs(fragments, explicit_tag);
+  ContentCodecs codecs = content_codecs(collect_fragments(fields_), explicit_tag);
   return impls.expand({
       {"impl_generics", lifetime.generics.impl_generics()},
       {"lt", lifetime.lifetime},
@@ -158,9 +159,9 @@ TokenStream DeriveSequence::to_tokens() const {
       {"ident", TokenStream{ident_}},
       {"type_generics", generics_.type_generics()},
       {"where_clause", generics_.where_clause},
-      {"decode", codecs.decode},
-      {"value_len", codecs.value_len},
-      {"encode", codecs.encode},
+      {"decode", std::move(codecs.decode)},
+      {"value_len", std::move(codecs.value_len)},
+      {"encode", std::move(codecs.encode)},
       {"sequence_items", sequence_items(type_attrs_)},
   });
 }

@@ -96,12 +96,12 @@ TokenStream DeriveValueOrd::to_tokens() const {
       }
     }
   )");
-  const TokenStream body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
+  TokenStream body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
   return impl.expand({{"impl_params", generics_.impl_params()},
                       {"type_args", generics_.type_args()},
                       {"where_clause", generics_.where_clause},
                       {"ident", {ident_}},
-                      {"body", body}});
+                      {"body", std::move(body)}});
 }
 
 TokenStream DeriveValueOrd::to_struct_body_tokens() const {
@@ -113,7 +113,7 @@ TokenStream DeriveValueOrd::to_struct_body_tokens() const {
   )");
   TokenStream statements;
   for (const ValueField& field : fields_) append(statements, field.to_tokens());
-  return body.expand({{"statements", statements}});
+  return body.expand({{"statements", std::move(statements)}});
 }
 
 // Values of two different variants compare by the variants' declaration order: total,
@@ -141,7 +141,7 @@ TokenStream DeriveValueOrd::to_enum_body_tokens() const {
     append(arms, fields_[i].to_tokens());
     append(indexes, fields_[i].to_variant_index_tokens(i));
   }
-  return body.expand({{"arms", arms}, {"indexes", indexes}});
+  return body.expand({{"arms", std::move(arms)}, {"indexes", std::move(indexes)}});
 }
 
 }  // namespace qd

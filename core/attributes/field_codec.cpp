@@ -34,10 +34,12 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
       "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: #constructed }.value_error()"
       "})?.value");
   const TokenStream tag_number = attrs.class_number->number.to_tokens();
-  const TokenStream read = tagged_read(attrs, tag_number);
-  if (attrs.default_) return with_default.expand({{"read", read}, {"default_path", attrs.default_->tokens}});
-  if (attrs.optional) return optional_value.expand({{"read", read}});
-  return required_value.expand({{"read", read},
+  TokenStream read = tagged_read(attrs, tag_number);
+  if (attrs.default_) {
+    return with_default.expand({{"read", std::move(read)}, {"default_path", attrs.default_->tokens}});
+  }
+  if (attrs.optional) return optional_value.expand({{"read", std::move(read)}});
+  return required_value.expand({{"read", std::move(read)},
                                 {"tag_variant", attrs.class_number->tag_class.tag_variant()},
                                 {"tag_number", tag_number},
                                 {"constructed", attrs.tag_form(value_type).to_tokens()}});

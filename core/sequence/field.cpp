@@ -68,7 +68,7 @@ LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_
 void LowerFieldDecoder::apply_asn1_type(bool optional) {
   static const Template conversion("::core::convert::TryInto::try_into(#decoder)?");
   static const Template optional_conversion("#decoder.map(::core::convert::TryInto::try_into).transpose()?");
-  decoder_ = (optional ? optional_conversion : conversion).expand({{"decoder", decoder_}});
+  decoder_ = (optional ? optional_conversion : conversion).expand({{"decoder", std::move(decoder_)}});
 }
 
 // An untagged `Option` is read by the `Option` of what the box holds, as a box has no `Choice`
@@ -90,7 +90,7 @@ void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_ty
 
 TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident) && {
   static const Template statement("let #field = #decoder;");
-  return statement.expand({{"field", stream_of(ident)}, {"decoder", decoder_}});
+  return statement.expand({{"field", stream_of(ident)}, {"decoder", std::move(decoder_)}});
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
@@ -102,8 +102,8 @@ LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
 // `Vec<u8>`) is not moved out of `self`.
 void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional) {
   static const Template borrowed("&#encoder");
-  encoder_ =
-      optional ? asn1_type.optional_encoder(encoder_) : asn1_type.encoder(borrowed.expand({{"encoder", encoder_}}));
+  encoder_ = optional ? asn1_type.optional_encoder(encoder_)
+                      : asn1_type.encoder(borrowed.expand({{"encoder", std::move(encoder_)}}));
 }
 
 // A method call on a box finds the inner value's `Encode` by auto-deref, but a tagged wrapper and
@@ -122,7 +122,7 @@ void LowerFieldEncoder::apply_unbox(const FieldBox& box, bool tagged) {
 
 void LowerFieldEncoder::apply_borrow() {
   static const Template borrowed("::quarn::EncodeRef(&#encoder)");
-  encoder_ = borrowed.expand({{"encoder", encoder_}});
+  encoder_ = borrowed.expand({{"encoder", std::move(encoder_)}});
 }
 
 void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional) {
@@ -130,12 +130,12 @@ void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode
   static const Template optional_tagged("#encoder.as_ref().map(|field| { #tagged })");
   static const Template tagged_if_present("#encoder.map(|field| { #tagged })");
   if (!optional) {
-    encoder_ = tagged_ref(class_number, tag_mode, borrowed.expand({{"encoder", encoder_}}));
+    encoder_ = tagged_ref(class_number, tag_mode, borrowed.expand({{"encoder", std::move(encoder_)}}));
     return;
   }
-  const TokenStream tagged = tagged_ref(class_number, tag_mode, stream_of(make_ident("field")));
+  TokenStream tagged = tagged_ref(class_number, tag_mode, stream_of(make_ident("field")));
   const Template& tagged_option = option_of_reference_ ? tagged_if_present : optional_tagged;
-  encoder_ = tagged_option.expand({{"encoder", encoder_}, {"tagged", tagged}});
+  encoder_ = tagged_option.expand({{"encoder", std::move(encoder_)}, {"tagged", std::move(tagged)}});
 }
 
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {
@@ -147,7 +147,7 @@ void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& defaul
   encoder_ = unless_default.expand({{"field_type", field_type.tokens},
                                     {"default", default_.tokens},
                                     {"field", stream_of(ident)},
-                                    {"encoder", encoder_}});
+                                    {"encoder", std::move(encoder_)}});
 }
 
 TokenStream LowerFieldEncoder::into_tokens() && { return std::move(encoder_); }
