@@ -151,7 +151,8 @@ fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
 }
 
 // The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
-// a dev build, once per output token: so plain indexing, no slice splitting or iterator adaptors.
+// a dev build, once per output token: so plain indexing, no slice splitting or iterator adaptors,
+// and the small readers inlined even there.
 struct Reader<'a> {
     bytes: &'a [u8],
     pos: usize,
@@ -161,10 +162,12 @@ struct Reader<'a> {
 }
 
 impl<'a> Reader<'a> {
+    #[inline(always)]
     fn at_end(&self) -> bool {
         self.pos >= self.bytes.len()
     }
 
+    #[inline(always)]
     fn u8(&mut self) -> Result<u8, &'static str> {
         if self.pos >= self.bytes.len() {
             return Err("truncated");
@@ -174,6 +177,7 @@ impl<'a> Reader<'a> {
         Ok(byte)
     }
 
+    #[inline(always)]
     fn u32(&mut self) -> Result<u32, &'static str> {
         let (bytes, pos) = (self.bytes, self.pos);
         if bytes.len() - pos < 4 {
@@ -186,6 +190,7 @@ impl<'a> Reader<'a> {
             | (bytes[pos + 3] as u32) << 24)
     }
 
+    #[inline(always)]
     fn span(&mut self) -> Result<Span, &'static str> {
         match self.u32()? {
             wire::SPAN_CALL_SITE => Ok(self.call_site),
@@ -197,6 +202,7 @@ impl<'a> Reader<'a> {
         }
     }
 
+    #[inline(always)]
     fn text(&mut self) -> Result<&'a str, &'static str> {
         let len = self.u32()? as usize;
         if self.bytes.len() - self.pos < len {
