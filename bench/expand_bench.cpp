@@ -116,9 +116,8 @@ BENCHMARK_CAPTURE(expand, sequence_tbs_certificate, qd::Derive::Sequence, kTbsCe
 BENCHMARK_CAPTURE(expand, choice_general_name, qd::Derive::Choice, kGeneralName);
 BENCHMARK_CAPTURE(expand, value_ord_tbs_certificate, qd::Derive::ValueOrd, kTbsCertificate);
 
-// Context-specific tag numbers stop at 30, so a Choice grows to 31 variants.
 BENCHMARK(sequence_fields)->RangeMultiplier(10)->Range(1, 10000);
-BENCHMARK(choice_variants)->Arg(1)->Arg(8)->Arg(31);
+BENCHMARK(choice_variants)->RangeMultiplier(10)->Range(1, 10000);
 BENCHMARK(enumerated_variants)->RangeMultiplier(10)->Range(1, 10000);
 BENCHMARK(value_ord_variants)->RangeMultiplier(16)->Range(1, 65536);
 

@@ -1,5 +1,9 @@
 #include "choice.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "syntax/reader_param.h"
 #include "syntax/template.h"
 
@@ -61,18 +65,17 @@ TokenStream match_self(const TokenStream& arms) {
 }
 
 // Alternatives under one tag could not be told apart when decoding.
+// Looked up by notation, so that a wide CHOICE costs no more per variant than a narrow one.
 Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
-  std::vector<const ChoiceVariant*> tagged;
+  std::unordered_map<std::string, const ChoiceVariant*> tagged;
   for (const ChoiceVariant& variant : variants) {
-    const std::optional<std::string> tag = variant.attrs().tag_notation();
+    std::optional<std::string> tag = variant.attrs().tag_notation();
     if (!tag) continue;
-    for (const ChoiceVariant* earlier : tagged) {
-      if (earlier->attrs().tag_notation() != tag) continue;
-      return error_at(
-          "duplicate tag `" + *tag + "` in CHOICE: variant `" + to_string({earlier->ident()}) + "` already has it",
-          span_of(variant.ident()));
-    }
-    tagged.push_back(&variant);
+    const auto [earlier, first] = tagged.emplace(std::move(*tag), &variant);
+    if (first) continue;
+    return error_at("duplicate tag `" + earlier->first + "` in CHOICE: variant `" +
+                        to_string({earlier->second->ident()}) + "` already has it",
+                    span_of(variant.ident()));
   }
   return success();
 }

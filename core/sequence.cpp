@@ -1,5 +1,9 @@
 #include "sequence.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "syntax/reader_param.h"
 #include "syntax/template.h"
 
@@ -34,20 +38,24 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
 
 // A decoder that meets the tag of a field that may be absent takes it for that field, so every
 // field from there up to the next one that must be present needs another tag, as X.680 requires.
+// The fields that may be absent are looked up by tag notation, so that a wide SEQUENCE costs no
+// more per field than a narrow one.
 Status check_distinct_tags(const std::vector<SequenceField>& fields) {
-  std::vector<const SequenceField*> may_be_absent;
+  std::unordered_map<std::string, const SequenceField*> may_be_absent;
   for (const SequenceField& field : fields) {
     const std::optional<std::string> tag = field.attrs().tag_notation();
-    for (const SequenceField* earlier : may_be_absent) {
-      if (!tag || earlier->attrs().tag_notation() != tag) continue;
-      return error_at("duplicate tag `" + *tag + "`: field `" + to_string({earlier->ident()}) +
-                          "` is OPTIONAL or DEFAULT, so the fields after it need other tags",
-                      span_of(field.ident()));
+    if (tag) {
+      const auto earlier = may_be_absent.find(*tag);
+      if (earlier != may_be_absent.end()) {
+        return error_at("duplicate tag `" + *tag + "`: field `" + to_string({earlier->second->ident()}) +
+                            "` is OPTIONAL or DEFAULT, so the fields after it need other tags",
+                        span_of(field.ident()));
+      }
     }
     if (!field.may_be_absent()) {
       may_be_absent.clear();
     } else if (tag) {
-      may_be_absent.push_back(&field);
+      may_be_absent.emplace(*tag, &field);
     }
   }
   return success();
