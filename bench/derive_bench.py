@@ -147,7 +147,7 @@ def generate(ws, structs, toolchain):
         f'[source.debian-packages]\ndirectory = "{DEBIAN_CRATES}"\n\n[net]\noffline = true\n'
     )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
-              "peer_plain", "floor_macro", "floor"]
+              "peer_plain", "floor_macro", "floor", "proj_build", "peer_build"]
     (ws / "Cargo.toml").write_text(
         '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
     )
@@ -165,6 +165,10 @@ def generate(ws, structs, toolchain):
     floor = proj.replace("use quarn_derive::Sequence;", "use floor_macro::Floor;")
     write_crate(ws, "floor", floor.replace("#[derive(Sequence)]", "#[derive(Floor)]"),
                 {"quarn": PROJECT_DEPS["quarn"], "floor_macro": {"path": "../floor_macro"}})
+    # What a clean build compiles: the derive crate and its dependencies (cargo cannot build a
+    # package that is only ever a host dependency by itself).
+    write_crate(ws, "proj_build", "", {"quarn_derive": PROJECT_DEPS["quarn_derive"]})
+    write_crate(ws, "peer_build", "", {"asn1_derive": {"version": "0.12"}})
     # Placeholders, so that the workspace resolves before the expansions exist.
     write_crate(ws, "proj_pasted", "", PROJECT_DEPS)
     write_crate(ws, "peer_pasted", "", PEER_DEPS)
@@ -245,7 +249,7 @@ def main():
         cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws)
     checks = {crate: [] for crate in crates}
     builds = {key: [] for key in ("proj", "peer", "proj2", "peer2")}
-    packages = {"proj": "quarn_derive", "peer": "asn1_derive"}
+    packages = {"proj": "proj_build", "peer": "peer_build"}
     for round_index in range(args.rounds):
         print(f"round {round_index + 1}/{args.rounds}", file=sys.stderr)
         for crate in crates:

@@ -37,24 +37,24 @@ struct TagClassRow {
   std::string_view notation;  // what ASN.1 writes before the number
 };
 
-constexpr std::array<TagClassRow, 3> kTagClasses{{
+constexpr std::array<TagClassRow, 3> kTagClassRows{{
     {TagClass::Kind::Application, "application", "Application", "ApplicationRef", "Application", "APPLICATION "},
     {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", "ContextSpecificRef", "ContextSpecific",
      ""},
     {TagClass::Kind::Private, "private", "Private", "PrivateRef", "Private", "PRIVATE "},
 }};
 
-constexpr bool rows_follow_kinds() {
-  for (std::size_t i = 0; i < kTagClasses.size(); ++i) {
-    if (static_cast<std::size_t>(kTagClasses[i].kind) != i) return false;
+constexpr bool class_rows_follow_kinds() {
+  for (std::size_t i = 0; i < kTagClassRows.size(); ++i) {
+    if (static_cast<std::size_t>(kTagClassRows[i].kind) != i) return false;
   }
   return true;
 }
-static_assert(rows_follow_kinds(), "row_of indexes the table by kind");
+static_assert(class_rows_follow_kinds(), "row_of indexes the table by kind");
 
-const TagClassRow& row_of(TagClass::Kind kind) { return kTagClasses[static_cast<std::size_t>(kind)]; }
+const TagClassRow& row_of(TagClass::Kind kind) { return kTagClassRows[static_cast<std::size_t>(kind)]; }
 
-TokenStream ident(std::string_view name) { return {make_ident(std::string(name))}; }
+TokenStream class_ident(std::string_view name) { return {make_ident(std::string(name))}; }
 
 }  // namespace
 
@@ -93,9 +93,9 @@ TokenStream TagForm::to_tokens() const {
 }
 
 std::string_view TagClass::key() const { return row_of(kind_).key; }
-TokenStream TagClass::wrapper() const { return ident(row_of(kind_).wrapper); }
-TokenStream TagClass::wrapper_ref() const { return ident(row_of(kind_).wrapper_ref); }
-TokenStream TagClass::tag_variant() const { return ident(row_of(kind_).tag_variant); }
+TokenStream TagClass::wrapper() const { return class_ident(row_of(kind_).wrapper); }
+TokenStream TagClass::wrapper_ref() const { return class_ident(row_of(kind_).wrapper_ref); }
+TokenStream TagClass::tag_variant() const { return class_ident(row_of(kind_).tag_variant); }
 
 std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";

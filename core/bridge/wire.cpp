@@ -95,16 +95,25 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
   }
 }
 
-void put_u32(std::uint32_t value, std::string& out) {
-  const char bytes[4] = {static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff),
-                         static_cast<char>((value >> 16) & 0xff), static_cast<char>((value >> 24) & 0xff)};
-  out.append(bytes, 4);
-}
+// A token's fixed-size part, gathered and then appended at once: the output grows by whole
+// records, not byte by byte.
+class Record {
+ public:
+  Record& byte(char value) {
+    bytes_[size_++] = value;
+    return *this;
+  }
+  Record& u32(std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes_[size_++] = static_cast<char>((value >> shift) & 0xff);
+    return *this;
+  }
+  Record& length_of(const std::string& text) { return u32(static_cast<std::uint32_t>(text.size())); }
+  void append_to(std::string& out) const { out.append(bytes_, size_); }
 
-void put_text(const std::string& text, std::string& out) {
-  put_u32(static_cast<std::uint32_t>(text.size()), out);
-  out += text;
-}
+ private:
+  char bytes_[16];  // the largest record, a group's, is 14 bytes
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -145,28 +154,29 @@ void encode_wire(const TokenStream& tokens, std::string& out) {
   for (const TokenTree& token : tokens) {
     switch (token.kind) {
       case TokenKind::Ident:
-        out.push_back(wire::kTagIdent);
-        put_u32(token.span, out);
-        out.push_back(token.raw ? 1 : 0);
-        put_text(token.text, out);
+        Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out);
+        out += token.text;
         break;
       case TokenKind::Punct:
-        out.push_back(wire::kTagPunct);
-        put_u32(token.span, out);
-        out.push_back(token.text.empty() ? '?' : token.text[0]);
-        out.push_back(token.spacing == Spacing::Joint ? 1 : 0);
+        Record()
+            .byte(wire::kTagPunct)
+            .u32(token.span)
+            .byte(token.text.empty() ? '?' : token.text[0])
+            .byte(token.spacing == Spacing::Joint ? 1 : 0)
+            .append_to(out);
         break;
       case TokenKind::Literal:
-        out.push_back(wire::kTagLiteral);
-        put_u32(token.span, out);
-        put_text(token.text, out);
+        Record().byte(wire::kTagLiteral).u32(token.span).length_of(token.text).append_to(out);
+        out += token.text;
         break;
       case TokenKind::Group:
-        out.push_back(wire::kTagGroupOpen);
-        out.push_back(code_of(token.delimiter));
-        put_u32(token.span, out);
-        put_u32(token.open, out);
-        put_u32(token.close, out);
+        Record()
+            .byte(wire::kTagGroupOpen)
+            .byte(code_of(token.delimiter))
+            .u32(token.span)
+            .u32(token.open)
+            .u32(token.close)
+            .append_to(out);
         encode_wire(token.stream, out);
         out.push_back(wire::kTagGroupClose);
         break;

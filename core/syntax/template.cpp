@@ -1,7 +1,6 @@
 #include "syntax/template.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "syntax/diagnostics.h"
@@ -36,6 +35,9 @@ void count_holes(const TokenStream& tokens, std::vector<std::pair<std::string, i
   }
 }
 
+// The index of the joint punctuation that waits for the next token, when there is none.
+constexpr std::size_t kNoneAwaiting = static_cast<std::size_t>(-1);
+
 // The group's delimiter and spans without its tokens, which the filler writes afresh.
 TokenTree empty_group_like(const TokenTree& group) {
   TokenTree copy;
@@ -57,7 +59,8 @@ class Filler {
 
   // Depth is bounded by the template text, which is ours.
   bool fill(const TokenStream& tokens, TokenStream& out) {
-    std::optional<std::size_t> awaiting;
+    out.reserve(out.size() + filled_size(tokens));
+    std::size_t awaiting = kNoneAwaiting;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       if (is_hole(tokens, i)) {
         const Hole* hole = find_hole(holes_, tokens[i + 1].text);
@@ -83,19 +86,33 @@ class Filler {
         push(tokens[i], out, awaiting);
       }
     }
-    if (awaiting) out[*awaiting].spacing = Spacing::Alone;
+    if (awaiting != kNoneAwaiting) out[awaiting].spacing = Spacing::Alone;
     return true;
   }
 
   const std::string& missing() const { return missing_; }
 
- private:
-  static void push(TokenTree token, TokenStream& out, std::optional<std::size_t>& awaiting) {
-    if (awaiting) {
-      out[*awaiting].spacing = token.kind == TokenKind::Punct ? Spacing::Joint : Spacing::Alone;
-      awaiting.reset();
+  // The tokens one level of the template gives, so that the output grows once.
+  std::size_t filled_size(const TokenStream& tokens) const {
+    std::size_t size = tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (!is_hole(tokens, i)) continue;
+      if (const Hole* hole = find_hole(holes_, tokens[i + 1].text)) size += hole->tokens().size();
+      size -= 2;
+      ++i;
     }
-    out.push_back(std::move(token));
+    return size;
+  }
+
+ private:
+  // Taken as it is passed, so that a copied token is copied once, straight into the output.
+  template <class Token>
+  static void push(Token&& token, TokenStream& out, std::size_t& awaiting) {
+    if (awaiting != kNoneAwaiting) {
+      out[awaiting].spacing = token.kind == TokenKind::Punct ? Spacing::Joint : Spacing::Alone;
+      awaiting = kNoneAwaiting;
+    }
+    out.push_back(std::forward<Token>(token));
   }
 
   bool is_single_use(std::string_view name) const {
