@@ -2,9 +2,8 @@
 //! units of a fixed width, which cannot be borrowed from the input as UTF-8 can.
 
 use alloc::string::String;
-use alloc::vec::Vec;
 
-use crate::{ErrorKind, Length, Result, Tag};
+use crate::{ErrorKind, Length, Result, Tag, Writer};
 
 /// One of the fixed-width encodings: the width of a code unit and the highest character it holds.
 pub(crate) struct Width {
@@ -30,16 +29,10 @@ pub(crate) fn content_len(text: &str, width: &Width) -> Result<Length> {
     Length::try_from(octets)
 }
 
-/// The big-endian code units of `text`.
-pub(crate) fn encode_text(text: &str, width: &Width) -> Vec<u8> {
+/// Writes the big-endian code units of `text`, each straight to the writer.
+pub(crate) fn encode_text(text: &str, width: &Width, writer: &mut impl Writer) -> Result<()> {
     text.chars()
-        .flat_map(|c| {
-            u32::from(c)
-                .to_be_bytes()
-                .into_iter()
-                .skip(4 - width.octets)
-        })
-        .collect()
+        .try_for_each(|c| writer.write(&u32::from(c).to_be_bytes()[4 - width.octets..]))
 }
 
 /// The text of `content`, which must be whole code units, each a character (surrogate code
@@ -121,7 +114,7 @@ macro_rules! wide_string {
             }
 
             fn encode_value(&self, writer: &mut impl $crate::Writer) -> $crate::Result<()> {
-                writer.write(&$crate::asn1::wide_string::encode_text(&self.text, &$width))
+                $crate::asn1::wide_string::encode_text(&self.text, &$width, writer)
             }
         }
 
