@@ -66,6 +66,12 @@ extern "C" CoreBuffer quarn_derive_expand(std::uint32_t derive, const std::uint8
   return {nullptr, 0};
 }
 
+// The records number the derives by their order in `qd::Derive`, which the viewer reads as the
+// wire's codes.
+#define QD_WIRE_DERIVE(name, value) \
+  static_assert(static_cast<std::uint32_t>(qd::Derive::name) == (value), "a derive's record byte is its wire code");
+#include "bridge/wire.def"
+
 // The status byte, then the records; an empty answer when the core failed outright.
 extern "C" CoreBuffer quarn_derive_expand_file(const std::uint8_t* source, std::size_t len) noexcept {
   try {

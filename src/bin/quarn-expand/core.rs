@@ -2,6 +2,12 @@
 
 use std::fmt;
 
+// The viewer reads only the status byte and the derive codes of the wire form.
+#[allow(dead_code)]
+mod wire {
+    include!(concat!(env!("OUT_DIR"), "/wire.rs"));
+}
+
 #[repr(C)]
 struct CoreBuffer {
     data: *mut u8,
@@ -15,11 +21,12 @@ extern "C" {
 }
 
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u32)]
 pub enum Derive {
-    Choice,
-    Enumerated,
-    Sequence,
-    ValueOrd,
+    Choice = wire::DERIVE_CHOICE,
+    Enumerated = wire::DERIVE_ENUMERATED,
+    Sequence = wire::DERIVE_SEQUENCE,
+    ValueOrd = wire::DERIVE_VALUE_ORD,
 }
 
 impl Derive {
@@ -86,7 +93,7 @@ pub fn expand_file(source: &str) -> Result<FileExpansion, CoreFault> {
     // SAFETY: the buffer came from `quarn_derive_expand_file` and is freed exactly once.
     unsafe { quarn_derive_free(buffer) };
     match bytes.split_first() {
-        Some((0, records)) => Records { bytes: records }.file(),
+        Some((&wire::STATUS_TOKENS_FOLLOW, records)) => Records { bytes: records }.file(),
         _ => Err(CoreFault("the core failed to expand this file")),
     }
 }
@@ -111,8 +118,10 @@ impl Records<'_> {
         let mut expansions = Vec::new();
         while let Some(&kind) = self.bytes.first() {
             self.take(1)?;
-            let derive = *Derive::ALL
-                .get(usize::from(self.take(1)?[0]))
+            let code = u32::from(self.take(1)?[0]);
+            let derive = Derive::ALL
+                .into_iter()
+                .find(|&derive| derive as u32 == code)
                 .ok_or(MALFORMED)?;
             let type_name = self.string()?;
             let outcome = match kind {
