@@ -70,8 +70,8 @@
 //! no box. A tag on a `Choice` is always explicit (X.680 31.2.7), also in a module with implicit
 //! tags: such a field or variant is written with `tag_mode = "EXPLICIT"`, as LDAP's
 //! `not [2] Filter` is. The reader's depth limit bounds how deep an input can make the recursion
-//! go: past it, decoding is an error. Generic parameters and where clauses are carried over to the impls
-//! as written, without added bounds: a bound that a field needs is written on the type.
+//! go: past it, decoding is an error. Generic parameters and where clauses are carried over to the
+//! impls as written, without added bounds: a bound that a field needs is written on the type.
 //!
 //! A field, a variant or a struct takes at most one of `context_specific`, `application` and
 //! `private`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
@@ -112,9 +112,9 @@
 //! An absent field decodes as `None`, and `None` encodes as nothing. Without a tag the field is
 //! recognised by its own tag. A tagged field (`context_specific`, `application` or `private`)
 //! whose type is written `Option<…>`, `core::option::Option<…>` or `std::option::Option<…>` (with
-//! or without a leading `::`) is optional when `optional` is not given; a type alias of `Option` cannot be seen by the
-//! derive and needs `optional = "true"`. `optional = "false"` keeps such a field required: `None`
-//! is then written as the tag around nothing.
+//! or without a leading `::`) is optional when `optional` is not given; a type alias of `Option`
+//! cannot be seen by the derive and needs `optional = "true"`. `optional = "false"` keeps such a
+//! field required: `None` is then written as the tag around nothing.
 //!
 //! ```
 //! use quarn::{Decode, Encode};
@@ -325,8 +325,8 @@
 //! Accepted and checked like every key, and otherwise without effect. The form of a tag is
 //! derived as X.690 says: an explicit tag is always constructed, as it wraps a whole encoding; an
 //! implicit tag keeps the form of the tag it replaces, constructed over a `SEQUENCE`, `SET`,
-//! `SEQUENCE OF` or `SET OF`, primitive over an `INTEGER` or a string. The generated code reads that
-//! form from the inner type (`quarn::FixedForm`), for `Choice` variants and `Sequence` fields
+//! `SEQUENCE OF` or `SET OF`, primitive over an `INTEGER` or a string. The generated code reads
+//! that form from the inner type (`quarn::FixedForm`), for `Choice` variants and `Sequence` fields
 //! alike, and a `Choice` decodes a variant's tag in that form only.
 //!
 //! # How it works
@@ -351,9 +351,10 @@ use proc_macro::TokenStream;
 /// held, under the variant's tag. A variant's tag comes from its `asn1` attribute:
 ///
 /// - `context_specific = "n"`, `application = "n"` or `private = "n"`: `[n]`, `[APPLICATION n]`
-///   or `[PRIVATE n]`, explicit or implicit as `tag_mode` says (the variant's own, else the enum's). An explicit tag is constructed; an implicit one has the form of the inner
-///   type's own tag, and the variant decodes from that form only. With `type` as well, the value is
-///   converted to that ASN.1 type and then tagged.
+///   or `[PRIVATE n]`, explicit or implicit as `tag_mode` says (the variant's own, else the
+///   enum's). An explicit tag is constructed; an implicit one has the form of the inner type's own
+///   tag, and the variant decodes from that form only. With `type` as well, the value is converted
+///   to that ASN.1 type and then tagged.
 /// - `type = "..."`: the universal tag of that ASN.1 type; the value converts to and from the
 ///   runtime type.
 /// - neither: the inner type's own tags, so the variant's type must be a plain path type such as
