@@ -27,21 +27,19 @@ std::optional<std::uint32_t> parse_u32(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
-// The names that one tag class goes by, in the attribute and in the runtime.
+// The names that one tag class goes by, in the attribute and in the runtime, where its wrapper
+// type and its `Tag` variant share one name and the wrapper's borrowing encoder adds `Ref`.
 struct TagClassRow {
   TagClass::Kind kind;
   std::string_view key;
-  std::string_view wrapper;
-  std::string_view wrapper_ref;
-  std::string_view tag_variant;
+  std::string_view runtime_name;
   std::string_view notation;  // what ASN.1 writes before the number
 };
 
 constexpr std::array<TagClassRow, 3> kTagClassRows{{
-    {TagClass::Kind::Application, "application", "Application", "ApplicationRef", "Application", "APPLICATION "},
-    {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", "ContextSpecificRef", "ContextSpecific",
-     ""},
-    {TagClass::Kind::Private, "private", "Private", "PrivateRef", "Private", "PRIVATE "},
+    {TagClass::Kind::Application, "application", "Application", "APPLICATION "},
+    {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", ""},
+    {TagClass::Kind::Private, "private", "Private", "PRIVATE "},
 }};
 
 constexpr bool class_rows_follow_kinds() {
@@ -93,9 +91,9 @@ TokenStream TagForm::to_tokens() const {
 }
 
 std::string_view TagClass::key() const { return row_of(kind_).key; }
-TokenStream TagClass::wrapper() const { return class_ident(row_of(kind_).wrapper); }
-TokenStream TagClass::wrapper_ref() const { return class_ident(row_of(kind_).wrapper_ref); }
-TokenStream TagClass::tag_variant() const { return class_ident(row_of(kind_).tag_variant); }
+TokenStream TagClass::wrapper() const { return class_ident(row_of(kind_).runtime_name); }
+TokenStream TagClass::wrapper_ref() const { return class_ident(std::string(row_of(kind_).runtime_name) + "Ref"); }
+TokenStream TagClass::tag_variant() const { return class_ident(row_of(kind_).runtime_name); }
 
 std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
