@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "syntax/template.h"
 
@@ -89,9 +90,12 @@ TokenStream Asn1Type::encoder(const TokenStream& value) const {
   return encoder.expand({{"builder", builder(value)}});
 }
 
-TokenStream Asn1Type::optional_encoder(const TokenStream& value) const {
-  static const Template optional_encoder("#value.as_ref().map(|field| #builder).transpose()?");
-  return optional_encoder.expand({{"value", value}, {"builder", builder(ident("field"))}});
+// Built from a borrow, so that an owned field (`String`, `Vec<u8>`) is not moved out of `self`.
+TokenStream Asn1Type::field_encoder(TokenStream field, bool optional) const {
+  static const Template borrowed("&#field");
+  static const Template optional_encoder("#field.as_ref().map(|field| #builder).transpose()?");
+  if (!optional) return encoder(borrowed.expand({{"field", std::move(field)}}));
+  return optional_encoder.expand({{"field", std::move(field)}, {"builder", builder(ident("field"))}});
 }
 
 }  // namespace qd

@@ -40,8 +40,9 @@ class Asn1Type {
   // the runtime's result of building the type from the value.
   TokenStream builder(const TokenStream& value) const;
   TokenStream encoder(const TokenStream& value) const;  // «BUILDER»?
-  // The builder over what an optional value holds, giving an optional runtime value.
-  TokenStream optional_encoder(const TokenStream& value) const;
+  // The runtime value of a struct's field: «ENCODER» over a borrow of the field, or for an
+  // optional field the builder over what it holds, giving an optional runtime value.
+  TokenStream field_encoder(TokenStream field, bool optional) const;
 
  private:
   Kind kind_;

@@ -11,13 +11,11 @@ namespace {
 // the field, which may be owned, or from what an optional field holds. A method call on a box
 // finds the encoding of what it holds by auto-deref; an `Option` of a box does not.
 TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs, bool boxed_option) {
-  static const Template borrowed("&#value");
   static const Template unboxed("#value.as_deref().map(::quarn::EncodeRef)");
   TokenStream value = access.expand({{"field", {field}}});
   if (boxed_option) return unboxed.expand({{"value", value}});
   if (!attrs.asn1_type) return value;
-  if (attrs.optional) return attrs.asn1_type->optional_encoder(value);
-  return attrs.asn1_type->encoder(borrowed.expand({{"value", value}}));
+  return attrs.asn1_type->field_encoder(std::move(value), attrs.optional);
 }
 
 TokenTree index_literal(std::size_t index) { return make_literal(std::to_string(index) + "usize"); }

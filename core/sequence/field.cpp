@@ -98,12 +98,8 @@ LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
   encoder_ = own_field.expand({{"field", stream_of(ident)}});
 }
 
-// The runtime type is built from a borrow of the field, so that an owned field (`String`,
-// `Vec<u8>`) is not moved out of `self`.
 void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional) {
-  static const Template borrowed("&#encoder");
-  encoder_ = optional ? asn1_type.optional_encoder(encoder_)
-                      : asn1_type.encoder(borrowed.expand({{"encoder", std::move(encoder_)}}));
+  encoder_ = asn1_type.field_encoder(std::move(encoder_), optional);
 }
 
 // A method call on a box finds the inner value's `Encode` by auto-deref, but a tagged wrapper and
