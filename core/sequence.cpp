@@ -81,8 +81,8 @@ ContentCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
       "let fields_len = #fields_len?;"
       "::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len");
   static const Template encode_with_sequence_header(
-      "::quarn::Header::new(::quarn::Tag::Sequence, #fields_len?).encode(writer)?;"
-      "#encode_statements ::core::result::Result::Ok(())");
+      "::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || #fields_len, |writer| {"
+      "#encode_statements ::core::result::Result::Ok(()) })");
   TokenStream read = read_fields.expand({{"decode_statements", std::move(fragments.decode_statements)},
                                          {"field_names", std::move(fragments.field_names)}});
   TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});

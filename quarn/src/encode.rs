@@ -90,8 +90,14 @@ impl<T: EncodeValue + Tagged + ?Sized> Encode for T {
     }
 
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
-        Header::new(self.tag(), self.value_len()?).encode(writer)?;
-        self.encode_value(writer)
+        if writer.nesting().is_none() {
+            return crate::nested::encode_in_two_passes(self, writer);
+        }
+        writer.write_nested(
+            self.tag(),
+            || self.value_len(),
+            |writer| self.encode_value(writer),
+        )
     }
 
     fn content_len(&self) -> Result<Length> {

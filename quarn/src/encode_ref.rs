@@ -21,4 +21,16 @@ impl<T: Encode + ?Sized> Encode for EncodeRef<'_, T> {
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
         self.0.encode(writer)
     }
+
+    fn content_len(&self) -> Result<Length> {
+        self.0.content_len()
+    }
+
+    fn encode_content(&self, writer: &mut impl Writer) -> Result<()> {
+        self.0.encode_content(writer)
+    }
+
+    fn constructed(&self) -> bool {
+        self.0.constructed()
+    }
 }

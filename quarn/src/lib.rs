@@ -54,6 +54,7 @@ mod encode_ref;
 mod error;
 mod header;
 mod length;
+mod nested;
 mod ord;
 mod reader;
 mod slice_reader;

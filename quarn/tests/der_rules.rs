@@ -414,3 +414,48 @@ fn an_encoder_writing_other_than_its_length_is_an_error_not_output() {
         hex("04020000")
     );
 }
+
+/// A SEQUENCE that holds one more element each time it encodes: an empty SEQUENCE when
+/// `constructed`, a NULL otherwise.
+struct Growing {
+    encoded: std::cell::Cell<usize>,
+    constructed: bool,
+}
+
+impl quarn::EncodeValue for Growing {
+    fn value_len(&self) -> quarn::Result<Length> {
+        Ok(Length::new(2 * (self.encoded.get() as u32 + 1)))
+    }
+
+    fn encode_value(&self, writer: &mut impl quarn::Writer) -> quarn::Result<()> {
+        self.encoded.set(self.encoded.get() + 1);
+        (0..self.encoded.get()).try_for_each(|_| match self.constructed {
+            true => Vec::<quarn::asn1::Null>::new().encode(writer),
+            false => quarn::asn1::Null.encode(writer),
+        })
+    }
+}
+
+impl quarn::Tagged for Growing {
+    fn tag(&self) -> Tag {
+        Tag::Sequence
+    }
+}
+
+#[test]
+fn a_value_that_encodes_otherwise_the_second_time_is_an_error_not_output() {
+    // Lengths are counted in one pass and written in another; the passes must agree.
+    for constructed in [false, true] {
+        let growing = || Growing {
+            encoded: std::cell::Cell::new(0),
+            constructed,
+        };
+        let mut written = Vec::new();
+        let err = growing().encode(&mut written).unwrap_err();
+        assert!(
+            matches!(err.kind(), ErrorKind::EncodedLength { .. }),
+            "{err}"
+        );
+        assert!(growing().to_der().is_err());
+    }
+}

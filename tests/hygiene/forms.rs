@@ -197,6 +197,22 @@ pub struct Plain {
     pub status: Status,
 }
 
+/// `[APPLICATION 1] EXPLICIT SEQUENCE { number INTEGER }`, which writes its SEQUENCE header inside.
+#[derive(Sequence, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(application = "1", tag_mode = "EXPLICIT")]
+pub struct Wrapped {
+    /// A number.
+    pub number: u8,
+}
+
+/// `[PRIVATE 2] IMPLICIT SEQUENCE { wrapped Wrapped }`, the SEQUENCE tag replaced.
+#[derive(Sequence, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(private = "2", tag_mode = "IMPLICIT")]
+pub struct Retagged {
+    /// An explicitly tagged SEQUENCE inside.
+    pub wrapped: Wrapped,
+}
+
 /// Decodes `der`, compares the result with `value`, and encodes it back to `der`.
 ///
 /// # Panics
@@ -221,7 +237,8 @@ mod tests {
     use quarn::{Decode, Encode, ValueOrd};
 
     use super::{
-        round_trip, Attribute, Forms, Generic, Name, Plain, Status, Time, Typed, Value, Version,
+        Attribute, Forms, Generic, Name, Plain, Retagged, Status, Time, Typed, Value, Version,
+        Wrapped, round_trip,
     };
 
     #[test]
@@ -358,5 +375,16 @@ mod tests {
         round_trip(&plain, &[0x30, 0x06, 0x02, 0x01, 0x01, 0x0a, 0x01, 0x00]);
         let other = Plain { number: 0, ..plain };
         assert_eq!(plain.value_cmp(&other).unwrap(), Ordering::Greater);
+    }
+
+    #[test]
+    fn type_tagged_sequences_round_trip() {
+        let retagged = Retagged {
+            wrapped: Wrapped { number: 5 },
+        };
+        round_trip(
+            &retagged,
+            &[0xe2, 0x07, 0x61, 0x05, 0x30, 0x03, 0x02, 0x01, 0x05],
+        );
     }
 }

@@ -19,9 +19,10 @@ impl<'a> ::quarn::EncodeValue for Request<'a> {
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::Header::new(::quarn::Tag::Sequence, [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?).encode(writer)?;
-        self.body.encode(writer)?;
-        ::core::result::Result::Ok(())
+        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
+            self.body.encode(writer)?;
+            ::core::result::Result::Ok(())
+        })
     }
 }
 #[automatically_derived]
