@@ -111,8 +111,11 @@ std::size_t wire_size(const TokenStream& tokens) {
 }
 
 char* put_u32(char* at, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<char>((value >> shift) & 0xff);
-  return at;
+  at[0] = static_cast<char>(value & 0xff);
+  at[1] = static_cast<char>((value >> 8) & 0xff);
+  at[2] = static_cast<char>((value >> 16) & 0xff);
+  at[3] = static_cast<char>(value >> 24);
+  return at + 4;
 }
 
 char* put_text(char* at, const std::string& text) {

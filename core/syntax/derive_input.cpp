@@ -110,7 +110,7 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& cursor) {
     Attribute attribute;
     QD_TRY_ASSIGN(attribute.path, parse_attribute_path(inside));
     QD_TRY(parse_attribute_arguments(inside, attribute));
-    attribute.tokens = cursor.since(start);
+    attribute.place = cursor.span_since(start);
     attrs.push_back(std::move(attribute));
   }
   return attrs;
@@ -162,7 +162,7 @@ Result<Field> parse_field(Cursor& cursor, FieldsStyle style) {
     QD_TRY(parse_punct(cursor, ':'));
   }
   QD_TRY_ASSIGN(field.type, parse_type(cursor));
-  field.tokens = cursor.since(start);
+  field.place = cursor.span_since(start);
   return field;
 }
 
@@ -202,7 +202,7 @@ Result<Variant> parse_variant(Cursor& cursor) {
   QD_TRY_ASSIGN(variant.ident, parse_ident(cursor));
   QD_TRY_ASSIGN(variant.fields, parse_variant_fields(cursor));
   QD_TRY_ASSIGN(variant.discriminant, parse_discriminant(cursor));
-  variant.tokens = cursor.since(start);
+  variant.place = cursor.span_since(start);
   return variant;
 }
 
@@ -365,8 +365,16 @@ struct StdTypeName {
 constexpr StdTypeName kOption{"Option", "option", {"core", "std"}};
 constexpr StdTypeName kBox{"Box", "boxed", {"alloc", "std"}};
 
+bool mentions(const TokenStream& tokens, std::string_view name) {
+  for (const TokenTree& token : tokens) {
+    if (token.is_ident(name) || (token.is_group() && mentions(token.stream, name))) return true;
+  }
+  return false;
+}
+
 std::optional<Path> path_naming(const Type& type, const StdTypeName& std_type) {
-  if (!type.path) return std::nullopt;
+  // Most types never name the standard one; they are told apart without parsing their path.
+  if (!type.path || !mentions(*type.path, std_type.name)) return std::nullopt;
   Cursor cursor(*type.path, kCallSite);
   Result<Path> parsed = parse_path(cursor);
   if (!parsed.ok() || !cursor.at_end()) return std::nullopt;

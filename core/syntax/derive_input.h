@@ -13,7 +13,7 @@ namespace qd {
 struct Attribute {
   enum class Style { Word, List, NameValue };
 
-  TokenStream tokens;  // `#` and the bracket group, as written
+  SpanRange place;  // of `#` and the bracket group
   Path path;
   Style style = Style::Word;
   // List style: the tokens inside the delimiters, `(...)`, `[...]` or `{...}` alike.
@@ -21,7 +21,7 @@ struct Attribute {
   TokenStream arguments;
   Span arguments_end = kCallSite;  // List style: the closing delimiter's span
 
-  SpanRange span() const { return span_of(tokens); }
+  SpanRange span() const { return place; }
 };
 
 struct Type {
@@ -52,9 +52,9 @@ struct Field {
   TokenStream visibility;
   std::optional<TokenTree> ident;  // absent for a tuple field
   Type type;
-  TokenStream tokens;  // the whole field, attributes included
+  SpanRange place;  // of the whole field, attributes included
 
-  SpanRange span() const { return span_of(tokens); }
+  SpanRange span() const { return place; }
 };
 
 enum class FieldsStyle { Named, Unnamed, Unit };
@@ -78,9 +78,9 @@ struct Variant {
   TokenTree ident;
   Fields fields;
   std::optional<Expr> discriminant;
-  TokenStream tokens;  // the whole variant, attributes and discriminant included
+  SpanRange place;  // of the whole variant, attributes and discriminant included
 
-  SpanRange span() const { return span_of(tokens); }
+  SpanRange span() const { return place; }
 };
 
 struct GenericParam {

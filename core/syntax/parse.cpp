@@ -65,6 +65,12 @@ TokenStream Cursor::since(std::size_t begin) const {
   return TokenStream(first, tokens_->begin() + static_cast<std::ptrdiff_t>(pos_));
 }
 
+SpanRange Cursor::span_since(std::size_t begin) const {
+  const std::size_t first = std::min(begin, pos_);
+  if (first == pos_) return {};
+  return {(*tokens_)[first].first_span(), (*tokens_)[pos_ - 1].last_span()};
+}
+
 Error Cursor::error_here(std::string message) const {
   const TokenTree* token = peek();
   return error_at(std::move(message), token != nullptr ? span_of(*token) : SpanRange{end_, end_});

@@ -27,6 +27,8 @@ class Cursor {
   void reset(std::size_t position) { pos_ = position; }
   // Copies of the tokens from `begin` up to the current position.
   TokenStream since(std::size_t begin) const;
+  // The place of the tokens from `begin` up to the current position, without copying them.
+  SpanRange span_since(std::size_t begin) const;
   // An error placed on the next token, or at `end` when there is none.
   Error error_here(std::string message) const;
 
