@@ -31,8 +31,8 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
     lens.push_back(value_len.expand({{"encoder", encoder}}));
     append(fragments.encode_statements, encode_statement.expand({{"encoder", std::move(encoder)}}));
   }
-  fragments.field_names = join(names, ',');
-  fragments.value_lens = join(lens, ',');
+  fragments.field_names = join(std::move(names), ',');
+  fragments.value_lens = join(std::move(lens), ',');
   return fragments;
 }
 

@@ -72,11 +72,14 @@ void append(TokenStream& to, TokenStream&& from) {
   to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-TokenStream join(const std::vector<TokenStream>& items, char separator) {
+TokenStream join(std::vector<TokenStream> items, char separator) {
+  std::size_t size = items.empty() ? 0 : items.size() - 1;
+  for (const TokenStream& item : items) size += item.size();
   TokenStream out;
+  out.reserve(size);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) out.push_back(make_punct(separator));
-    append(out, items[i]);
+    append(out, std::move(items[i]));
   }
   return out;
 }

@@ -58,7 +58,7 @@ TokenTree make_string_literal(std::string_view value, Span span = kMixedSite);
 void append(TokenStream& to, const TokenStream& from);
 void append(TokenStream& to, TokenStream&& from);
 // `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
-TokenStream join(const std::vector<TokenStream>& items, char separator);
+TokenStream join(std::vector<TokenStream> items, char separator);
 
 // From the first token to the last; the call site for an empty stream.
 SpanRange span_of(const TokenStream& tokens);
