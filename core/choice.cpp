@@ -40,28 +40,28 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const 
 // One test per variant, joined by `||`: a call where the tag is not fixed (it cannot be a
 // pattern), else a comparison, as an or-pattern of context-specific tags is one that lints would
 // have the user nest. An enum without variants holds no tag at all.
-TokenStream can_decode_body(const VariantFragments& fragments) {
+TokenStream can_decode_body(VariantFragments& fragments) {
   static const Template is_tag("tag == #tag");
   static const Template or_("||");
   static const Template none("false");
-  std::vector<TokenStream> tests = fragments.choice_tests;
-  for (const TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", tag}}));
+  std::vector<TokenStream> tests = std::move(fragments.choice_tests);
+  for (TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
   if (tests.empty()) return none.expand({});
   TokenStream body;
-  for (const TokenStream& test : tests) {
+  for (TokenStream& test : tests) {
     if (!body.empty()) append(body, or_.expand({}));
-    append(body, test);
+    append(body, std::move(test));
   }
   return body;
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
 // empty type, while the enum itself is.
-TokenStream match_self(const TokenStream& arms) {
+TokenStream match_self(TokenStream arms) {
   static const Template by_reference("match self { #arms }");
   static const Template uninhabited("match *self {}");
   if (arms.empty()) return uninhabited.expand({});
-  return by_reference.expand({{"arms", arms}});
+  return by_reference.expand({{"arms", std::move(arms)}});
 }
 
 // Alternatives under one tag could not be told apart when decoding.
@@ -101,7 +101,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
 
 TokenStream DeriveChoice::to_tokens() const {
   const DecodingLifetime decoding = decoding_lifetime(generics_);
-  const VariantFragments fragments = fragments_of(variants_, decoding.lifetime);
+  VariantFragments fragments = fragments_of(variants_, decoding.lifetime);
 
   static const Template impls(R"(
     #[automatically_derived]
@@ -143,10 +143,10 @@ TokenStream DeriveChoice::to_tokens() const {
       {"reader_type", reader_param_},
       {"ident", {ident_}},
       {"can_decode", can_decode_body(fragments)},
-      {"decode_arms", fragments.decode_arms},
-      {"encode_match", match_self(fragments.encode_arms)},
-      {"length_match", match_self(fragments.length_arms)},
-      {"tag_match", match_self(fragments.tag_arms)},
+      {"decode_arms", std::move(fragments.decode_arms)},
+      {"encode_match", match_self(std::move(fragments.encode_arms))},
+      {"length_match", match_self(std::move(fragments.length_arms))},
+      {"tag_match", match_self(std::move(fragments.tag_arms))},
   });
 }
 

@@ -13,7 +13,7 @@ namespace {
 TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs, bool boxed_option) {
   static const Template unboxed("#value.as_deref().map(::quarn::EncodeRef)");
   TokenStream value = access.expand({{"field", {field}}});
-  if (boxed_option) return unboxed.expand({{"value", value}});
+  if (boxed_option) return unboxed.expand({{"value", std::move(value)}});
   if (!attrs.asn1_type) return value;
   return attrs.asn1_type->field_encoder(std::move(value), attrs.optional);
 }

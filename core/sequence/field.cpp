@@ -78,8 +78,8 @@ void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) 
   static const Template boxed_if_present("#decoder.map(#box_path::new)");
   static const Template read_option("::core::option::Option::<#inner>::decode(reader)?");
   if (box.in_option && !attrs.class_number) decoder_ = read_option.expand({{"inner", box.boxed.inner.tokens}});
-  decoder_ =
-      (box.in_option ? boxed_if_present : boxed).expand({{"decoder", decoder_}, {"box_path", box.boxed.box_path}});
+  decoder_ = (box.in_option ? boxed_if_present : boxed)
+                 .expand({{"decoder", std::move(decoder_)}, {"box_path", box.boxed.box_path}});
 }
 
 void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_type) {
@@ -109,10 +109,10 @@ void LowerFieldEncoder::apply_unbox(const FieldBox& box, bool tagged) {
   static const Template inner_if_present("#encoder.as_deref()");
   static const Template borrowed_if_present("#encoder.as_deref().map(::quarn::EncodeRef)");
   if (!box.in_option) {
-    if (tagged) encoder_ = inner.expand({{"encoder", encoder_}});
+    if (tagged) encoder_ = inner.expand({{"encoder", std::move(encoder_)}});
     return;
   }
-  encoder_ = (tagged ? inner_if_present : borrowed_if_present).expand({{"encoder", encoder_}});
+  encoder_ = (tagged ? inner_if_present : borrowed_if_present).expand({{"encoder", std::move(encoder_)}});
   option_of_reference_ = tagged;
 }
 
