@@ -151,67 +151,71 @@ fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
 }
 
 // The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
-// a dev build, once per output token: so plain indexing, no slice splitting or iterator adaptors,
-// and the small readers inlined even there.
-struct Reader<'a> {
-    bytes: &'a [u8],
-    pos: usize,
-    spans: &'a [Span],
+// a dev build, once per output token. So each record's length is checked once and its fields are
+// read by plain indexing; no `?` (a call each, unoptimised) and no iterator adaptors; and the byte
+// classes below are looked up in a table rather than searched for.
+
+const PUNCTUATION: u8 = 1;
+const IDENT_START: u8 = 2;
+const IDENT_CONTINUE: u8 = 4;
+
+static BYTE_CLASSES: [u8; 256] = byte_classes();
+
+const fn byte_classes() -> [u8; 256] {
+    let mut classes = [0u8; 256];
+    let punctuation = wire::SET_PUNCTUATION.as_bytes();
+    let mut i = 0;
+    while i < punctuation.len() {
+        classes[punctuation[i] as usize] = PUNCTUATION;
+        i += 1;
+    }
+    let mut byte = 0;
+    while byte < 128 {
+        let c = byte as u8;
+        if c.is_ascii_alphabetic() || c == b'_' {
+            classes[byte] = IDENT_START | IDENT_CONTINUE;
+        } else if c.is_ascii_digit() {
+            classes[byte] = IDENT_CONTINUE;
+        }
+        byte += 1;
+    }
+    classes
+}
+
+#[inline(always)]
+fn u32_at(bytes: &[u8], at: usize) -> u32 {
+    bytes[at] as u32
+        | (bytes[at + 1] as u32) << 8
+        | (bytes[at + 2] as u32) << 16
+        | (bytes[at + 3] as u32) << 24
+}
+
+/// The spans behind the handles of one answer.
+struct Spans<'a> {
+    table: &'a [Span],
     call_site: Span,
     mixed_site: Span,
 }
 
-impl<'a> Reader<'a> {
+impl Spans<'_> {
     #[inline(always)]
-    fn at_end(&self) -> bool {
-        self.pos >= self.bytes.len()
-    }
-
-    #[inline(always)]
-    fn u8(&mut self) -> Result<u8, &'static str> {
-        if self.pos >= self.bytes.len() {
-            return Err("truncated");
-        }
-        let byte = self.bytes[self.pos];
-        self.pos += 1;
-        Ok(byte)
-    }
-
-    #[inline(always)]
-    fn u32(&mut self) -> Result<u32, &'static str> {
-        let (bytes, pos) = (self.bytes, self.pos);
-        if bytes.len() - pos < 4 {
-            return Err("truncated");
-        }
-        self.pos = pos + 4;
-        Ok(bytes[pos] as u32
-            | (bytes[pos + 1] as u32) << 8
-            | (bytes[pos + 2] as u32) << 16
-            | (bytes[pos + 3] as u32) << 24)
-    }
-
-    #[inline(always)]
-    fn span(&mut self) -> Result<Span, &'static str> {
-        match self.u32()? {
-            wire::SPAN_CALL_SITE => Ok(self.call_site),
-            wire::SPAN_MIXED_SITE => Ok(self.mixed_site),
-            handle => match self.spans.get(handle as usize - 1) {
-                Some(span) => Ok(*span),
-                None => Err("span handle out of range"),
-            },
+    fn get(&self, handle: u32) -> Option<Span> {
+        if handle == wire::SPAN_CALL_SITE {
+            Some(self.call_site)
+        } else if handle == wire::SPAN_MIXED_SITE {
+            Some(self.mixed_site)
+        } else if (handle as usize) <= self.table.len() {
+            Some(self.table[handle as usize - 1])
+        } else {
+            None
         }
     }
+}
 
-    #[inline(always)]
-    fn text(&mut self) -> Result<&'a str, &'static str> {
-        let len = self.u32()? as usize;
-        if self.bytes.len() - self.pos < len {
-            return Err("truncated");
-        }
-        let start = self.pos;
-        self.pos += len;
-        std::str::from_utf8(&self.bytes[start..self.pos]).map_err(|_| "text is not UTF-8")
-    }
+/// The text of `len` bytes at `at`, which the caller has checked are there.
+#[inline(always)]
+fn text_at(bytes: &[u8], at: usize, len: usize) -> Option<&str> {
+    std::str::from_utf8(&bytes[at..at + len]).ok()
 }
 
 struct OpenGroup {
@@ -220,72 +224,118 @@ struct OpenGroup {
     tokens: Vec<TokenTree>,
 }
 
-fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
-    let mut reader = Reader {
-        bytes,
-        pos: 0,
-        spans,
+fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
+    let spans = Spans {
+        table,
         call_site: Span::call_site(),
         mixed_site: Span::mixed_site(),
     };
     let mut stack: Vec<OpenGroup> = Vec::new();
     let mut top: Vec<TokenTree> = Vec::new();
-    while !reader.at_end() {
-        let tree = match reader.u8()? {
-            wire::TAG_IDENT => {
-                let span = reader.span()?;
-                let raw = reader.u8()? != 0;
-                let name = reader.text()?;
-                TokenTree::Ident(make_ident(name, raw, span)?)
+    let len = bytes.len();
+    let mut pos = 0;
+    while pos < len {
+        let tag = bytes[pos];
+        pos += 1;
+        let left = len - pos;
+        let tree = if tag == wire::TAG_PUNCT {
+            if left < 6 {
+                return Err("truncated");
             }
-            wire::TAG_PUNCT => {
-                let span = reader.span()?;
-                let ch = reader.u8()?;
-                let spacing = if reader.u8()? != 0 {
-                    Spacing::Joint
-                } else {
-                    Spacing::Alone
-                };
-                if !wire::SET_PUNCTUATION.as_bytes().contains(&ch) {
-                    return Err("invalid punctuation");
-                }
-                let mut punct = Punct::new(char::from(ch), spacing);
-                punct.set_span(span);
-                TokenTree::Punct(punct)
+            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+                return Err("span handle out of range");
+            };
+            let ch = bytes[pos + 4];
+            let spacing = if bytes[pos + 5] != 0 {
+                Spacing::Joint
+            } else {
+                Spacing::Alone
+            };
+            pos += 6;
+            if BYTE_CLASSES[ch as usize] != PUNCTUATION {
+                return Err("invalid punctuation");
             }
-            wire::TAG_LITERAL => {
-                let span = reader.span()?;
-                let text = reader.text()?;
-                let mut literal = Literal::from_str(text).map_err(|_| "invalid literal")?;
-                literal.set_span(span);
-                TokenTree::Literal(literal)
+            let mut punct = Punct::new(char::from(ch), spacing);
+            punct.set_span(span);
+            TokenTree::Punct(punct)
+        } else if tag == wire::TAG_IDENT {
+            if left < 9 {
+                return Err("truncated");
             }
-            wire::TAG_GROUP_OPEN => {
-                let delimiter = match reader.u8()? {
-                    wire::DELIMITER_PARENTHESIS => Delimiter::Parenthesis,
-                    wire::DELIMITER_BRACE => Delimiter::Brace,
-                    wire::DELIMITER_BRACKET => Delimiter::Bracket,
-                    wire::DELIMITER_NONE => Delimiter::None,
-                    _ => return Err("invalid delimiter"),
-                };
-                let span = reader.span()?;
-                reader.span()?;
-                reader.span()?;
-                stack.push(OpenGroup {
-                    delimiter,
-                    span,
-                    tokens: std::mem::take(&mut top),
-                });
-                continue;
+            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+                return Err("span handle out of range");
+            };
+            let raw = bytes[pos + 4] != 0;
+            let text_len = u32_at(bytes, pos + 5) as usize;
+            pos += 9;
+            if len - pos < text_len {
+                return Err("truncated");
             }
-            wire::TAG_GROUP_CLOSE => {
-                let open = stack.pop().ok_or("unbalanced group")?;
-                let inner = std::mem::replace(&mut top, open.tokens);
-                let mut group = Group::new(open.delimiter, inner.into_iter().collect());
-                group.set_span(open.span);
-                TokenTree::Group(group)
+            let Some(name) = text_at(bytes, pos, text_len) else {
+                return Err("text is not UTF-8");
+            };
+            pos += text_len;
+            match make_ident(name, raw, span) {
+                Ok(ident) => TokenTree::Ident(ident),
+                Err(fault) => return Err(fault),
             }
-            _ => return Err("unknown token tag"),
+        } else if tag == wire::TAG_LITERAL {
+            if left < 8 {
+                return Err("truncated");
+            }
+            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+                return Err("span handle out of range");
+            };
+            let text_len = u32_at(bytes, pos + 4) as usize;
+            pos += 8;
+            if len - pos < text_len {
+                return Err("truncated");
+            }
+            let Some(text) = text_at(bytes, pos, text_len) else {
+                return Err("text is not UTF-8");
+            };
+            pos += text_len;
+            let Ok(mut literal) = Literal::from_str(text) else {
+                return Err("invalid literal");
+            };
+            literal.set_span(span);
+            TokenTree::Literal(literal)
+        } else if tag == wire::TAG_GROUP_OPEN {
+            if left < 13 {
+                return Err("truncated");
+            }
+            let delimiter = match bytes[pos] {
+                wire::DELIMITER_PARENTHESIS => Delimiter::Parenthesis,
+                wire::DELIMITER_BRACE => Delimiter::Brace,
+                wire::DELIMITER_BRACKET => Delimiter::Bracket,
+                wire::DELIMITER_NONE => Delimiter::None,
+                _ => return Err("invalid delimiter"),
+            };
+            let Some(span) = spans.get(u32_at(bytes, pos + 1)) else {
+                return Err("span handle out of range");
+            };
+            if spans.get(u32_at(bytes, pos + 5)).is_none()
+                || spans.get(u32_at(bytes, pos + 9)).is_none()
+            {
+                return Err("span handle out of range");
+            }
+            pos += 13;
+            stack.push(OpenGroup {
+                delimiter,
+                span,
+                tokens: std::mem::take(&mut top),
+            });
+            continue;
+        } else if tag == wire::TAG_GROUP_CLOSE {
+            let Some(open) = stack.pop() else {
+                return Err("unbalanced group");
+            };
+            let inner = std::mem::replace(&mut top, open.tokens);
+            let mut group = Group::new(open.delimiter, inner.into_iter().collect());
+            group.set_span(open.span);
+            TokenTree::Group(group)
+        } else {
+            return Err("unknown token tag");
         };
         top.push(tree);
     }
@@ -295,19 +345,19 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, &'static str> {
     Ok(top.into_iter().collect())
 }
 
-/// ASCII names, nearly all of them, are checked byte by byte; any other goes by its characters.
+/// ASCII names, nearly all of them, are checked by their bytes' classes; any other goes by its
+/// characters.
 fn is_ident(name: &str) -> bool {
     let bytes = name.as_bytes();
-    if bytes.is_empty() || bytes[0].is_ascii_digit() {
-        return false;
+    if bytes.is_empty() || BYTE_CLASSES[bytes[0] as usize] & IDENT_START == 0 {
+        return !bytes.is_empty() && bytes[0] >= 0x80 && is_unicode_ident(name);
     }
-    let mut i = 0;
+    let mut i = 1;
     while i < bytes.len() {
-        match bytes[i] {
-            b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_' => i += 1,
-            0x80.. => return is_unicode_ident(name),
-            _ => return false,
+        if BYTE_CLASSES[bytes[i] as usize] & IDENT_CONTINUE == 0 {
+            return bytes[i] >= 0x80 && is_unicode_ident(name);
         }
+        i += 1;
     }
     true
 }
