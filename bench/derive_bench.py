@@ -17,9 +17,13 @@ Figures, per generated struct where it says so:
                    all cores and on two (`taskset -c 0,1`)
   core             bench/expand_bench (Google Benchmark) for three certificate items and the
                    cost per field or variant as items grow
+  instructions     with --instructions N: the derive step and the checking again, as instructions
+                   that valgrind counts over rustc's whole run for a workspace of N structs, which
+                   a busy machine does not disturb (rustc under valgrind is slow: keep N small)
 
-Needs the nightly toolchain (for -Ztime-passes and -Zunpretty), librust-asn1-dev, cmake and
-libbenchmark-dev; scripts/setup.sh installs the Debian packages with `--bench`.
+Needs the nightly toolchain (for -Ztime-passes and -Zunpretty), librust-asn1-dev, cmake,
+libbenchmark-dev and, for --instructions, valgrind; scripts/setup.sh installs the Debian packages
+with `--bench`.
 """
 
 import argparse
@@ -227,6 +231,43 @@ def core_figures(build_dir):
     return figures
 
 
+def rustc_command(ws, toolchain, crate):
+    """The rustc command that cargo runs to check `crate`, as a shell command line."""
+    (ws / crate / "src" / "lib.rs").touch()
+    _, _, stderr = cargo(toolchain, "rustc", "-v", "-p", crate, "--profile", "check", cwd=ws)
+    running = [line.strip() for line in stderr.splitlines() if line.strip().startswith("Running `")]
+    return running[-1][len("Running `"):-1]
+
+
+def instructions(ws, toolchain, crate):
+    """Instructions of one whole rustc run checking `crate`, as valgrind counts them."""
+    command = rustc_command(ws, toolchain, crate)
+    env = dict(os.environ, RUSTFLAGS="-Zallow-features=", CARGO_INCREMENTAL="0")
+    result = subprocess.run(f"valgrind --tool=callgrind --callgrind-out-file=/dev/null {command}",
+                            shell=True, cwd=ws, env=env, capture_output=True, text=True)
+    counted = re.search(r"Collected : (\d+)", result.stderr)
+    if counted is None:
+        sys.exit(f"valgrind did not count `{crate}`:\n{result.stderr[-4000:]}")
+    return int(counted.group(1))
+
+
+def instruction_rows(out, structs, toolchain):
+    ws = out / "ws-instructions"
+    generate(ws, structs, toolchain)
+    crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain"]
+    for crate in crates:
+        cargo(toolchain, "check", "-q", "-p", crate, cwd=ws)
+    counts = {crate: instructions(ws, toolchain, crate) for crate in crates}
+
+    def per_struct(side, minuend, subtrahend):
+        return (counts[f"{side}_{minuend}"] - counts[f"{side}_{subtrahend}"]) / structs / 1e3
+
+    return [(f"derive step per struct, instructions ({structs} structs)",
+             per_struct("peer", "derive", "pasted"), per_struct("proj", "derive", "pasted"), 0.25),
+            (f"checking the generated code per struct, instructions ({structs} structs)",
+             per_struct("peer", "pasted", "plain"), per_struct("proj", "pasted", "plain"), 1.0)]
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
 
@@ -239,6 +280,8 @@ def main():
     parser.add_argument("--out", type=Path, default=REPO / "target" / "derive-bench")
     parser.add_argument("--no-clean-build", action="store_true", help="leave out the clean builds")
     parser.add_argument("--no-core", action="store_true", help="leave out bench/expand_bench")
+    parser.add_argument("--instructions", type=int, metavar="N", default=0,
+                        help="also count instructions under valgrind, on N structs")
     args = parser.parse_args()
 
     ws = args.out / "ws"
@@ -289,6 +332,9 @@ def main():
             median([b[1] for b in builds["proj"]]), "s", 1.0)
         row("clean build on two cores, wall", median([b[0] for b in builds["peer2"]]),
             median([b[0] for b in builds["proj2"]]), "s", 1.0)
+    for figure, peer, project, target in (instruction_rows(args.out, args.instructions, args.toolchain)
+                                          if args.instructions else []):
+        row(figure, peer, project, "k", target)
     row("output text per struct", sizes["peer"], sizes["proj"], "B")
     floor = per_struct("floor", "proj_plain", "expand_crate")
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev libgtest-dev librust-trybuild-dev openssl)
 # bench/derive_bench.py also needs the peer it measures against and Google Benchmark.
-[[ ${1:-} == --bench ]] && packages+=(libbenchmark-dev librust-asn1-dev)
+[[ ${1:-} == --bench ]] && packages+=(libbenchmark-dev librust-asn1-dev valgrind)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
