@@ -152,8 +152,8 @@ fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
 
 // The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
 // a dev build, once per output token. So each record's length is checked once and its fields are
-// read by plain indexing; no `?` (a call each, unoptimised) and no iterator adaptors; and the byte
-// classes below are looked up in a table rather than searched for.
+// read by plain indexing; `?` (a call each, unoptimised) only where a text follows, and no
+// iterator adaptors; and the byte classes below are looked up in a table rather than searched for.
 
 const PUNCTUATION: u8 = 1;
 const IDENT_START: u8 = 2;
@@ -212,10 +212,18 @@ impl Spans<'_> {
     }
 }
 
-/// The text of `len` bytes at `at`, which the caller has checked are there.
+/// The text whose length is the `u32` at `at`, and where the record goes on after it.
 #[inline(always)]
-fn text_at(bytes: &[u8], at: usize, len: usize) -> Option<&str> {
-    std::str::from_utf8(&bytes[at..at + len]).ok()
+fn length_prefixed_text(bytes: &[u8], at: usize) -> Result<(&str, usize), &'static str> {
+    let len = u32_at(bytes, at) as usize;
+    let start = at + 4;
+    if bytes.len() - start < len {
+        return Err("truncated");
+    }
+    match std::str::from_utf8(&bytes[start..start + len]) {
+        Ok(text) => Ok((text, start + len)),
+        Err(_) => Err("text is not UTF-8"),
+    }
 }
 
 struct OpenGroup {
@@ -266,15 +274,8 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
                 return Err("span handle out of range");
             };
             let raw = bytes[pos + 4] != 0;
-            let text_len = u32_at(bytes, pos + 5) as usize;
-            pos += 9;
-            if len - pos < text_len {
-                return Err("truncated");
-            }
-            let Some(name) = text_at(bytes, pos, text_len) else {
-                return Err("text is not UTF-8");
-            };
-            pos += text_len;
+            let (name, next) = length_prefixed_text(bytes, pos + 5)?;
+            pos = next;
             match make_ident(name, raw, span) {
                 Ok(ident) => TokenTree::Ident(ident),
                 Err(fault) => return Err(fault),
@@ -286,15 +287,8 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             let Some(span) = spans.get(u32_at(bytes, pos)) else {
                 return Err("span handle out of range");
             };
-            let text_len = u32_at(bytes, pos + 4) as usize;
-            pos += 8;
-            if len - pos < text_len {
-                return Err("truncated");
-            }
-            let Some(text) = text_at(bytes, pos, text_len) else {
-                return Err("text is not UTF-8");
-            };
-            pos += text_len;
+            let (text, next) = length_prefixed_text(bytes, pos + 4)?;
+            pos = next;
             let Ok(mut literal) = Literal::from_str(text) else {
                 return Err("invalid literal");
             };
