@@ -135,12 +135,17 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     }
 }
 
+// Plain comparisons rather than conversions and combinators, each of which is a call in an
+// unoptimised proc-macro, and this runs for every input token.
 fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     spans.push(span);
-    let handle = u32::try_from(spans.len())
-        .ok()
-        .filter(|&handle| handle != wire::SPAN_MIXED_SITE)
-        .unwrap_or(wire::SPAN_CALL_SITE);
+    let count = spans.len();
+    // A table too long for a handle falls back to the call site.
+    let handle = if count < wire::SPAN_MIXED_SITE as usize {
+        count as u32
+    } else {
+        wire::SPAN_CALL_SITE
+    };
     out.extend_from_slice(&handle.to_le_bytes());
 }
 
