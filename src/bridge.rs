@@ -17,54 +17,10 @@
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;
 
-mod wire {
-    include!(concat!(env!("OUT_DIR"), "/wire.rs"));
-}
-
-#[derive(Clone, Copy)]
-#[repr(u32)]
-pub enum Derive {
-    Choice = wire::DERIVE_CHOICE,
-    Enumerated = wire::DERIVE_ENUMERATED,
-    Sequence = wire::DERIVE_SEQUENCE,
-    ValueOrd = wire::DERIVE_VALUE_ORD,
-}
-
-#[repr(C)]
-struct CoreBuffer {
-    data: *mut u8,
-    len: usize,
-}
+use crate::core_abi::{wire, Answer, CoreBuffer, Derive};
 
 extern "C" {
     fn quarn_derive_expand(derive: u32, input: *const u8, len: usize) -> CoreBuffer;
-    fn quarn_derive_free(buffer: CoreBuffer);
-}
-
-/// Frees the core's answer however the rebuild ends.
-struct Answer(CoreBuffer);
-
-impl Answer {
-    fn bytes(&self) -> &[u8] {
-        if self.0.data.is_null() {
-            &[]
-        } else {
-            // SAFETY: the core hands out `len` initialised bytes at `data`, alive until freed in Drop.
-            unsafe { std::slice::from_raw_parts(self.0.data, self.0.len) }
-        }
-    }
-}
-
-impl Drop for Answer {
-    fn drop(&mut self) {
-        // SAFETY: the buffer came from `quarn_derive_expand` and is freed exactly once.
-        unsafe {
-            quarn_derive_free(CoreBuffer {
-                data: self.0.data,
-                len: self.0.len,
-            })
-        }
-    }
 }
 
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
@@ -72,7 +28,8 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let mut wire = Vec::new();
     encode(input, &mut spans, &mut wire);
     // SAFETY: `wire` outlives the call; the core reads `len` bytes from it and keeps no pointer.
-    let answer = Answer(unsafe { quarn_derive_expand(derive as u32, wire.as_ptr(), wire.len()) });
+    let answer =
+        Answer::new(unsafe { quarn_derive_expand(derive as u32, wire.as_ptr(), wire.len()) });
     match answer.bytes().split_first() {
         Some((&wire::STATUS_TOKENS_FOLLOW, tokens)) => match decode(tokens, &spans) {
             Ok(stream) => stream,

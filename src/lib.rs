@@ -341,8 +341,9 @@
 extern crate proc_macro;
 
 mod bridge;
+mod core_abi;
 
-use bridge::Derive;
+use core_abi::Derive;
 use proc_macro::TokenStream;
 
 /// Derives the codec of an ASN.1 `CHOICE` for an enum whose every variant wraps one value.

@@ -4,29 +4,15 @@ use std::fmt;
 
 // The viewer reads only the status byte and the derive codes of the wire form.
 #[allow(dead_code)]
-mod wire {
-    include!(concat!(env!("OUT_DIR"), "/wire.rs"));
-}
+#[path = "../../core_abi.rs"]
+mod core_abi;
 
-#[repr(C)]
-struct CoreBuffer {
-    data: *mut u8,
-    len: usize,
-}
+pub use core_abi::Derive;
+use core_abi::{wire, Answer, CoreBuffer};
 
 #[link(name = "quarn_derive_core", kind = "static")]
 extern "C" {
     fn quarn_derive_expand_file(source: *const u8, len: usize) -> CoreBuffer;
-    fn quarn_derive_free(buffer: CoreBuffer);
-}
-
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum Derive {
-    Choice = wire::DERIVE_CHOICE,
-    Enumerated = wire::DERIVE_ENUMERATED,
-    Sequence = wire::DERIVE_SEQUENCE,
-    ValueOrd = wire::DERIVE_VALUE_ORD,
 }
 
 impl Derive {
@@ -83,15 +69,8 @@ impl fmt::Display for CoreFault {
 
 pub fn expand_file(source: &str) -> Result<FileExpansion, CoreFault> {
     // SAFETY: the core reads `len` bytes of `source` and keeps no pointer to them.
-    let buffer = unsafe { quarn_derive_expand_file(source.as_ptr(), source.len()) };
-    let bytes = if buffer.data.is_null() {
-        Vec::new()
-    } else {
-        // SAFETY: the core hands out `len` initialised bytes at `data`, alive until freed below.
-        unsafe { std::slice::from_raw_parts(buffer.data, buffer.len) }.to_vec()
-    };
-    // SAFETY: the buffer came from `quarn_derive_expand_file` and is freed exactly once.
-    unsafe { quarn_derive_free(buffer) };
+    let answer = Answer::new(unsafe { quarn_derive_expand_file(source.as_ptr(), source.len()) });
+    let bytes = answer.bytes();
     match bytes.split_first() {
         Some((&wire::STATUS_TOKENS_FOLLOW, records)) => Records { bytes: records }.file(),
         _ => Err(CoreFault("the core failed to expand this file")),
