@@ -95,8 +95,8 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
   }
 }
 
-// The output is measured first and then written through a pointer, so that it is allocated once
-// and no token costs a call to grow it.
+// The output is measured first, so that it is allocated once, and then appended record by record,
+// each record's fixed part gathered and appended at once.
 std::size_t wire_size(const TokenStream& tokens) {
   std::size_t size = 0;
   for (const TokenTree& token : tokens) {
@@ -110,49 +110,59 @@ std::size_t wire_size(const TokenStream& tokens) {
   return size;
 }
 
-char* put_u32(char* at, std::uint32_t value) {
-  at[0] = static_cast<char>(value & 0xff);
-  at[1] = static_cast<char>((value >> 8) & 0xff);
-  at[2] = static_cast<char>((value >> 16) & 0xff);
-  at[3] = static_cast<char>(value >> 24);
-  return at + 4;
-}
+class Record {
+ public:
+  Record& byte(char value) {
+    bytes_[size_++] = value;
+    return *this;
+  }
+  Record& u32(std::uint32_t value) {
+    bytes_[size_++] = static_cast<char>(value & 0xff);
+    bytes_[size_++] = static_cast<char>((value >> 8) & 0xff);
+    bytes_[size_++] = static_cast<char>((value >> 16) & 0xff);
+    bytes_[size_++] = static_cast<char>(value >> 24);
+    return *this;
+  }
+  Record& length_of(const std::string& text) { return u32(static_cast<std::uint32_t>(text.size())); }
+  void append_to(std::string& out) const { out.append(bytes_, size_); }
 
-char* put_text(char* at, const std::string& text) {
-  at = put_u32(at, static_cast<std::uint32_t>(text.size()));
-  return std::copy(text.begin(), text.end(), at);
-}
+ private:
+  char bytes_[16];  // the largest record, a group's, is 14 bytes
+  std::size_t size_ = 0;
+};
 
-char* put_tokens(char* at, const TokenStream& tokens) {
+void append_tokens(const TokenStream& tokens, std::string& out) {
   for (const TokenTree& token : tokens) {
     switch (token.kind) {
       case TokenKind::Ident:
-        *at++ = wire::kTagIdent;
-        at = put_u32(at, token.span);
-        *at++ = token.raw ? 1 : 0;
-        at = put_text(at, token.text);
+        Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out);
+        out += token.text;
         break;
       case TokenKind::Punct:
-        *at++ = wire::kTagPunct;
-        at = put_u32(at, token.span);
-        *at++ = token.text.empty() ? '?' : token.text[0];
-        *at++ = token.spacing == Spacing::Joint ? 1 : 0;
+        Record()
+            .byte(wire::kTagPunct)
+            .u32(token.span)
+            .byte(token.text.empty() ? '?' : token.text[0])
+            .byte(token.spacing == Spacing::Joint ? 1 : 0)
+            .append_to(out);
         break;
       case TokenKind::Literal:
-        *at++ = wire::kTagLiteral;
-        at = put_u32(at, token.span);
-        at = put_text(at, token.text);
+        Record().byte(wire::kTagLiteral).u32(token.span).length_of(token.text).append_to(out);
+        out += token.text;
         break;
       case TokenKind::Group:
-        *at++ = wire::kTagGroupOpen;
-        *at++ = code_of(token.delimiter);
-        at = put_u32(put_u32(put_u32(at, token.span), token.open), token.close);
-        at = put_tokens(at, token.stream);
-        *at++ = wire::kTagGroupClose;
+        Record()
+            .byte(wire::kTagGroupOpen)
+            .byte(code_of(token.delimiter))
+            .u32(token.span)
+            .u32(token.open)
+            .u32(token.close)
+            .append_to(out);
+        append_tokens(token.stream, out);
+        out.push_back(wire::kTagGroupClose);
         break;
     }
   }
-  return at;
 }
 
 }  // namespace
@@ -191,9 +201,8 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
 }
 
 void encode_wire(const TokenStream& tokens, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + wire_size(tokens));
-  put_tokens(out.data() + start, tokens);
+  out.reserve(out.size() + wire_size(tokens));
+  append_tokens(tokens, out);
 }
 
 }  // namespace qd
