@@ -40,12 +40,12 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const 
 // One test per variant, joined by `||`: a call where the tag is not fixed (it cannot be a
 // pattern), else a comparison, as an or-pattern of context-specific tags is one that lints would
 // have the user nest. An enum without variants holds no tag at all.
-TokenStream can_decode_body(VariantFragments& fragments) {
+TokenStream can_decode_body(std::vector<TokenStream> choice_tests, std::vector<TokenStream> tags) {
   static const Template is_tag("tag == #tag");
   static const Template or_("||");
   static const Template none("false");
-  std::vector<TokenStream> tests = std::move(fragments.choice_tests);
-  for (TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
+  std::vector<TokenStream> tests = std::move(choice_tests);
+  for (TokenStream& tag : tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
   if (tests.empty()) return none.expand({});
   TokenStream body;
   for (TokenStream& test : tests) {
@@ -142,7 +142,7 @@ TokenStream DeriveChoice::to_tokens() const {
       {"where_clause", generics_.where_clause},
       {"reader_type", reader_param_},
       {"ident", {ident_}},
-      {"can_decode", can_decode_body(fragments)},
+      {"can_decode", can_decode_body(std::move(fragments.choice_tests), std::move(fragments.tags))},
       {"decode_arms", std::move(fragments.decode_arms)},
       {"encode_match", match_self(std::move(fragments.encode_arms))},
       {"length_match", match_self(std::move(fragments.length_arms))},
