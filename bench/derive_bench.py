@@ -10,6 +10,9 @@ Figures, per generated struct where it says so:
   derive step      rustc's `expand_crate` of the crate with the derive minus that of the same crate
                    with the derive's output pasted in (what the derive itself costs)
   floor            the same for a derive that returns nothing: handing the tokens over at all
+  output floor     the same for a derive that does no work of its own but hand back the project's
+                   output for the item, token by token as a derive must (built as the project's
+                   proc-macro is, without optimisation): what any derive with that output costs
   checking         `cargo check` of the pasted crate minus that of the plain structs (what the
                    generated code costs the compiler), with type and borrow checking apart
   whole crate      wall time of `cargo check` of the crate with the derive
@@ -76,6 +79,79 @@ use proc_macro::TokenStream;
 #[proc_macro_derive(Floor, attributes(asn1))]
 pub fn floor(_: TokenStream) -> TokenStream {
     TokenStream::new()
+}
+"""
+
+# Hands back the project's output for `Item0` (as rustc printed it), renamed for each item. The
+# printed text is lexed once per compiler run; each item then gets its tokens built one by one,
+# which is the part that every derive with this output pays.
+REPLAY_MACRO = """\
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::str::FromStr;
+use std::sync::OnceLock;
+
+const OUTPUT: &str = include_str!("output.txt");
+
+enum Token {
+    Ident(String),
+    Punct(char, Spacing),
+    Literal(String),
+    Group(Delimiter, Vec<Token>),
+}
+
+fn describe(stream: TokenStream) -> Vec<Token> {
+    stream
+        .into_iter()
+        .map(|tree| match tree {
+            TokenTree::Ident(ident) => Token::Ident(ident.to_string()),
+            TokenTree::Punct(punct) => Token::Punct(punct.as_char(), punct.spacing()),
+            TokenTree::Literal(literal) => Token::Literal(literal.to_string()),
+            TokenTree::Group(group) => Token::Group(group.delimiter(), describe(group.stream())),
+        })
+        .collect()
+}
+
+fn build(tokens: &[Token], name: &str, span: Span) -> TokenStream {
+    tokens
+        .iter()
+        .map(|token| -> TokenTree {
+            match token {
+                Token::Ident(text) if text == "Item0" => Ident::new(name, span).into(),
+                Token::Ident(text) => match text.strip_prefix("r#") {
+                    Some(raw) => Ident::new_raw(raw, span).into(),
+                    None => Ident::new(text, span).into(),
+                },
+                Token::Punct(ch, spacing) => {
+                    let mut punct = Punct::new(*ch, *spacing);
+                    punct.set_span(span);
+                    punct.into()
+                }
+                Token::Literal(text) => {
+                    let mut literal = Literal::from_str(text).unwrap();
+                    literal.set_span(span);
+                    literal.into()
+                }
+                Token::Group(delimiter, inner) => {
+                    let mut group = Group::new(*delimiter, build(inner, name, span));
+                    group.set_span(span);
+                    group.into()
+                }
+            }
+        })
+        .collect()
+}
+
+#[proc_macro_derive(Replay, attributes(asn1))]
+pub fn replay(input: TokenStream) -> TokenStream {
+    static TOKENS: OnceLock<Vec<Token>> = OnceLock::new();
+    let tokens = TOKENS.get_or_init(|| describe(TokenStream::from_str(OUTPUT).unwrap()));
+    let name = input
+        .into_iter()
+        .skip_while(|tree| !matches!(tree, TokenTree::Ident(i) if i.to_string() == "struct"))
+        .nth(1)
+        .unwrap()
+        .to_string();
+    build(tokens, &name, Span::mixed_site())
 }
 """
 
@@ -151,7 +227,8 @@ def generate(ws, structs, toolchain):
         f'[source.debian-packages]\ndirectory = "{DEBIAN_CRATES}"\n\n[net]\noffline = true\n'
     )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
-              "peer_plain", "floor_macro", "floor", "proj_build", "peer_build"]
+              "peer_plain", "floor_macro", "floor", "replay_macro", "replay", "proj_build",
+              "peer_build"]
     (ws / "Cargo.toml").write_text(
         '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
     )
@@ -169,6 +246,10 @@ def generate(ws, structs, toolchain):
     floor = proj.replace("use quarn_derive::Sequence;", "use floor_macro::Floor;")
     write_crate(ws, "floor", floor.replace("#[derive(Sequence)]", "#[derive(Floor)]"),
                 {"quarn": PROJECT_DEPS["quarn"], "floor_macro": {"path": "../floor_macro"}})
+    write_crate(ws, "replay_macro", REPLAY_MACRO, {}, proc_macro=True)
+    replay = proj.replace("use quarn_derive::Sequence;", "use replay_macro::Replay as Sequence;")
+    write_crate(ws, "replay", replay, {"quarn": PROJECT_DEPS["quarn"],
+                                       "replay_macro": {"path": "../replay_macro"}})
     # What a clean build compiles: the derive crate and its dependencies (cargo cannot build a
     # package that is only ever a host dependency by itself).
     write_crate(ws, "proj_build", "", {"quarn_derive": PROJECT_DEPS["quarn_derive"]})
@@ -183,7 +264,16 @@ def generate(ws, structs, toolchain):
         pasted = HELPER_ATTRIBUTE.sub("", EXPANDED_PRELUDE.sub("", expanded))
         (ws / f"{side}_pasted" / "src" / "lib.rs").write_text(pasted)
         sizes[side] = (len(pasted) - len(plain)) / structs
+        if side == "proj":
+            (ws / "replay_macro" / "src" / "output.txt").write_text(first_item_output(pasted))
     return sizes
+
+
+def first_item_output(pasted):
+    """What the derive wrote for `Item0`: from the end of its struct to the next struct."""
+    start = pasted.index("\n}\n", pasted.index("pub struct Item0")) + 3
+    end = pasted.find("pub struct Item1", start)
+    return pasted[start:] if end < 0 else pasted[start:end]
 
 
 def time_passes(stderr):
@@ -254,7 +344,8 @@ def instructions(ws, toolchain, crate):
 def instruction_rows(out, structs, toolchain):
     ws = out / "ws-instructions"
     generate(ws, structs, toolchain)
-    crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain"]
+    crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain",
+              "replay"]
     for crate in crates:
         cargo(toolchain, "check", "-q", "-p", crate, cwd=ws)
     counts = {crate: instructions(ws, toolchain, crate) for crate in crates}
@@ -264,6 +355,9 @@ def instruction_rows(out, structs, toolchain):
 
     return [(f"derive step per struct, instructions ({structs} structs)",
              per_struct("peer", "derive", "pasted"), per_struct("proj", "derive", "pasted"), 0.25),
+            (f"… the same output handed back by a derive that does nothing else ({structs} structs)",
+             per_struct("peer", "derive", "pasted"),
+             (counts["replay"] - counts["proj_pasted"]) / structs / 1e3, None),
             (f"checking the generated code per struct, instructions ({structs} structs)",
              per_struct("peer", "pasted", "plain"), per_struct("proj", "pasted", "plain"), 1.0)]
 
@@ -287,7 +381,7 @@ def main():
     ws = args.out / "ws"
     sizes = generate(ws, args.structs, args.toolchain)
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain",
-              "floor"]
+              "floor", "replay"]
     for crate in crates:  # warm: dependencies built once, outside the rounds
         cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws)
     checks = {crate: [] for crate in crates}
@@ -318,6 +412,9 @@ def main():
     row("derive step per struct (expand_crate, derive minus pasted)",
         per_struct("peer_derive", "peer_pasted", "expand_crate"),
         per_struct("proj_derive", "proj_pasted", "expand_crate"), "µs", 0.25)
+    row("… the same output handed back by a derive that does nothing else (peer: its derive step)",
+        per_struct("peer_derive", "peer_pasted", "expand_crate"),
+        per_struct("replay", "proj_pasted", "expand_crate"), "µs")
     for name, label in (("total", "checking the generated code per struct (pasted minus plain)"),
                         ("type_check_crate", "… of it type checking"),
                         ("MIR_borrow_checking", "… of it borrow checking")):
