@@ -51,8 +51,6 @@ static_assert(rows_follow_kinds(), "row_of indexes the table by kind");
 
 const Asn1TypeRow& row_of(Asn1Type::Kind kind) { return kAsn1Types[static_cast<std::size_t>(kind)]; }
 
-TokenStream ident(std::string_view name) { return {make_ident(std::string(name))}; }
-
 }  // namespace
 
 std::optional<Asn1Type> Asn1Type::from_str(std::string_view text) {
@@ -64,12 +62,12 @@ std::optional<Asn1Type> Asn1Type::from_str(std::string_view text) {
 
 TokenStream Asn1Type::tag() const {
   static const Template tag("::quarn::Tag::#tag");
-  return tag.expand({{"tag", ident(row_of(kind_).tag)}});
+  return tag.expand({{"tag", ident_stream(row_of(kind_).tag)}});
 }
 
 TokenStream Asn1Type::type_path() const {
   static const Template type_path("::quarn::asn1::#type_name");
-  return type_path.expand({{"type_name", ident(row_of(kind_).type_name)}});
+  return type_path.expand({{"type_name", ident_stream(row_of(kind_).type_name)}});
 }
 
 TokenStream Asn1Type::decoder() const {
@@ -95,7 +93,7 @@ TokenStream Asn1Type::field_encoder(TokenStream field, bool optional) const {
   static const Template borrowed("&#field");
   static const Template optional_encoder("#field.as_ref().map(|field| #builder).transpose()?");
   if (!optional) return encoder(borrowed.expand({{"field", std::move(field)}}));
-  return optional_encoder.expand({{"field", std::move(field)}, {"builder", builder(ident("field"))}});
+  return optional_encoder.expand({{"field", std::move(field)}, {"builder", builder(ident_stream("field"))}});
 }
 
 }  // namespace qd

@@ -52,8 +52,6 @@ static_assert(class_rows_follow_kinds(), "row_of indexes the table by kind");
 
 const TagClassRow& row_of(TagClass::Kind kind) { return kTagClassRows[static_cast<std::size_t>(kind)]; }
 
-TokenStream class_ident(std::string_view name) { return {make_ident(std::string(name))}; }
-
 }  // namespace
 
 std::optional<TagMode> TagMode::from_str(std::string_view text) {
@@ -85,15 +83,15 @@ TokenStream TagNumber::to_tokens() const {
 }
 
 TokenStream TagForm::to_tokens() const {
-  if (constructed_) return {make_ident(*constructed_ ? "true" : "false")};
+  if (constructed_) return ident_stream(*constructed_ ? "true" : "false");
   static const Template of_type("<#type as ::quarn::FixedForm>::CONSTRUCTED");
   return of_type.expand({{"type", type_}});
 }
 
 std::string_view TagClass::key() const { return row_of(kind_).key; }
-TokenStream TagClass::wrapper() const { return class_ident(row_of(kind_).runtime_name); }
-TokenStream TagClass::wrapper_ref() const { return class_ident(std::string(row_of(kind_).runtime_name) + "Ref"); }
-TokenStream TagClass::tag_variant() const { return class_ident(row_of(kind_).runtime_name); }
+TokenStream TagClass::wrapper() const { return ident_stream(row_of(kind_).runtime_name); }
+TokenStream TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
+TokenStream TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }
 
 std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";

@@ -13,7 +13,7 @@ bool is_one_field_tuple(const Variant& variant) {
   return variant.fields.style == FieldsStyle::Unnamed && variant.fields.list.size() == 1;
 }
 
-TokenStream binding() { return {make_ident("variant")}; }
+TokenStream binding() { return ident_stream("variant"); }
 
 // The types, by the last segment of their path, whose values all have one tag and whose `Choice`
 // answers for that tag alone, so that comparing the tag is the same test. `Any` is here although

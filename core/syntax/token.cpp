@@ -13,6 +13,8 @@ TokenTree make_ident(std::string text, Span span, bool raw) {
   return t;
 }
 
+TokenStream ident_stream(std::string_view name) { return {make_ident(std::string(name))}; }
+
 TokenTree make_punct(char c, Spacing spacing, Span span) {
   TokenTree t;
   t.kind = TokenKind::Punct;

@@ -49,6 +49,8 @@ struct TokenTree {
 // Tokens that the core writes itself carry the mixed site unless given a span, as those of its
 // templates do, so that the output's own names never meet the user's.
 TokenTree make_ident(std::string text, Span span = kMixedSite, bool raw = false);
+// A stream of the one identifier `name`, with the mixed site.
+TokenStream ident_stream(std::string_view name);
 TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = kMixedSite);
 TokenTree make_literal(std::string text, Span span = kMixedSite);
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = kMixedSite);
