@@ -53,9 +53,10 @@ class FieldAttrsReader {
     if (auto done = read_key(entry, "tag_mode", tag_mode_)) return *done;
     if (auto done = read_key(entry, "type", asn1_type_)) return *done;
     if (auto done = read_key(entry, "constructed", constructed_)) return *done;
+    if (auto done = read_key(entry, "other", other_)) return *done;
     return error_at(
         "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-        "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+        "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
         entry.name.span());
   }
 
@@ -69,6 +70,7 @@ class FieldAttrsReader {
     attrs.optional_given = optional_.has_value();
     attrs.tag_mode = tag_mode_.value_or(type_attrs_.tag_mode);
     attrs.constructed = constructed_.value_or(false);
+    attrs.other = other_.value_or(false);
     return attrs;
   }
 
@@ -107,6 +109,7 @@ class FieldAttrsReader {
   std::optional<bool> optional_;
   std::optional<TagMode> tag_mode_;
   std::optional<bool> constructed_;
+  std::optional<bool> other_;
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ struct FieldAttrs {
   bool optional_given = false;  // an `optional` entry was written, true or false
   TagMode tag_mode;
   bool constructed = false;  // as written; a tag's form follows from its mode and type (`tag_form`)
+  bool other = false;        // takes the values that the type does not know
 
   static Result<FieldAttrs> parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs);
 

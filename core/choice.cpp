@@ -11,11 +11,15 @@ namespace qd {
 namespace {
 
 // The fragments of all variants, each list in declaration order. A variant's tag test goes to
-// `tags` when its tag is fixed and to `choice_tests` when its inner type is asked.
+// `tags` when its tag is fixed and to `choice_tests` when its inner type is asked. The `other`
+// variant has no test: its decode arm ends the match wherever the variant stands, so that every
+// other variant keeps its tags.
 struct VariantFragments {
   std::vector<TokenStream> tags;
   std::vector<TokenStream> choice_tests;
+  bool takes_every_tag = false;
   TokenStream decode_arms;
+  TokenStream last_decode_arm;
   TokenStream encode_arms;
   TokenStream length_arms;
   TokenStream tag_arms;
@@ -23,36 +27,39 @@ struct VariantFragments {
 
 VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const TokenStream& lifetime) {
   VariantFragments out;
+  static const Template unexpected_tag(
+      "actual => ::core::result::Result::Err("
+      "  ::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()"
+      "),");
   for (const ChoiceVariant& variant : variants) {
-    if (variant.tag().is_fixed()) {
+    if (variant.is_other()) {
+      out.takes_every_tag = true;
+      out.last_decode_arm = variant.to_decode_tokens(lifetime);
+    } else if (variant.tag().is_fixed()) {
       out.tags.push_back(variant.tag().to_tokens());
     } else {
       out.choice_tests.push_back(variant.tag().to_can_decode_tokens(lifetime));
     }
-    append(out.decode_arms, variant.to_decode_tokens(lifetime));
+    if (!variant.is_other()) append(out.decode_arms, variant.to_decode_tokens(lifetime));
     append(out.encode_arms, variant.to_encode_value_tokens());
     append(out.length_arms, variant.to_value_len_tokens());
     append(out.tag_arms, variant.to_tagged_tokens());
   }
+  if (!out.takes_every_tag) out.last_decode_arm = unexpected_tag.expand({});
   return out;
 }
 
 // One test per variant, joined by `||`: a call where the tag is not fixed (it cannot be a
 // pattern), else a comparison, as an or-pattern of context-specific tags is one that lints would
-// have the user nest. An enum without variants holds no tag at all.
-TokenStream can_decode_body(std::vector<TokenStream> choice_tests, std::vector<TokenStream> tags) {
+// have the user nest. An enum without variants holds no tag at all; one with an `other` variant
+// holds every tag.
+TokenStream can_decode_body(VariantFragments& fragments) {
   static const Template is_tag("tag == #tag");
-  static const Template or_("||");
-  static const Template none("false");
-  std::vector<TokenStream> tests = std::move(choice_tests);
-  for (TokenStream& tag : tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
-  if (tests.empty()) return none.expand({});
-  TokenStream body;
-  for (TokenStream& test : tests) {
-    if (!body.empty()) append(body, or_.expand({}));
-    append(body, std::move(test));
-  }
-  return body;
+  static const Template every("let _ = tag; true");
+  if (fragments.takes_every_tag) return every.expand({});
+  std::vector<TokenStream> tests = std::move(fragments.choice_tests);
+  for (TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
+  return any_of(std::move(tests));
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
@@ -80,6 +87,19 @@ Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
   return success();
 }
 
+Status check_one_other(const std::vector<ChoiceVariant>& variants) {
+  const ChoiceVariant* other = nullptr;
+  for (const ChoiceVariant& variant : variants) {
+    if (!variant.is_other()) continue;
+    if (other) {
+      return error_at("a CHOICE has one `other` variant: `" + to_string({other->ident()}) + "` already is",
+                      span_of(variant.ident()));
+    }
+    other = &variant;
+  }
+  return success();
+}
+
 }  // namespace
 
 Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
@@ -96,6 +116,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
     model.variants_.push_back(std::move(choice_variant));
   }
   QD_TRY(check_distinct_tags(model.variants_));
+  QD_TRY(check_one_other(model.variants_));
   return model;
 }
 
@@ -114,9 +135,7 @@ TokenStream DeriveChoice::to_tokens() const {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
           #decode_arms
-          actual => ::core::result::Result::Err(
-            ::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()
-          ),
+          #last_decode_arm
         }
       }
     }
@@ -142,8 +161,9 @@ TokenStream DeriveChoice::to_tokens() const {
       {"where_clause", generics_.where_clause},
       {"reader_type", reader_param_},
       {"ident", {ident_}},
-      {"can_decode", can_decode_body(std::move(fragments.choice_tests), std::move(fragments.tags))},
+      {"can_decode", can_decode_body(fragments)},
       {"decode_arms", std::move(fragments.decode_arms)},
+      {"last_decode_arm", std::move(fragments.last_decode_arm)},
       {"encode_match", match_self(std::move(fragments.encode_arms))},
       {"length_match", match_self(std::move(fragments.length_arms))},
       {"tag_match", match_self(std::move(fragments.tag_arms))},

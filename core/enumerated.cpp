@@ -61,13 +61,44 @@ Status read_asn1_type(const Attribute& attribute, bool& integer) {
   return success();
 }
 
+// Whether the variant's `asn1` attributes mark it `other`, the one key that a variant takes.
+Result<bool> read_other(const Variant& variant) {
+  bool other = false;
+  for (const Attribute& attribute : variant.attrs) {
+    if (!attribute.path.is_ident("asn1")) continue;
+    const Error not_allowed =
+        error_at("`asn1` attribute is not allowed on fields of `Enumerated` types", attribute.span());
+    auto entries = AttrNameValue::parse_attribute(attribute);
+    if (!entries.ok()) return not_allowed;
+    for (const AttrNameValue& entry : entries.value()) {
+      QD_TRY_ASSIGN(const std::optional<bool> flag, entry.parse_value<bool>("other"));
+      if (!flag) return not_allowed;
+      other = *flag;
+    }
+  }
+  return other;
+}
+
+// The `other` variant holds the number as the `#[repr]` type, which every number decodes into.
+Status check_other_type(const EnumeratedVariant& other, const TokenTree& repr) {
+  const TokenStream& type = other.other_type();
+  if (type.size() == 1 && type.front().is_ident(repr.text)) return success();
+  return error_at("the `other` variant holds the number as the `#[repr]` type, `" + repr.text + "`", span_of(type));
+}
+
 }  // namespace
 
 Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
-  for (const Attribute& attribute : variant.attrs) {
-    if (attribute.path.is_ident("asn1")) {
-      return error_at("`asn1` attribute is not allowed on fields of `Enumerated` types", attribute.span());
+  QD_TRY_ASSIGN(const bool other, read_other(variant));
+  if (other) {
+    if (variant.fields.style != FieldsStyle::Unnamed || variant.fields.list.size() != 1) {
+      return error_at("the `other` variant holds the number that no variant lists: write it as `Name(u32)`",
+                      span_of(variant.ident));
     }
+    EnumeratedVariant result;
+    result.ident_ = variant.ident;
+    result.other_type_ = variant.fields.list.front().type.tokens;
+    return result;
   }
   if (!variant.discriminant) return error_at("`Enumerated` variant has no discriminant", variant.span());
   const TokenTree* literal = variant.discriminant->integer_literal();
@@ -80,6 +111,15 @@ Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
 
 TokenStream EnumeratedVariant::to_try_from_tokens() const {
   static const Template arm("#discriminant => ::core::result::Result::Ok(Self::#variant),");
+  static const Template any_number("n => ::core::result::Result::Ok(Self::#variant(n)),");
+  if (is_other()) return any_number.expand({{"variant", {ident_}}});
+  return arm.expand({{"discriminant", {discriminant_}}, {"variant", {ident_}}});
+}
+
+TokenStream EnumeratedVariant::to_number_tokens() const {
+  static const Template arm("Self::#variant => #discriminant,");
+  static const Template held("Self::#variant(n) => n,");
+  if (is_other()) return held.expand({{"variant", {ident_}}});
   return arm.expand({{"discriminant", {discriminant_}}, {"variant", {ident_}}});
 }
 
@@ -99,6 +139,12 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
   }
   for (const Variant& variant : input.variants) {
     QD_TRY_ASSIGN(EnumeratedVariant member, EnumeratedVariant::new_(variant));
+    if (member.is_other() && model.other_) {
+      return error_at("an `Enumerated` type has one `other` variant: `" +
+                          to_string({model.variants_[*model.other_].ident()}) + "` already is",
+                      span_of(member.ident()));
+    }
+    if (member.is_other()) model.other_ = model.variants_.size();
     model.variants_.push_back(std::move(member));
   }
   model.ident_ = std::move(input.ident);
@@ -106,6 +152,7 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
     return error_at("no `#[repr]` attribute on enum: must be one of " + repr_list(), span_of(model.ident_));
   }
   model.repr_ = std::move(*repr);
+  if (model.other_) QD_TRY(check_other_type(model.variants_[*model.other_], model.repr_));
   return model;
 }
 
@@ -114,16 +161,16 @@ TokenStream DeriveEnumerated::to_tokens() const {
     #[automatically_derived]
     impl<#lt> ::quarn::DecodeValue<#lt> for #ident {
       fn decode_value<R: ::quarn::Reader<#lt>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
-        ::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)
+        #decode
       }
     }
     #[automatically_derived]
     impl ::quarn::EncodeValue for #ident {
       fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        ::quarn::EncodeValue::value_len(&(*self as #repr))
+        ::quarn::EncodeValue::value_len(&#number)
       }
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        ::quarn::EncodeValue::encode_value(&(*self as #repr), encoder)
+        ::quarn::EncodeValue::encode_value(&#number, encoder)
       }
     }
     #[automatically_derived]
@@ -136,18 +183,40 @@ TokenStream DeriveEnumerated::to_tokens() const {
       fn try_from(n: #repr) -> ::quarn::Result<Self> {
         match n {
           #arms
-          _ => ::core::result::Result::Err(#tag.value_error())
         }
       }
     }
   )");
   static const Template enumerated_tag("::quarn::Tag::Enumerated");
   static const Template integer_tag("::quarn::Tag::Integer");
-  TokenStream arms;
-  for (const EnumeratedVariant& variant : variants_) append(arms, variant.to_try_from_tokens());
+  // A number that no variant lists is an error placed at its first content octet, where the
+  // number starts, not after it, where the conversion runs.
+  static const Template decode_listed(
+      "let start = ::quarn::Reader::position(reader);"
+      "::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)"
+      "  .map_err(|err: ::quarn::Error| err.at(start))");
+  static const Template decode_any(
+      "::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)");
+  static const Template unlisted("_ => ::core::result::Result::Err(#tag.value_error())");
+  static const Template cast("(*self as #repr)");
+  static const Template by_variant("(match *self { #arms })");
   const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
+  TokenStream arms;
+  TokenStream numbers;
+  for (const EnumeratedVariant& variant : variants_) {
+    append(arms, variant.to_try_from_tokens());
+    if (other_) append(numbers, variant.to_number_tokens());
+  }
+  if (!other_) append(arms, unlisted.expand({{"tag", tag}}));
+  const TokenStream repr{repr_};
   return impls.expand(
-      {{"lt", default_lifetime()}, {"ident", {ident_}}, {"repr", {repr_}}, {"tag", tag}, {"arms", arms}});
+      {{"lt", default_lifetime()},
+       {"ident", {ident_}},
+       {"repr", repr},
+       {"tag", tag},
+       {"arms", std::move(arms)},
+       {"decode", (other_ ? decode_any : decode_listed).expand({{"repr", repr}})},
+       {"number", other_ ? by_variant.expand({{"arms", std::move(numbers)}}) : cast.expand({{"repr", repr}})}});
 }
 
 }  // namespace qd

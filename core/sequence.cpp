@@ -18,6 +18,19 @@ struct FieldFragments {
   TokenStream encode_statements;
 };
 
+// The closure that tells the `other` field which tags the fields that may be absent could take:
+// such a component after the known fields is out of place, not unknown.
+TokenStream known_tags(const std::vector<SequenceField>& fields) {
+  static const Template none("|_| false");
+  static const Template closure("|tag| #tests");
+  std::vector<TokenStream> tests;
+  for (const SequenceField& field : fields) {
+    if (std::optional<TokenStream> test = field.to_takes_tag_tokens()) tests.push_back(std::move(*test));
+  }
+  if (tests.empty()) return none.expand({});
+  return closure.expand({{"tests", any_of(std::move(tests))}});
+}
+
 FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
   static const Template value_len("#encoder.encoded_len()?");
   static const Template encode_statement("#encoder.encode(writer)?;");
@@ -25,7 +38,8 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
   std::vector<TokenStream> names;
   std::vector<TokenStream> lens;
   for (const SequenceField& field : fields) {
-    append(fragments.decode_statements, field.to_decode_tokens());
+    append(fragments.decode_statements,
+           field.is_other() ? field.to_other_decode_tokens(known_tags(fields)) : field.to_decode_tokens());
     names.push_back(TokenStream{field.ident()});
     TokenStream encoder = field.to_encode_tokens();
     lens.push_back(value_len.expand({{"encoder", encoder}}));
@@ -123,6 +137,10 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
   std::vector<SequenceField> fields;
   for (const Field& field : input.fields.list) {
     QD_TRY_ASSIGN(SequenceField sequence_field, SequenceField::new_(field, type_attrs));
+    if (!fields.empty() && fields.back().is_other()) {
+      return error_at("the `other` field collects the components after the known ones, so it is the last field",
+                      span_of(fields.back().ident()));
+    }
     fields.push_back(std::move(sequence_field));
   }
   QD_TRY(check_distinct_tags(fields));

@@ -54,6 +54,7 @@
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
+//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
 //! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
 //!
 //! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
@@ -77,7 +78,7 @@
 //! `private`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
 //! (so that both derive on one type) and `tag_mode` alone on an enum, and `Choice` `tag_mode`
 //! alone: a CHOICE has no tag of its own. `Enumerated` reads the type-level `type` and the
-//! `#[repr]`; it accepts no `asn1` attribute on its variants.
+//! `#[repr]`; on its variants it accepts `other` alone.
 //!
 //! ## `context_specific` and `tag_mode`
 //!
@@ -319,6 +320,155 @@
 //!
 //! The examples `kerberos`, `ldap` and `snmp` in this repository write larger parts of those
 //! protocols this way.
+//!
+//! ## `other`: types that keep what they do not know
+//!
+//! A protocol grows: a newer peer sends a CHOICE alternative, an ENUMERATED number or a SEQUENCE
+//! component that the type does not list. With `other`, the type keeps such a value as it came
+//! and encodes it back unchanged, so that a receiver can pass on what it does not understand;
+//! without it, the value is an error. A type without `other` costs nothing more for it.
+//!
+//! - On one `Choice` variant of type `Any`: the variant takes every tag that no other variant has,
+//!   wherever it stands among them. It has no tag of its own, and a CHOICE has at most one.
+//! - On one `Enumerated` tuple variant holding the `#[repr]` type: the variant holds every number
+//!   that no other variant lists. A listed number always decodes as its own variant.
+//! - On the last `Sequence` field, a `Vec<Any>`: the components after the known fields, written
+//!   back in place after them. A component that an optional field before it could take is out of
+//!   its place there (DER keeps the known components first) and an error, not an unknown one.
+//!
+//! ```
+//! use quarn::asn1::{Any, Ia5StringRef};
+//! use quarn::{Decode, Encode, Tag, TagNumber};
+//! use quarn_derive::{Choice, Enumerated, Sequence};
+//!
+//! /// A `GeneralName` that knows two alternatives and keeps the others.
+//! #[derive(Choice, Debug, PartialEq)]
+//! #[asn1(tag_mode = "IMPLICIT")]
+//! enum GeneralName<'a> {
+//!     #[asn1(context_specific = "1")]
+//!     Rfc822Name(Ia5StringRef<'a>),
+//!     #[asn1(context_specific = "2")]
+//!     DnsName(Ia5StringRef<'a>),
+//!     #[asn1(other = "true")]
+//!     Other(Any<'a>),
+//! }
+//!
+//! /// `resultCode ENUMERATED { success (0), operationsError (1), ... }`
+//! #[derive(Enumerated, Clone, Copy, Debug, PartialEq)]
+//! #[repr(u32)]
+//! enum ResultCode {
+//!     Success = 0,
+//!     OperationsError = 1,
+//!     #[asn1(other = "true")]
+//!     Other(u32),
+//! }
+//!
+//! /// `Message ::= SEQUENCE { id INTEGER, code ENUMERATED, ... }`
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct Message<'a> {
+//!     id: u32,
+//!     code: ResultCode,
+//!     #[asn1(other = "true")]
+//!     extensions: Vec<Any<'a>>,
+//! }
+//!
+//! // x400Address, `[3]` around an ORAddress SEQUENCE.
+//! let x400 = [0xa3, 0x03, 0x30, 0x01, 0x00];
+//! let name = GeneralName::from_der(&x400).unwrap();
+//! assert!(matches!(name, GeneralName::Other(raw) if raw.tag().number() == TagNumber::N3));
+//! assert_eq!(name.to_der().unwrap(), x400);
+//!
+//! // Code 76, which the type does not list, and a BOOLEAN added after the known components.
+//! let der = [0x30, 0x09, 0x02, 0x01, 0x07, 0x0a, 0x01, 0x4c, 0x01, 0x01, 0xff];
+//! let message = Message::from_der(&der).unwrap();
+//! assert_eq!(message.code, ResultCode::Other(76));
+//! assert_eq!(message.extensions[0].tag(), Tag::Boolean);
+//! assert_eq!(message.to_der().unwrap(), der);
+//! ```
+//!
+//! ## `Any` under an implicit tag
+//!
+//! An implicit tag takes the place of the value's own, so what the value was is not in the
+//! encoding. A field or variant of type `Any` under an implicit tag (CMS `kekri [2]`, GeneralName
+//! `x400Address [3]`) takes the tagged value in either form and holds the tag as read, constructed
+//! bit included, with the content octets: it encodes back under the same tag to the same bytes.
+//! [`quarn::asn1::Any::decode_as`] does not apply to it, as its tag is the implicit one; decoding
+//! its content needs the type that the tag stood for.
+//!
+//! ```
+//! use quarn::asn1::Any;
+//! use quarn::{Decode, Encode, Tag, TagNumber};
+//! use quarn_derive::Choice;
+//!
+//! #[derive(Choice, Debug, PartialEq)]
+//! enum RecipientInfo<'a> {
+//!     Ktri(Any<'a>),
+//!     #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+//!     Kekri(Any<'a>),
+//! }
+//!
+//! let kekri = [0xa2, 0x03, 0x02, 0x01, 0x04];
+//! let info = RecipientInfo::from_der(&kekri).unwrap();
+//! let RecipientInfo::Kekri(raw) = info else { panic!() };
+//! assert_eq!(raw.tag(), Tag::ContextSpecific { constructed: true, number: TagNumber::N2 });
+//! assert_eq!(raw.value(), [0x02, 0x01, 0x04]);
+//! assert_eq!(info.to_der().unwrap(), kekri);
+//! ```
+//!
+//! ## `ANY DEFINED BY`
+//!
+//! An open type chosen by an identifier beside it (AlgorithmIdentifier's `parameters` by
+//! `algorithm`, Extension's `extnValue` by `extnID`, CMS `content` by `contentType`) is an `Any`
+//! field; the type reads it once the identifier is known, with [`quarn::asn1::Any::decode_as`] for
+//! a value of one tag or `T::from_der(any.to_der()?)` for a CHOICE, in a `match` on the
+//! identifier whose last arm keeps what it does not know:
+//!
+//! ```
+//! use quarn::asn1::{Any, ObjectIdentifier};
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! #[derive(Sequence)]
+//! struct AlgorithmIdentifier<'a> {
+//!     algorithm: ObjectIdentifier,
+//!     parameters: Option<Any<'a>>,
+//! }
+//!
+//! #[derive(Debug, PartialEq)]
+//! enum Parameters<'a> {
+//!     /// id-ecPublicKey: the named curve.
+//!     NamedCurve(ObjectIdentifier),
+//!     /// rsaEncryption: NULL.
+//!     Rsa,
+//!     /// Any other algorithm, kept as it came.
+//!     Other(Option<Any<'a>>),
+//! }
+//!
+//! impl<'a> AlgorithmIdentifier<'a> {
+//!     fn parameters(&self) -> quarn::Result<Parameters<'a>> {
+//!         const EC_PUBLIC_KEY: &str = "1.2.840.10045.2.1";
+//!         const RSA_ENCRYPTION: &str = "1.2.840.113549.1.1.1";
+//!         Ok(match (self.algorithm.to_string().as_str(), self.parameters) {
+//!             (EC_PUBLIC_KEY, Some(curve)) => Parameters::NamedCurve(curve.decode_as()?),
+//!             (RSA_ENCRYPTION, Some(null)) => {
+//!                 null.decode_as::<quarn::asn1::Null>()?;
+//!                 Parameters::Rsa
+//!             }
+//!             (_, other) => Parameters::Other(other),
+//!         })
+//!     }
+//! }
+//!
+//! // id-ecPublicKey with prime256v1.
+//! let der = [
+//!     0x30, 0x13, 0x06, 0x07, 0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01, 0x06, 0x08, 0x2a, 0x86,
+//!     0x48, 0xce, 0x3d, 0x03, 0x01, 0x07,
+//! ];
+//! let identifier = AlgorithmIdentifier::from_der(&der).unwrap();
+//! let Parameters::NamedCurve(curve) = identifier.parameters().unwrap() else { panic!() };
+//! assert_eq!(curve.to_string(), "1.2.840.10045.3.1.7");
+//! assert_eq!(identifier.to_der().unwrap(), der);
+//! ```
 //!
 //! ## `constructed`
 //!

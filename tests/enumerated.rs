@@ -96,7 +96,8 @@ fn unknown_value_reports_the_tag_of_the_type() {
     assert_eq!(err, Tag::Enumerated.value_error());
     let err = Version::try_from(9u8).unwrap_err();
     assert_eq!(err, Tag::Integer.value_error());
-    // Through the decoder: placed after the value, and a value past the repr is out of range.
+    // Through the decoder: placed at the number's first content octet, and a value past the repr
+    // is out of range.
     let err = CrlReason::from_der(&[0x0a, 0x01, 0x03]).unwrap_err();
     assert_eq!(
         err.kind(),
@@ -104,7 +105,7 @@ fn unknown_value_reports_the_tag_of_the_type() {
             tag: Tag::Enumerated
         }
     );
-    assert_eq!(err.position(), Some(Length::new(3)));
+    assert_eq!(err.position(), Some(Length::new(2)));
     let err = CrlReason::from_der(&[0x0a, 0x01, 0xff]).unwrap_err();
     assert_eq!(
         err.kind(),

@@ -53,13 +53,38 @@ constexpr std::array<std::string_view, 31> kFixedTagTypes{
     "Vec",
 };
 
-bool names_fixed_tag_type(const TokenStream& path_tokens) {
+// The last segment of a path type, by which the types above are known.
+std::optional<TokenTree> last_segment(const TokenStream& path_tokens) {
   Cursor cursor(path_tokens, kCallSite);
   auto path = parse_path(cursor);
-  if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return false;
-  const TokenTree& last = path.value().segments.back().ident;
-  return std::any_of(kFixedTagTypes.begin(), kFixedTagTypes.end(),
-                     [&](std::string_view name) { return last.is_ident(name); });
+  if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return std::nullopt;
+  return path.value().segments.back().ident;
+}
+
+bool names_fixed_tag_type(const TokenStream& path_tokens) {
+  const std::optional<TokenTree> last = last_segment(path_tokens);
+  return last && std::any_of(kFixedTagTypes.begin(), kFixedTagTypes.end(),
+                             [&](std::string_view name) { return last->is_ident(name); });
+}
+
+// `Any`, which holds a value of any tag as read: the `other` variant's type, and under an implicit
+// tag one that keeps either form.
+bool names_any(const Type& type) {
+  if (!type.path) return false;
+  const std::optional<TokenTree> last = last_segment(*type.path);
+  return last && last->is_ident("Any");
+}
+
+// The `other` variant has no tag: it takes the tags that the others leave.
+Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& value_type) {
+  if (attrs.class_number || attrs.asn1_type) {
+    return error_at("the `other` variant takes every tag that no other variant has, so it has no tag of its own",
+                    span_of(variant.ident));
+  }
+  if (!names_any(value_type)) {
+    return error_at("the `other` variant holds the value as it came, so its type is `Any`", span_of(variant.ident));
+  }
+  return success();
 }
 
 }  // namespace
@@ -75,13 +100,21 @@ TokenStream TagOrPath::to_tokens() const {
   return fixed_tag.expand({{"path", path_}});
 }
 
+TokenStream TagOrPath::any_form_pattern() const {
+  static const Template pattern("::quarn::Tag::#variant { number: #number, .. }");
+  return pattern.expand({{"variant", any_form_->tag_class.tag_variant()}, {"number", any_form_->number.to_tokens()}});
+}
+
 TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
+  static const Template either_form("::core::matches!(tag, #pattern)");
+  if (any_form_) return either_form.expand({{"pattern", any_form_pattern()}});
   return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
 }
 
 TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime) const {
   if (is_fixed()) return to_tokens();
+  if (any_form_) return any_form_pattern();
   static const Template guarded("tag if #can_decode");
   return guarded.expand({{"can_decode", to_can_decode_tokens(lifetime)}});
 }
@@ -103,6 +136,17 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   const Type& value_type = boxed ? boxed->inner : field_type;
   std::optional<TokenStream> box_path;
   if (boxed) box_path = boxed->box_path;
+  if (attrs.other) {
+    QD_TRY(check_other(variant, attrs, value_type));
+    QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
+    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path));
+  }
+  if (attrs.class_number && attrs.tag_mode.kind() == TagMode::Kind::Implicit && !attrs.asn1_type &&
+      names_any(value_type)) {
+    const ClassNumber class_number = *attrs.class_number;
+    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path),
+                         TagOrPath::any_form(class_number));
+  }
   QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(value_type.tokens));
   if (tag) {
     return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), TagOrPath(*tag));
@@ -122,6 +166,8 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
 
 TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
   static const Template as_is("#pattern => ::core::result::Result::Ok(Self::#variant(#decoder)),");
+  static const Template any_tag("_ => ::core::result::Result::Ok(Self::#variant(#decoder)),");
+  if (is_other()) return any_tag.expand({{"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
   static const Template converted(
       "#pattern => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
   static const Template boxed("#pattern => ::core::result::Result::Ok(Self::#variant(#box_path::new(#decoder))),");
@@ -132,8 +178,12 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
                      {"box_path", box_path_.value_or(TokenStream())}});
 }
 
+// The `other` variant writes its value's content under the value's own tag, whatever it is; an
+// `Any`'s own content codecs write it only under the SEQUENCE tag that it stands for elsewhere.
 TokenStream ChoiceVariant::to_encode_value_tokens() const {
   static const Template arm("Self::#variant(#binding) => #encode,");
+  static const Template content("Self::#variant(#binding) => ::quarn::Encode::encode_content(#binding, encoder),");
+  if (is_other()) return content.expand({{"variant", {ident_}}, {"binding", binding()}});
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
                      {"encode", attrs_.value_encode(value_binding(!attrs_.class_number))}});
@@ -144,15 +194,23 @@ TokenStream ChoiceVariant::to_encode_value_tokens() const {
 // its unused-bits octet), or the header would announce a length the body does not have.
 TokenStream ChoiceVariant::to_value_len_tokens() const {
   static const Template arm("Self::#variant(#binding) => #value.value_len(),");
+  static const Template content("Self::#variant(#binding) => ::quarn::Encode::content_len(#binding),");
+  if (is_other()) return content.expand({{"variant", {ident_}}, {"binding", binding()}});
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
                      {"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
 }
 
+// Under an implicit tag an `Any` gives the form and the tag its number, as its encode arm does.
 TokenStream ChoiceVariant::to_tagged_tokens() const {
   static const Template fixed("Self::#variant(_) => #tag,");
   static const Template of_value("Self::#variant(#binding) => #tag,");
-  if (tag_.is_fixed()) return fixed.expand({{"variant", {ident_}}, {"tag", tag_.to_tokens()}});
+  static const Template of_tagged_value("Self::#variant(#binding) => ::quarn::Tagged::tag(&#tagged),");
+  if (tag_.is_fixed() && !is_other()) return fixed.expand({{"variant", {ident_}}, {"tag", tag_.to_tokens()}});
+  if (tag_.is_any_form()) {
+    return of_tagged_value.expand(
+        {{"variant", {ident_}}, {"binding", binding()}, {"tagged", attrs_.encoded_value(value_binding(false))}});
+  }
   return of_value.expand(
       {{"variant", {ident_}}, {"binding", binding()}, {"tag", tag_.to_value_tag_tokens(value_binding(false))}});
 }

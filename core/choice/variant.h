@@ -15,13 +15,17 @@ class TagOrPath {
  public:
   explicit TagOrPath(Tag tag) : tag_(tag) {}
   TagOrPath(TokenStream path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
+  // An `Any` under an implicit tag: the tag's number is known, its form is the value's.
+  static TagOrPath any_form(ClassNumber class_number) { return TagOrPath(class_number); }
   static Result<TagOrPath> from_variant(const Variant& variant, const Type& value_type);
 
   // The tag is one expression, from the attributes or the inner type's `FixedTag`.
   bool is_fixed() const { return tag_ || fixed_tag_; }
+  bool is_any_form() const { return any_form_.has_value(); }
   // That expression; for a fixed tag only.
   TokenStream to_tokens() const;
-  // `<«PATH» as ::quarn::Choice<«LT»>>::can_decode(tag)`; for a tag that is not fixed only.
+  // `<«PATH» as ::quarn::Choice<«LT»>>::can_decode(tag)`, or the test of class and number for a
+  // tag of either form; for a tag that is not fixed only.
   TokenStream to_can_decode_tokens(const TokenStream& lifetime) const;
   // What the decode arm matches the peeked tag with: the fixed tag, or `tag` guarded by the inner
   // type's `can_decode`.
@@ -30,9 +34,14 @@ class TagOrPath {
   TokenStream to_value_tag_tokens(const TokenStream& binding) const;
 
  private:
+  explicit TagOrPath(ClassNumber class_number) : any_form_(class_number) {}
+  // `::quarn::Tag::«CLASS» { number: «N», .. }`, a pattern for the tag in either form.
+  TokenStream any_form_pattern() const;
+
   std::optional<Tag> tag_;
   TokenStream path_;
   bool fixed_tag_ = false;
+  std::optional<ClassNumber> any_form_;
 };
 
 class ChoiceVariant {
@@ -42,6 +51,9 @@ class ChoiceVariant {
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   const TagOrPath& tag() const { return tag_; }
+  // The variant that takes every value whose tag no other variant has, as an `Any`.
+  bool is_other() const { return attrs_.other; }
+  // For the `other` variant: the arm that ends the match, taking every tag left.
   TokenStream to_decode_tokens(const TokenStream& lifetime) const;
   TokenStream to_encode_value_tokens() const;
   TokenStream to_value_len_tokens() const;

@@ -35,6 +35,12 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
   if (attrs.class_number && !attrs.optional_given && !attrs.default_ && field.type.is_written_as_option()) {
     attrs.optional = true;
   }
+  if (attrs.other && (attrs.class_number || attrs.asn1_type || attrs.optional_given || attrs.default_)) {
+    return error_at(
+        "the `other` field takes every component after the known ones as it is, so it has no tag, `type`, "
+        "`optional` or `default`",
+        name);
+  }
   std::optional<FieldBox> box = FieldBox::of(attrs, field.type);
   return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box));
 }
@@ -48,7 +54,30 @@ TokenStream SequenceField::to_decode_tokens() const {
   return std::move(decoder).into_tokens(ident_);
 }
 
+// A tagged field takes its tag in either form, as the form is the reader's to check.
+std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
+  static const Template tagged("::core::matches!(tag, ::quarn::Tag::#variant { number: #number, .. })");
+  static const Template universal("tag == #tag");
+  static const Template of_type("<#type as ::quarn::Choice<'_>>::can_decode(tag)");
+  if (!may_be_absent() || is_other()) return std::nullopt;
+  if (attrs_.class_number) {
+    return tagged.expand({{"variant", attrs_.class_number->tag_class.tag_variant()},
+                          {"number", attrs_.class_number->number.to_tokens()}});
+  }
+  if (attrs_.asn1_type) return universal.expand({{"tag", attrs_.asn1_type->tag()}});
+  const Type& value_type = box_ ? box_->boxed.inner : field_type_;
+  const std::optional<Type> present = option_argument(value_type);
+  return of_type.expand({{"type", present ? present->tokens : value_type.tokens}});
+}
+
+TokenStream SequenceField::to_other_decode_tokens(TokenStream known) const {
+  static const Template statement("let #field = ::quarn::asn1::Components::decode_remaining(reader, #known)?;");
+  return statement.expand({{"field", stream_of(ident_)}, {"known", std::move(known)}});
+}
+
 TokenStream SequenceField::to_encode_tokens() const {
+  static const Template components("::quarn::asn1::Components(&self.#field)");
+  if (is_other()) return components.expand({{"field", stream_of(ident_)}});
   LowerFieldEncoder encoder(ident_);
   if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
   if (box_) encoder.apply_unbox(*box_, attrs_.class_number.has_value());

@@ -16,6 +16,14 @@ class SequenceField {
   bool may_be_absent() const {
     return attrs_.is_optional() || (!attrs_.class_number && field_type_.is_written_as_option());
   }
+  // The field that collects the components after the known ones.
+  bool is_other() const { return attrs_.other; }
+  // For a field that may be absent: whether it may take the value with the tag `tag`, a `bool`
+  // expression.
+  std::optional<TokenStream> to_takes_tag_tokens() const;
+  // The `other` field's decode statement; `known` tells, as a closure, the tags that the known
+  // fields may take.
+  TokenStream to_other_decode_tokens(TokenStream known) const;
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);

@@ -28,6 +28,34 @@ pub trait Choice<'a>: Decode<'a> {
     fn can_decode(tag: Tag) -> bool;
 }
 
+/// Decoding of a value under an implicit tag, which takes the place of the value's own tag and
+/// keeps its form (X.690 8.14.4). Every type with one tag has it; [`crate::asn1::Any`] takes
+/// either form and keeps the tag as read, so that it encodes back under the same tag unchanged.
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` has no one tag for an implicit tag to replace",
+    label = "a CHOICE, or a type with tags of its own, under an implicit tag",
+    note = "a tag on a CHOICE is always explicit: write `tag_mode = \"EXPLICIT\"` on this field or variant"
+)]
+pub trait DecodeImplicit<'a>: Sized {
+    /// Whether a value in the constructed form (`true`) or the primitive one may stand under the
+    /// implicit tag.
+    fn takes_form(constructed: bool) -> bool;
+
+    /// Reads the content that `header`, the implicit tag's, announces; `reader` holds exactly
+    /// that content.
+    fn decode_implicit_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>;
+}
+
+impl<'a, T: DecodeValue<'a> + FixedTag> DecodeImplicit<'a> for T {
+    fn takes_form(constructed: bool) -> bool {
+        constructed == T::TAG.is_constructed()
+    }
+
+    fn decode_implicit_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        T::decode_value(reader, header)
+    }
+}
+
 impl<'a, T: DecodeValue<'a> + FixedTag> Decode<'a> for T {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let header = Header::decode_with_tag(reader, T::TAG)?;

@@ -103,8 +103,8 @@ pub enum ErrorKind {
     Overflow,
     /// A tag whose identifier octets are not in their shortest form.
     TagNumberNonMinimal,
-    /// A universal tag that this crate does not know (including the end-of-contents tag 0),
-    /// given by its first identifier octet.
+    /// The end-of-contents tag, universal 0, which closes indefinite-length contents and is no
+    /// value's tag; given by its first identifier octet.
     TagUnknown {
         /// The first identifier octet.
         byte: u8,

@@ -62,7 +62,7 @@ mod tag;
 mod tagged;
 mod writer;
 
-pub use decode::{Choice, Decode, DecodeValue};
+pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;
 pub use error::{Error, ErrorKind, Result};

@@ -12,9 +12,10 @@ use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Writer};
 
 /// An ASN.1 tag: a universal type, or a tag of another class with its number and form.
 ///
-/// Universal tags carry no form flag, since DER fixes it: SEQUENCE and SET are constructed, every
-/// other universal type primitive. Tags compare structurally, so constants such as
-/// `<T as FixedTag>::TAG` serve as match patterns.
+/// The universal types that this crate implements carry no form flag, since DER fixes it: SEQUENCE
+/// and SET are constructed, every other one primitive. Every other universal tag is
+/// [`Tag::Universal`], so that a value of a type this crate lacks still reads as an `Any`. Tags
+/// compare structurally, so constants such as `<T as FixedTag>::TAG` serve as match patterns.
 #[derive(Clone, Copy, Debug, PartialEq, Eq, Hash)]
 pub enum Tag {
     /// BOOLEAN (1).
@@ -65,6 +66,17 @@ pub enum Tag {
     UniversalString,
     /// BMPString (30).
     BmpString,
+    /// A universal tag without a variant of its own: a type that X.680 defines and this crate does
+    /// not implement (ObjectDescriptor, EXTERNAL, TIME, DATE, ...), or a number that no type has
+    /// yet. Decoding gives the named variant wherever there is one, so a number that has one
+    /// (INTEGER's 2, say) written here compares unequal to it.
+    Universal {
+        /// Whether the tagged value is constructed. A type that X.680 defines has the one form
+        /// that DER gives it.
+        constructed: bool,
+        /// The tag number.
+        number: TagNumber,
+    },
     /// An application tag.
     Application {
         /// Whether the tagged value is constructed.
@@ -116,6 +128,26 @@ const UNIVERSAL_TAGS: [(u32, Tag, &str); 24] = [
     (30, Tag::BmpString, "BMPString"),
 ];
 
+/// The universal types of X.680 that this crate has no variant for, with the form that DER gives
+/// each: EXTERNAL, EMBEDDED PDV and CHARACTER STRING are SEQUENCEs underneath, the others are
+/// encoded like strings. Number 0 marks the end of indefinite-length contents and is no value's
+/// tag; the numbers not listed here have no type, and either form is theirs.
+const OTHER_UNIVERSAL_TYPES: [(u32, bool, &str); 11] = [
+    (7, false, "ObjectDescriptor"),
+    (8, true, "EXTERNAL"),
+    (11, true, "EMBEDDED PDV"),
+    (14, false, "TIME"),
+    (29, true, "CHARACTER STRING"),
+    (31, false, "DATE"),
+    (32, false, "TIME-OF-DAY"),
+    (33, false, "DATE-TIME"),
+    (34, false, "DURATION"),
+    (35, false, "OID-IRI"),
+    (36, false, "RELATIVE-OID-IRI"),
+];
+
+const END_OF_CONTENTS: u32 = 0;
+
 /// The identifier octet's low bits that announce the high-tag-number form.
 const HIGH_TAG_NUMBER: u8 = 0x1f;
 const CONSTRUCTED_BIT: u8 = 0x20;
@@ -153,7 +185,8 @@ impl Tag {
     /// The tag's number within its class.
     pub fn number(self) -> TagNumber {
         match self {
-            Self::Application { number, .. }
+            Self::Universal { number, .. }
+            | Self::Application { number, .. }
             | Self::ContextSpecific { number, .. }
             | Self::Private { number, .. } => number,
             universal => TagNumber::new(universal.universal_entry().0),
@@ -164,7 +197,8 @@ impl Tag {
     pub const fn is_constructed(self) -> bool {
         match self {
             Self::Sequence | Self::Set => true,
-            Self::Application { constructed, .. }
+            Self::Universal { constructed, .. }
+            | Self::Application { constructed, .. }
             | Self::ContextSpecific { constructed, .. }
             | Self::Private { constructed, .. } => constructed,
             _ => false,
@@ -185,8 +219,8 @@ impl Tag {
         .into()
     }
 
-    /// The table entry of a universal tag. Every universal variant has one; other classes are
-    /// never looked up, and would get number 0.
+    /// The table entry of a universal tag. Every named universal variant has one; `Universal` and
+    /// the other classes are never looked up, and would get number 0.
     fn universal_entry(self) -> (u32, Tag, &'static str) {
         UNIVERSAL_TAGS
             .into_iter()
@@ -246,11 +280,34 @@ fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind
     if class != Class::Universal {
         return Ok(Tag::in_class(class, constructed, TagNumber::new(number)));
     }
-    let tag = Tag::universal(number).ok_or(ErrorKind::TagUnknown { byte: first })?;
+    let tag = match Tag::universal(number) {
+        Some(tag) => tag,
+        None => other_universal(first, number, constructed)?,
+    };
     if tag.is_constructed() != constructed {
         return Err(ErrorKind::TagForm { tag });
     }
     Ok(tag)
+}
+
+/// A universal tag without a variant: in the form DER gives its type, which the caller checks, or
+/// as read where no type has the number.
+fn other_universal(
+    first: u8,
+    number: u32,
+    constructed: bool,
+) -> core::result::Result<Tag, ErrorKind> {
+    if number == END_OF_CONTENTS {
+        return Err(ErrorKind::TagUnknown { byte: first });
+    }
+    let constructed = OTHER_UNIVERSAL_TYPES
+        .into_iter()
+        .find(|&(n, _, _)| n == number)
+        .map_or(constructed, |(_, form, _)| form);
+    Ok(Tag::Universal {
+        constructed,
+        number: TagNumber::new(number),
+    })
 }
 
 impl<'a> Decode<'a> for Tag {
@@ -308,6 +365,16 @@ impl fmt::Display for Tag {
                 constructed,
                 number,
             } => ("PRIVATE ", constructed, number),
+            Self::Universal {
+                constructed,
+                number,
+            } => match OTHER_UNIVERSAL_TYPES
+                .into_iter()
+                .find(|&(n, form, _)| n == number.value() && form == constructed)
+            {
+                Some((_, _, name)) => return f.write_str(name),
+                None => ("UNIVERSAL ", constructed, number),
+            },
             universal => return f.write_str(universal.universal_entry().2),
         };
         let form = if constructed { " (constructed)" } else { "" };

@@ -119,6 +119,29 @@ fn tags_encode_class_form_and_number() {
             },
             "df1f",
         ),
+        // ObjectDescriptor and DURATION, which the crate has no types for, and a universal number
+        // that no type has.
+        (
+            Tag::Universal {
+                constructed: false,
+                number: TagNumber::N7,
+            },
+            "07",
+        ),
+        (
+            Tag::Universal {
+                constructed: false,
+                number: TagNumber(34),
+            },
+            "1f22",
+        ),
+        (
+            Tag::Universal {
+                constructed: true,
+                number: TagNumber(99),
+            },
+            "3f63",
+        ),
     ];
     for &(tag, der) in cases {
         assert_eq!(tag.to_der().unwrap(), hex(der), "{tag}");
@@ -129,10 +152,27 @@ fn tags_encode_class_form_and_number() {
 #[test]
 fn tags_outside_der_are_rejected() {
     let cases: &[(&str, ErrorKind)] = &[
-        // The end-of-contents marker of indefinite lengths, and numbers with no type here.
+        // The end-of-contents marker of indefinite lengths.
         ("00", ErrorKind::TagUnknown { byte: 0x00 }),
-        ("07", ErrorKind::TagUnknown { byte: 0x07 }),
-        ("1f22", ErrorKind::TagUnknown { byte: 0x1f }),
+        // Universal types without a runtime type still have the one form DER gives them.
+        (
+            "27",
+            ErrorKind::TagForm {
+                tag: Tag::Universal {
+                    constructed: false,
+                    number: TagNumber::N7,
+                },
+            },
+        ),
+        (
+            "3f22",
+            ErrorKind::TagForm {
+                tag: Tag::Universal {
+                    constructed: false,
+                    number: TagNumber(34),
+                },
+            },
+        ),
         // Constructed strings and primitive SEQUENCEs are BER only.
         (
             "24",

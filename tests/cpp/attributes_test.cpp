@@ -395,7 +395,7 @@ TEST(FieldAttrsTest, DefaultPathCarriesTheLiteralsSpan) {
 
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
 constexpr const char* kFieldOneTag = "a field takes one tag: `context_specific`, `application` or `private`";
 
 // In check order: syntax of all attributes, then entry by entry: value, key, duplicate, default path.

@@ -113,7 +113,7 @@ constexpr const char* kImplicit = "implicit tagging requires a `tag_number`";
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, ChoiceFailures,

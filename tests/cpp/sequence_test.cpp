@@ -41,7 +41,7 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // The field's attributes come before the combination checks.
       {R"(struct S { #[asn1(type = "UTF8String", default = "f", bogus = "x")] f: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
        "bogus"},
       {R"(struct S { #[asn1(context_specific = "4294967296")] f: u8 })", "error parsing attribute", "context_specific"},
       {R"(struct S { #[asn1(private = "1", context_specific = "2")] f: u8 })",
@@ -62,7 +62,7 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(struct S { #[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
                      #[asn1(context_specific = "1")] b: u8, #[asn1(bogus = "x")] c: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)",
+       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
        "bogus"},
   };
   for (const Case& c : cases) {

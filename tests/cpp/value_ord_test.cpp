@@ -19,7 +19,7 @@ constexpr const char* kStructLevel =
     "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `private`, `tag_mode`, `type`)";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
 
 TEST(ValueOrdTest, FailuresInCheckOrder) {
   const FailureCase cases[] = {

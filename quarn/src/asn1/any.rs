@@ -4,8 +4,8 @@ use core::cmp::Ordering;
 
 use crate::decode::decode_value_within;
 use crate::{
-    Choice, Decode, DecodeValue, Encode, FixedTag, Header, Length, QuarnOrd, Reader, Result,
-    SliceReader, Tag, Tagged, ValueOrd, Writer,
+    Choice, Decode, DecodeImplicit, DecodeValue, Encode, FixedTag, Header, Length, QuarnOrd,
+    Reader, Result, SliceReader, Tag, Tagged, ValueOrd, Writer,
 };
 
 /// One complete value of any tag, borrowed: its tag and its content octets, re-encoded exactly as
@@ -74,6 +74,22 @@ impl<'a> Any<'a> {
 impl<'a> Decode<'a> for Any<'a> {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let header = Header::decode(reader)?;
+        let value = reader.read_slice(header.length)?;
+        Ok(Self {
+            tag: header.tag,
+            value,
+        })
+    }
+}
+
+/// Under an implicit tag the value's own tag is gone: the `Any` holds the implicit tag as read,
+/// in either form, and its content, which is what encoding it under that tag writes again.
+impl<'a> DecodeImplicit<'a> for Any<'a> {
+    fn takes_form(_constructed: bool) -> bool {
+        true
+    }
+
+    fn decode_implicit_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
         let value = reader.read_slice(header.length)?;
         Ok(Self {
             tag: header.tag,

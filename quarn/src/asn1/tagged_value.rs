@@ -2,10 +2,9 @@
 //! encoding.
 
 use super::TaggedRef;
-use crate::decode::decode_value_within;
 use crate::{
-    Choice, Class, Decode, DecodeValue, Encode, EncodeValue, Error, ErrorKind, FixedForm, FixedTag,
-    Header, Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
+    Choice, Class, Decode, DecodeImplicit, Encode, EncodeValue, Error, ErrorKind, Header, Length,
+    Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
 };
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`. `CLASS` is the class's index,
@@ -64,20 +63,28 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
     }
 
     /// Reads the field `[CLASS number] IMPLICIT`, if it is next; gives `None` at any other tag or
-    /// at the end. The tag must have the form of `T`'s own.
+    /// at the end. The tag must have a form that `T` takes: the form of `T`'s own tag, or either
+    /// for an `Any`.
     pub fn decode_implicit<'a, R: Reader<'a>>(
         reader: &mut R,
         number: TagNumber,
     ) -> Result<Option<Self>>
     where
-        T: DecodeValue<'a> + FixedTag,
+        T: DecodeImplicit<'a>,
     {
         if !next_is_field(reader, Self::CLASS, number)? {
             return Ok(None);
         }
-        let expected = Tag::in_class(Self::CLASS, T::CONSTRUCTED, number);
-        let header = Header::decode_with_tag(reader, expected)?;
-        let value = decode_value_within(reader, header)?;
+        let start = reader.position();
+        let header = Header::decode(reader)?;
+        let constructed = header.tag.is_constructed();
+        if !T::takes_form(constructed) {
+            let expected = Tag::in_class(Self::CLASS, !constructed, number);
+            return Err(header.tag.unexpected_error(Some(expected)).at(start));
+        }
+        let value = reader.read_nested(header.length, |reader| {
+            T::decode_implicit_value(reader, header)
+        })?;
         Ok(Some(Self {
             tag_number: number,
             tag_mode: TagMode::Implicit,

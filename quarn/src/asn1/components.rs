@@ -1,0 +1,44 @@
+//! The components that an extensible SEQUENCE keeps after the ones it knows.
+
+use alloc::vec::Vec;
+
+use super::Any;
+use crate::{Decode, Encode, Length, Reader, Result, Tag, Writer};
+
+/// Values written one after another, with no header around them: the unknown components of an
+/// extensible SEQUENCE, which its encoder writes back in place after the known ones.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub struct Components<'b, T>(pub &'b [T]);
+
+impl<'a> Components<'_, Any<'a>> {
+    /// Reads every value left in `reader`, as it is. `known` tells the tags that a known field of
+    /// the SEQUENCE may take: such a value after the known fields is out of its place, which is
+    /// an error rather than a component kept as unknown and so taken from its field.
+    pub fn decode_remaining<R: Reader<'a>>(
+        reader: &mut R,
+        known: impl Fn(Tag) -> bool,
+    ) -> Result<Vec<Any<'a>>> {
+        let mut values = Vec::new();
+        while !reader.is_finished() {
+            let start = reader.position();
+            let tag = reader.peek_tag()?;
+            if known(tag) {
+                return Err(tag.unexpected_error(None).at(start));
+            }
+            values.push(Any::decode(reader)?);
+        }
+        Ok(values)
+    }
+}
+
+impl<T: Encode> Encode for Components<'_, T> {
+    fn encoded_len(&self) -> Result<Length> {
+        self.0
+            .iter()
+            .try_fold(Length::ZERO, |len, value| len + value.encoded_len()?)
+    }
+
+    fn encode(&self, writer: &mut impl Writer) -> Result<()> {
+        self.0.iter().try_for_each(|value| value.encode(writer))
+    }
+}

@@ -1,0 +1,91 @@
+enum GeneralName<'a> { #[asn1(context_specific = "1", type = "IA5String")] Rfc822Name(Ia5StringRef<'a>), #[asn1(other = "true")] Other(Any<'a>), #[asn1(context_specific = "2", type = "IA5String")] DnsName(Ia5StringRef<'a>) }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::Choice<'a> for GeneralName<'a> {
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        let _ = tag;
+        true
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
+    fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
+        use ::quarn::Reader as _;
+        match reader.peek_tag()? {
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N1,
+            } => ::core::result::Result::Ok(Self::Rfc822Name(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N1,
+                    constructed: true
+                }.value_error()
+            })?.value)?)),
+            ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N2,
+            } => ::core::result::Result::Ok(Self::DnsName(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N2,
+                    constructed: true
+                }.value_error()
+            })?.value)?)),
+            _ => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
+    fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        match self {
+            Self::Rfc822Name(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N1,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
+            }.encode_value(encoder),
+            Self::Other(variant) => ::quarn::Encode::encode_content(variant, encoder),
+            Self::DnsName(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N2,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
+            }.encode_value(encoder),
+        }
+    }
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        match self {
+            Self::Rfc822Name(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N1,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
+            }.value_len(),
+            Self::Other(variant) => ::quarn::Encode::content_len(variant),
+            Self::DnsName(variant) => ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N2,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
+            }.value_len(),
+        }
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Tagged for GeneralName<'a> {
+    fn tag(&self) -> ::quarn::Tag {
+        match self {
+            Self::Rfc822Name(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N1,
+            },
+            Self::Other(variant) => ::quarn::Tagged::tag(variant),
+            Self::DnsName(_) => ::quarn::Tag::ContextSpecific {
+                constructed: true,
+                number: ::quarn::TagNumber::N2,
+            },
+        }
+    }
+}

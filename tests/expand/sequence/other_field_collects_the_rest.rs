@@ -1,0 +1,47 @@
+struct Extensible<'a> { version: u8, #[asn1(context_specific = "0", optional = "true")] label: Option<Utf8StringRef<'a>>, note: Option<Ia5StringRef<'a>>, #[asn1(other = "true")] unknown: Vec<Any<'a>> }
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let version = reader.decode()?;
+            let label = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
+            let note = reader.decode()?;
+            let unknown = ::quarn::asn1::Components::decode_remaining(reader, |tag| ::core::matches!(tag, ::quarn::Tag::ContextSpecific {
+                number: ::quarn::TagNumber::N0,
+                ..
+            }) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag))?;
+            ::core::result::Result::Ok(Self { version, label, note, unknown })
+        })
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for Extensible<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [self.version.encoded_len()?, self.label.as_ref().map(|field| {
+            ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: field,
+            }
+        }).encoded_len()?, self.note.encoded_len()?, ::quarn::asn1::Components(&self.unknown).encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        self.version.encode(writer)?;
+        self.label.as_ref().map(|field| {
+            ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N0,
+                tag_mode: ::quarn::TagMode::Explicit,
+                value: field,
+            }
+        }).encode(writer)?;
+        self.note.encode(writer)?;
+        ::quarn::asn1::Components(&self.unknown).encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for Extensible<'a> {}
