@@ -166,6 +166,11 @@ fn every_reason_code_encodes_as_enumerated() {
         assert_eq!(reason.to_der().unwrap(), der);
         assert_eq!(CrlReason::from_der(&der).unwrap(), reason);
     }
-    // 7 is not a reason.
-    assert!(CrlReason::from_der(&[0x0a, 0x01, 0x07]).is_err());
+    // 7 is not a reason, and 11 not yet one: both are kept as they came.
+    for value in [7, 11] {
+        let der = [0x0a, 0x01, value];
+        let reason = CrlReason::from_der(&der).unwrap();
+        assert_eq!(reason, CrlReason::Other(value.into()));
+        assert_eq!(reason.to_der().unwrap(), der);
+    }
 }

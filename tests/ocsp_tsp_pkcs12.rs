@@ -91,7 +91,7 @@ struct OcspResponse<'a> {
     response_bytes: Option<ResponseBytes<'a>>,
 }
 
-/// `OCSPResponseStatus ::= ENUMERATED`; 4 is unused.
+/// `OCSPResponseStatus ::= ENUMERATED`; 4 is unused. A status a newer responder sends is kept.
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
 #[repr(u8)]
 enum OcspResponseStatus {
@@ -101,6 +101,8 @@ enum OcspResponseStatus {
     TryLater = 3,
     SigRequired = 5,
     Unauthorized = 6,
+    #[asn1(other = "true")]
+    Other(u8),
 }
 
 /// `ResponseBytes ::= SEQUENCE { responseType OBJECT IDENTIFIER, response OCTET STRING }`
@@ -196,6 +198,15 @@ fn statuses(basic: &BasicOcspResponse<'_>) -> Vec<(String, String)> {
             (hex(response.cert_id.serial_number.as_bytes()), status)
         })
         .collect()
+}
+
+/// A status past the listed ones, from pyasn1 (`tests/data/make_unknown_values.py`).
+#[test]
+fn ocsp_response_with_an_unlisted_status_round_trips() {
+    let der = data_file("unknown_values/ocsp-response-status-9.der");
+    let response: OcspResponse = round_trip("status 9", &der);
+    assert_eq!(response.response_status, OcspResponseStatus::Other(9));
+    assert_eq!(response.response_bytes, None);
 }
 
 #[test]

@@ -7,11 +7,12 @@ mod pkix;
 use quarn::asn1::{Any, BitStringRef, ObjectIdentifier, OctetStringRef, PrintableStringRef, SetOf};
 use quarn::{Decode, Encode, Tag};
 
-use common::{file, files, hex, round_trip};
+use common::{data_file, file, files, hex, round_trip};
 use pkix::extensions::SubjectAltName;
 use pkix::oid;
 use pkix::pkcs::{
-    CertificationRequest, EcPrivateKey, KeyVersion, OneAsymmetricKey, RsaPrivateKey, RsaPublicKey,
+    CertificationRequest, EcParameters, EcPrivateKey, KeyVersion, OneAsymmetricKey, RsaPrivateKey,
+    RsaPublicKey,
 };
 use pkix::text;
 use pkix::x509::{Certificate, Extension};
@@ -24,6 +25,33 @@ fn public_key_of(certificate: &str) -> Vec<u8> {
         .subject_public_key_info
         .subject_public_key;
     key.raw_bytes().to_vec()
+}
+
+/// openssl's own EC key form (`tests/data/ec_keys/`, made by `tests/data/make_ec_keys.sh`), which
+/// carries the curve: by name, or spelled out as a SpecifiedECDomain.
+#[test]
+fn ec_keys_carry_their_curve_by_name_or_in_full() {
+    let named = data_file("ec_keys/ec-named-curve.der");
+    let key: EcPrivateKey = round_trip("named curve", &named);
+    let Some(EcParameters::NamedCurve(curve)) = key.parameters else {
+        panic!("{:?}", key.parameters);
+    };
+    assert_eq!(curve.to_string(), oid::PRIME256V1);
+
+    let specified = data_file("ec_keys/ec-specified-curve.der");
+    let key: EcPrivateKey = round_trip("specified curve", &specified);
+    let Some(EcParameters::SpecifiedCurve(domain)) = key.parameters else {
+        panic!("{:?}", key.parameters);
+    };
+    assert_eq!(domain.version, 1);
+    // The prime field of P-256, its base point uncompressed, cofactor 1 and no hash.
+    assert_eq!(domain.field_id.field_type.to_string(), "1.2.840.10045.1.1");
+    let prime: quarn::asn1::UintRef = domain.field_id.parameters.decode_as().unwrap();
+    assert_eq!(prime.as_bytes()[..4], [0xff, 0xff, 0xff, 0xff]);
+    assert_eq!((domain.base.as_bytes().len(), domain.base.as_bytes()[0]), (65, 0x04));
+    assert_eq!(domain.cofactor.map(|cofactor| cofactor.as_bytes()), Some(&[1][..]));
+    assert!(domain.hash.is_none() && domain.extensions.is_empty());
+    assert_eq!(domain.curve.a.as_bytes().len(), 32);
 }
 
 #[test]

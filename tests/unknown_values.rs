@@ -4,12 +4,16 @@
 //! components after a SEQUENCE's known ones. Each decodes, equals itself and re-encodes unchanged.
 
 mod common;
+#[path = "../examples/pkix/mod.rs"]
+mod pkix;
 
 use quarn::asn1::{Any, ObjectIdentifier, Utf8StringRef};
 use quarn::{Decode, Encode, ErrorKind, Length, Tag, TagNumber};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 use common::{data_file, hex, round_trip, unhex};
+use pkix::crl::CrlReason;
+use pkix::general_name::GeneralName;
 
 fn sample(name: &str) -> Vec<u8> {
     data_file(&format!("unknown_values/{name}.der"))
@@ -169,6 +173,11 @@ enum OpenName<'a> {
 #[test]
 fn open_choice_keeps_alternatives_it_does_not_know() {
     let x400 = sample("general-name-x400-address");
+    // The example type holds `x400Address` raw under its implicit tag.
+    let GeneralName::X400Address(address) = round_trip("x400Address", &x400) else {
+        panic!("not an x400Address");
+    };
+    assert_eq!(address.value(), &x400[2..]);
     let name: OpenName = round_trip("x400Address", &x400);
     assert!(
         matches!(name, OpenName::Unknown(raw) if raw.tag() == Tag::ContextSpecific { constructed: true, number: TagNumber::N3 })
@@ -219,6 +228,8 @@ fn extensible_enumerated_keeps_unlisted_numbers() {
         round_trip::<ResultCode>("success", &unhex("0a0100")),
         ResultCode::Success
     );
+    let reason: CrlReason = round_trip("CRL reason 11", &sample("crl-reason-11"));
+    assert_eq!(reason, CrlReason::Other(11));
     // A listed number never decodes as `Other`, and one past `u32` is still an error.
     assert_eq!(
         ResultCode::from_der(&unhex("0a0101")).unwrap(),

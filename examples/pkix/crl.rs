@@ -38,7 +38,8 @@ pub struct RevokedCertificate<'a> {
     pub crl_entry_extensions: Option<Vec<Extension<'a>>>,
 }
 
-/// `CRLReason ::= ENUMERATED`, the payload of the reasonCode entry extension; 7 is unused.
+/// `CRLReason ::= ENUMERATED`, the payload of the reasonCode entry extension; 7 is unused. A
+/// number it does not list, from an issuer that knows more reasons, is kept as `Other`.
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
 #[repr(u32)]
 pub enum CrlReason {
@@ -52,4 +53,6 @@ pub enum CrlReason {
     RemoveFromCrl = 8,
     PrivilegeWithdrawn = 9,
     AaCompromise = 10,
+    #[asn1(other = "true")]
+    Other(u32),
 }

@@ -8,7 +8,8 @@ use super::name::Name;
 /// `GeneralNames ::= SEQUENCE SIZE (1..MAX) OF GeneralName`
 pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
 
-/// Every alternative but `x400Address`, whose `ORAddress` no test certificate carries.
+/// `x400Address [3] ORAddress` is kept raw, as the tag and content octets it came with: its
+/// `ORAddress` is a structure of its own that no test certificate carries.
 ///
 /// `directoryName` is explicitly tagged although the module is implicit: `Name` is a CHOICE, and
 /// a CHOICE cannot be tagged implicitly.
@@ -21,6 +22,8 @@ pub enum GeneralName<'a> {
     Rfc822Name(Ia5StringRef<'a>),
     #[asn1(context_specific = "2")]
     DnsName(Ia5StringRef<'a>),
+    #[asn1(context_specific = "3")]
+    X400Address(Any<'a>),
     #[asn1(context_specific = "4", tag_mode = "EXPLICIT")]
     DirectoryName(Name<'a>),
     #[asn1(context_specific = "5")]

@@ -1,8 +1,9 @@
 //! Certification requests (RFC 2986) and private keys (RFC 5208, 5958, with the RSA key of
-//! RFC 8017 and the EC key of RFC 5915 that they carry). Both modules are `IMPLICIT TAGS`.
+//! RFC 8017 and the EC key of RFC 5915 that they carry, and the curve parameters of RFC 5480 and
+//! SEC 1). Both modules are `IMPLICIT TAGS`.
 
-use quarn::asn1::{Any, BitStringRef, ObjectIdentifier, OctetStringRef, SetOf, UintRef};
-use quarn_derive::{Enumerated, Sequence};
+use quarn::asn1::{Any, BitStringRef, Null, ObjectIdentifier, OctetStringRef, SetOf, UintRef};
+use quarn_derive::{Choice, Enumerated, Sequence};
 
 use super::name::Name;
 use super::x509::{AlgorithmIdentifier, SubjectPublicKeyInfo};
@@ -87,10 +88,52 @@ pub struct RsaPublicKey<'a> {
 pub struct EcPrivateKey<'a> {
     pub version: u8,
     pub private_key: OctetStringRef<'a>,
-    /// `[0] ECParameters OPTIONAL`, in practice the named curve.
+    /// `[0] ECParameters OPTIONAL`
     #[asn1(context_specific = "0", optional = "true")]
-    pub parameters: Option<ObjectIdentifier>,
+    pub parameters: Option<EcParameters<'a>>,
     /// `[1] BIT STRING OPTIONAL`
     #[asn1(context_specific = "1", optional = "true")]
     pub public_key: Option<BitStringRef<'a>>,
+}
+
+/// `ECParameters ::= CHOICE { namedCurve OBJECT IDENTIFIER, implicitCurve NULL, specifiedCurve
+/// SpecifiedECDomain }` (RFC 5480, SEC 1): the curve by name, as the issuer's, or spelled out.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum EcParameters<'a> {
+    NamedCurve(ObjectIdentifier),
+    ImplicitCurve(Null),
+    SpecifiedCurve(SpecifiedEcDomain<'a>),
+}
+
+/// `SpecifiedECDomain ::= SEQUENCE { version INTEGER, fieldID FieldID, curve Curve, base ECPoint,
+/// order INTEGER, cofactor INTEGER OPTIONAL, hash HashAlgorithm OPTIONAL, ... }` of SEC 1.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct SpecifiedEcDomain<'a> {
+    pub version: u8,
+    pub field_id: FieldId<'a>,
+    pub curve: Curve<'a>,
+    /// The base point as an ECPoint, an OCTET STRING.
+    pub base: OctetStringRef<'a>,
+    pub order: UintRef<'a>,
+    pub cofactor: Option<UintRef<'a>>,
+    pub hash: Option<AlgorithmIdentifier<'a>>,
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
+}
+
+/// `FieldID ::= SEQUENCE { fieldType OBJECT IDENTIFIER, parameters ANY DEFINED BY fieldType }`:
+/// the prime for a prime field, a `Characteristic-two` SEQUENCE for a binary one.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct FieldId<'a> {
+    pub field_type: ObjectIdentifier,
+    pub parameters: Any<'a>,
+}
+
+/// `Curve ::= SEQUENCE { a FieldElement, b FieldElement, seed BIT STRING OPTIONAL }`, the field
+/// elements as OCTET STRINGs.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Curve<'a> {
+    pub a: OctetStringRef<'a>,
+    pub b: OctetStringRef<'a>,
+    pub seed: Option<BitStringRef<'a>>,
 }

@@ -66,7 +66,7 @@ fn date_time_text(at: &DateTime) -> String {
 }
 
 /// `DNS:www.example.test`, `IP:192.0.2.10`, `email:...`, `URI:...`, `RID:...`, `dirName:...`,
-/// `otherName:...`, `ediPartyName:...`: the prefixes openssl prints.
+/// `otherName:...`, `ediPartyName:...`, `X400Name:<unsupported>`: what openssl prints.
 pub fn general_name(name: &GeneralName<'_>) -> String {
     match name {
         GeneralName::OtherName(other) => format!(
@@ -78,6 +78,7 @@ pub fn general_name(name: &GeneralName<'_>) -> String {
         ),
         GeneralName::Rfc822Name(email) => format!("email:{}", email.as_str()),
         GeneralName::DnsName(dns) => format!("DNS:{}", dns.as_str()),
+        GeneralName::X400Address(_) => "X400Name:<unsupported>".to_owned(),
         GeneralName::DirectoryName(directory) => format!("dirName:{}", self::name(directory)),
         GeneralName::EdiPartyName(party) => {
             format!("ediPartyName:{}", attribute_value(&party.party_name))

@@ -111,6 +111,9 @@ constexpr const char* kExtensible = "`extensible` is not allowed on CHOICE";
 constexpr const char* kShape = "enum variant must be a 1-element tuple struct";
 constexpr const char* kImplicit = "implicit tagging requires a `tag_number`";
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
+constexpr const char* kOtherTag =
+    "the `other` variant takes every tag that no other variant has, so it has no tag of its own";
+constexpr const char* kOtherType = "the `other` variant holds the value as it came, so its type is `Any`";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
     "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
@@ -161,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Parenthesised", "enum E { Raw((bool)) }", kNoType, "Raw"},
         FailureCase{"ExplicitModeAloneGivesNoTag", R"(enum E<'a> { #[asn1(tag_mode = "EXPLICIT")] Raw(&'a [u8]) })",
                     kNoType, "Raw"},
+        FailureCase{"OtherWithTag", R"(enum E<'a> { #[asn1(other = "true", context_specific = "3")] X(Any<'a>) })",
+                    kOtherTag, "X"},
+        FailureCase{"OtherWithType", R"(enum E { #[asn1(other = "true", type = "UTF8String")] X(String) })", kOtherTag,
+                    "X"},
+        FailureCase{"OtherNotAny", R"(enum E<'a> { #[asn1(other = "true")] X(OctetStringRef<'a>) })", kOtherType, "X"},
+        FailureCase{"OtherOfReference", R"(enum E<'a> { #[asn1(other = "true")] X(&'a Any<'a>) })", kOtherType, "X"},
+        FailureCase{"OtherShapeFirst", R"(enum E { #[asn1(other = "true")] X })", kShape, "X"},
+        // The module's implicit mode asks nothing of it, as it has no tag.
+        FailureCase{"SecondOther",
+                    R"(#[asn1(tag_mode = "IMPLICIT")] enum E<'a> { #[asn1(other = "true")] A(Any<'a>),
+                      #[asn1(context_specific = "1")] B(bool), #[asn1(other = "true")] C(quarn::asn1::Any<'a>) })",
+                    "a CHOICE has one `other` variant: `A` already is", "C"},
         FailureCase{"FirstFailingVariantWins", "enum E<'a> { A(bool), B, C(&'a [u8]) }", kShape, "B"},
         FailureCase{"FirstFailingVariantWinsOverLaterShape", "enum E<'a> { A(bool), C(&'a [u8]), B }", kNoType, "C"},
         FailureCase{"DuplicateTag",

@@ -14,6 +14,10 @@ TEST(SequenceTest, SameInputGivesTheSameOutput) {
   EXPECT_EQ(run_derive(Derive::Sequence, source).output, first.output);
 }
 
+constexpr const char* kOtherAlone =
+    "the `other` field takes every component after the known ones as it is, so it has no tag, `type`, `optional` or "
+    "`default`";
+
 TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
   struct Case {
     const char* source;
@@ -55,6 +59,12 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
        "ASN.1 `type` and `default` options cannot be combined", "r#type"},
       {R"(struct S { #[asn1(default = "f", optional = "true")] value: u8 })",
        "`optional` and `default` field qualifiers are mutually exclusive", "value"},
+      {R"(struct S<'a> { #[asn1(other = "true")] rest: Vec<Any<'a>>, last: u8 })",
+       "the `other` field collects the components after the known ones, so it is the last field", "rest"},
+      {R"(struct S<'a> { a: u8, #[asn1(other = "true", optional = "false")] rest: Vec<Any<'a>> })", kOtherAlone,
+       "rest"},
+      {R"(struct S<'a> { #[asn1(other = "true", context_specific = "0")] rest: Vec<Any<'a>> })", kOtherAlone, "rest"},
+      {R"(struct S<'a> { #[asn1(other = "true", default = "f")] rest: Vec<Any<'a>> })", kOtherAlone, "rest"},
       // Of two faulty fields, the first declared.
       {R"(struct S { a: u8, #[asn1(default = "f", optional = "true")] b: u8, #[asn1(bogus = "x")] c: u8 })",
        "`optional` and `default` field qualifiers are mutually exclusive", "b"},

@@ -54,10 +54,11 @@ write("attribute-universal-40", sequence(common_name, reserved))
 or_address = sequence(sequence(univ.OctetString(b"\x61\x01\x00"))).subtype(implicitTag=context(3, True))
 write("general-name-x400-address", or_address)
 
-# ENUMERATED values beyond the listed ones: LDAP's VLV error and a CRL reason after aACompromise.
+# ENUMERATED values beyond the listed ones: LDAP's VLV error, a CRL reason after aACompromise, and
+# an OCSPResponse whose status is past unauthorized (and so has no responseBytes).
 write("ldap-result-code-76", univ.Enumerated(76))
 write("crl-reason-11", univ.Enumerated(11))
-write("ocsp-response-status-9", univ.Enumerated(9))
+write("ocsp-response-status-9", sequence(univ.Enumerated(9)))
 
 # CMS RecipientInfo alternatives kept raw under their implicit tags: kekri [2] (constructed) and a
 # primitive [4] around an OCTET STRING's content.
