@@ -392,7 +392,7 @@
 //! encoding. A field or variant of type `Any` under an implicit tag (CMS `kekri [2]`, GeneralName
 //! `x400Address [3]`) takes the tagged value in either form and holds the tag as read, constructed
 //! bit included, with the content octets: it encodes back under the same tag to the same bytes.
-//! [`quarn::asn1::Any::decode_as`] does not apply to it, as its tag is the implicit one; decoding
+//! `quarn::asn1::Any::decode_as` does not apply to it, as its tag is the implicit one; decoding
 //! its content needs the type that the tag stood for.
 //!
 //! ```
@@ -419,7 +419,7 @@
 //!
 //! An open type chosen by an identifier beside it (AlgorithmIdentifier's `parameters` by
 //! `algorithm`, Extension's `extnValue` by `extnID`, CMS `content` by `contentType`) is an `Any`
-//! field; the type reads it once the identifier is known, with [`quarn::asn1::Any::decode_as`] for
+//! field; the type reads it once the identifier is known, with `quarn::asn1::Any::decode_as` for
 //! a value of one tag or `T::from_der(any.to_der()?)` for a CHOICE, in a `match` on the
 //! identifier whose last arm keeps what it does not know:
 //!

@@ -48,8 +48,14 @@ fn ec_keys_carry_their_curve_by_name_or_in_full() {
     assert_eq!(domain.field_id.field_type.to_string(), "1.2.840.10045.1.1");
     let prime: quarn::asn1::UintRef = domain.field_id.parameters.decode_as().unwrap();
     assert_eq!(prime.as_bytes()[..4], [0xff, 0xff, 0xff, 0xff]);
-    assert_eq!((domain.base.as_bytes().len(), domain.base.as_bytes()[0]), (65, 0x04));
-    assert_eq!(domain.cofactor.map(|cofactor| cofactor.as_bytes()), Some(&[1][..]));
+    assert_eq!(
+        (domain.base.as_bytes().len(), domain.base.as_bytes()[0]),
+        (65, 0x04)
+    );
+    assert_eq!(
+        domain.cofactor.map(|cofactor| cofactor.as_bytes()),
+        Some(&[1][..])
+    );
     assert!(domain.hash.is_none() && domain.extensions.is_empty());
     assert_eq!(domain.curve.a.as_bytes().len(), 32);
 }

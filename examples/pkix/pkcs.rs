@@ -1,6 +1,7 @@
 //! Certification requests (RFC 2986) and private keys (RFC 5208, 5958, with the RSA key of
-//! RFC 8017 and the EC key of RFC 5915 that they carry, and the curve parameters of RFC 5480 and
-//! SEC 1). Both modules are `IMPLICIT TAGS`.
+//! RFC 8017 and the EC key of RFC 5915 that they carry). Both modules are `IMPLICIT TAGS`.
+//!
+//! The EC key names its curve or spells it out, as RFC 5480 and SEC 1 define the parameters.
 
 use quarn::asn1::{Any, BitStringRef, Null, ObjectIdentifier, OctetStringRef, SetOf, UintRef};
 use quarn_derive::{Choice, Enumerated, Sequence};
@@ -96,13 +97,15 @@ pub struct EcPrivateKey<'a> {
     pub public_key: Option<BitStringRef<'a>>,
 }
 
-/// `ECParameters ::= CHOICE { namedCurve OBJECT IDENTIFIER, implicitCurve NULL, specifiedCurve
-/// SpecifiedECDomain }` (RFC 5480, SEC 1): the curve by name, as the issuer's, or spelled out.
+/// `ECParameters ::= CHOICE { namedCurve, implicitCurve, specifiedCurve }` (RFC 5480, SEC 1).
+///
+/// The curve by name, as the issuer's (NULL), or spelled out; the last is boxed, as it is large
+/// beside a name.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum EcParameters<'a> {
     NamedCurve(ObjectIdentifier),
     ImplicitCurve(Null),
-    SpecifiedCurve(SpecifiedEcDomain<'a>),
+    SpecifiedCurve(Box<SpecifiedEcDomain<'a>>),
 }
 
 /// `SpecifiedECDomain ::= SEQUENCE { version INTEGER, fieldID FieldID, curve Curve, base ECPoint,
@@ -112,7 +115,7 @@ pub struct SpecifiedEcDomain<'a> {
     pub version: u8,
     pub field_id: FieldId<'a>,
     pub curve: Curve<'a>,
-    /// The base point as an ECPoint, an OCTET STRING.
+    /// The base point as an `ECPoint`, an OCTET STRING.
     pub base: OctetStringRef<'a>,
     pub order: UintRef<'a>,
     pub cofactor: Option<UintRef<'a>>,

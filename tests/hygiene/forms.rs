@@ -213,6 +213,49 @@ pub struct Retagged {
     pub wrapped: Wrapped,
 }
 
+/// `Code ::= ENUMERATED { ok (0), busy (3), ... }`, which keeps the numbers it does not list.
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u16)]
+pub enum Code {
+    /// ok
+    Ok = 0,
+    /// busy
+    Busy = 3,
+    /// A number that the type does not list.
+    #[asn1(other = "true")]
+    Unlisted(u16),
+}
+
+/// An open CHOICE: the last variant takes every tag that the others do not have.
+#[derive(Choice, Clone, Debug, PartialEq, Eq, ValueOrd)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum Open<'a> {
+    /// The alternative kept raw, whatever its tag.
+    #[asn1(other = "true")]
+    Unknown(Any<'a>),
+    /// `[0] IMPLICIT` over any value, kept in the form it came in.
+    #[asn1(context_specific = "0")]
+    Raw(Any<'a>),
+    /// `[1] IMPLICIT OCTET STRING`.
+    #[asn1(context_specific = "1")]
+    Bytes(OctetStringRef<'a>),
+}
+
+/// `Grown ::= SEQUENCE { code Code, raw [2] IMPLICIT ANY OPTIONAL, ... }`, which keeps the
+/// components after its known ones.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub struct Grown<'a> {
+    /// An extensible ENUMERATED.
+    pub code: Code,
+    /// A raw optional field under an implicit tag.
+    #[asn1(context_specific = "2", optional = "true")]
+    pub raw: Option<Any<'a>>,
+    /// What a newer peer added.
+    #[asn1(other = "true")]
+    pub unknown: Vec<Any<'a>>,
+}
+
 /// Decodes `der`, compares the result with `value`, and encodes it back to `der`.
 ///
 /// # Panics
@@ -237,8 +280,8 @@ mod tests {
     use quarn::{Decode, Encode, ValueOrd};
 
     use super::{
-        Attribute, Forms, Generic, Name, Plain, Retagged, Status, Time, Typed, Value, Version,
-        Wrapped, round_trip,
+        Attribute, Code, Forms, Generic, Grown, Name, Open, Plain, Retagged, Status, Time, Typed,
+        Value, Version, Wrapped, round_trip,
     };
 
     #[test]
@@ -386,5 +429,21 @@ mod tests {
             &retagged,
             &[0xe2, 0x07, 0x61, 0x05, 0x30, 0x03, 0x02, 0x01, 0x05],
         );
+    }
+
+    #[test]
+    fn open_forms_keep_what_they_do_not_know() {
+        round_trip(&Code::Unlisted(76), &[0x0a, 0x01, 0x4c]);
+        round_trip(&Code::Busy, &[0x0a, 0x01, 0x03]);
+        let null = [0x05, 0x00];
+        round_trip(&Open::Unknown(Any::from_der(&null).unwrap()), &null);
+        let raw = [0xa0, 0x02, 0x05, 0x00];
+        let open = Open::from_der(&raw).unwrap();
+        assert!(matches!(open, Open::Raw(any) if any.value() == [0x05, 0x00]));
+        assert_eq!(open.to_der().unwrap(), raw);
+        let der = [0x30, 0x07, 0x0a, 0x01, 0x00, 0x82, 0x00, 0x01, 0x00];
+        let grown = Grown::from_der(&der).unwrap();
+        assert_eq!((grown.code, grown.unknown.len()), (Code::Ok, 1));
+        assert_eq!(grown.to_der().unwrap(), der);
     }
 }
