@@ -97,6 +97,11 @@ std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
 }
 
+TokenStream ClassNumber::to_either_form_test_tokens() const {
+  static const Template test("(tag.class() == ::quarn::Class::#class && tag.number() == #number)");
+  return test.expand({{"class", tag_class.tag_variant()}, {"number", number.to_tokens()}});
+}
+
 TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value) {
   static const Template wrapper(
       "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: #value, }");

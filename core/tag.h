@@ -69,6 +69,9 @@ struct ClassNumber {
   TagNumber number;
 
   std::string notation() const;  // as ASN.1 writes the tag: `[0]`, `[APPLICATION 1]`, `[PRIVATE 2]`
+  // Whether the runtime `Tag` named `tag` is this one in either form, a `bool` expression:
+  // `(tag.class() == ::quarn::Class::«CLASS» && tag.number() == «N»)`.
+  TokenStream to_either_form_test_tokens() const;
 };
 
 // Whether a tagged value is constructed: known to the derive, or the form of a type's own tag,

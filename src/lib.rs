@@ -329,7 +329,8 @@
 //! without it, the value is an error. A type without `other` costs nothing more for it.
 //!
 //! - On one `Choice` variant of type `Any`: the variant takes every tag that no other variant has,
-//!   wherever it stands among them. It has no tag of its own, and a CHOICE has at most one.
+//!   wherever it stands among them. It has no tag of its own, and a CHOICE has at most one. Every
+//!   tag is then the CHOICE's, so an optional field of it takes whatever value comes next.
 //! - On one `Enumerated` tuple variant holding the `#[repr]` type: the variant holds every number
 //!   that no other variant lists. A listed number always decodes as its own variant.
 //! - On the last `Sequence` field, a `Vec<Any>`: the components after the known fields, written
@@ -418,10 +419,11 @@
 //! ## `ANY DEFINED BY`
 //!
 //! An open type chosen by an identifier beside it (AlgorithmIdentifier's `parameters` by
-//! `algorithm`, Extension's `extnValue` by `extnID`, CMS `content` by `contentType`) is an `Any`
-//! field; the type reads it once the identifier is known, with `quarn::asn1::Any::decode_as` for
-//! a value of one tag or `T::from_der(any.to_der()?)` for a CHOICE, in a `match` on the
-//! identifier whose last arm keeps what it does not know:
+//! `algorithm`, CMS `content` by `contentType`, an attribute's values by its type) is an `Any`
+//! field. The type reads it once the identifier is known, in a `match` on the identifier whose
+//! last arm keeps what it does not know, with `quarn::asn1::Any::decode_as` (for a CHOICE such as
+//! DirectoryString, as the alternative that `any.tag()` names). Extension's `extnValue`, chosen by
+//! `extnID`, is an OCTET STRING that holds the encoding: `T::from_der(value.as_bytes())`.
 //!
 //! ```
 //! use quarn::asn1::{Any, ObjectIdentifier};
@@ -592,9 +594,10 @@ pub fn derive_choice(input: TokenStream) -> TokenStream {
 ///
 /// The enum needs `#[repr(u8)]`, `#[repr(u16)]` or `#[repr(u32)]`, an integer literal as the
 /// discriminant of every variant, and `Copy` (the value is encoded as `*self as repr`). A number
-/// that no variant has does not decode. `#[asn1(type = "INTEGER")]` on the enum makes it an ASN.1
-/// `INTEGER` with named values; `type = "ENUMERATED"` is the default. Variants take no `asn1`
-/// attribute.
+/// that no variant has does not decode, unless one tuple variant marked `#[asn1(other = "true")]`
+/// holds it as the `repr` type (`Other(u32)`, without discriminant), which encodes it back as that
+/// number. `#[asn1(type = "INTEGER")]` on the enum makes it an ASN.1 `INTEGER` with named values;
+/// `type = "ENUMERATED"` is the default. Variants take no other `asn1` attribute.
 ///
 /// Besides the codec this derives `TryFrom<repr>` for the enum.
 ///

@@ -107,8 +107,7 @@ TokenStream TagOrPath::any_form_pattern() const {
 
 TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
-  static const Template either_form("::core::matches!(tag, #pattern)");
-  if (any_form_) return either_form.expand({{"pattern", any_form_pattern()}});
+  if (any_form_) return any_form_->to_either_form_test_tokens();
   return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
 }
 

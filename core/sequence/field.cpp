@@ -56,14 +56,10 @@ TokenStream SequenceField::to_decode_tokens() const {
 
 // A tagged field takes its tag in either form, as the form is the reader's to check.
 std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
-  static const Template tagged("::core::matches!(tag, ::quarn::Tag::#variant { number: #number, .. })");
   static const Template universal("tag == #tag");
   static const Template of_type("<#type as ::quarn::Choice<'_>>::can_decode(tag)");
   if (!may_be_absent() || is_other()) return std::nullopt;
-  if (attrs_.class_number) {
-    return tagged.expand({{"variant", attrs_.class_number->tag_class.tag_variant()},
-                          {"number", attrs_.class_number->number.to_tokens()}});
-  }
+  if (attrs_.class_number) return attrs_.class_number->to_either_form_test_tokens();
   if (attrs_.asn1_type) return universal.expand({{"tag", attrs_.asn1_type->tag()}});
   const Type& value_type = box_ ? box_->boxed.inner : field_type_;
   const std::optional<Type> present = option_argument(value_type);

@@ -3,10 +3,7 @@ enum RecipientInfo<'a> { Ktri(KeyTransRecipientInfo<'a>), #[asn1(context_specifi
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for RecipientInfo<'a> {
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) || ::core::matches!(tag, ::quarn::Tag::ContextSpecific {
-            number: ::quarn::TagNumber::N2,
-            ..
-        })
+        <KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) || (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N2)
     }
 }
 #[automatically_derived]

@@ -8,10 +8,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
             let version = reader.decode()?;
             let label = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
             let note = reader.decode()?;
-            let unknown = ::quarn::asn1::Components::decode_remaining(reader, |tag| ::core::matches!(tag, ::quarn::Tag::ContextSpecific {
-                number: ::quarn::TagNumber::N0,
-                ..
-            }) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag))?;
+            let unknown = ::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag))?;
             ::core::result::Result::Ok(Self { version, label, note, unknown })
         })
     }
