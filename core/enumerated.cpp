@@ -203,11 +203,13 @@ TokenStream DeriveEnumerated::to_tokens() const {
   const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
   TokenStream arms;
   TokenStream numbers;
+  // The `other` variant's arm takes every number, so it comes after the listed ones wherever the
+  // variant is declared.
   for (const EnumeratedVariant& variant : variants_) {
-    append(arms, variant.to_try_from_tokens());
+    if (!variant.is_other()) append(arms, variant.to_try_from_tokens());
     if (other_) append(numbers, variant.to_number_tokens());
   }
-  if (!other_) append(arms, unlisted.expand({{"tag", tag}}));
+  append(arms, other_ ? variants_[*other_].to_try_from_tokens() : unlisted.expand({{"tag", tag}}));
   const TokenStream repr{repr_};
   return impls.expand(
       {{"lt", default_lifetime()},

@@ -44,11 +44,18 @@ constexpr Key key(std::string_view name, const std::array<std::string_view, N>& 
   return {name, values.data(), N, valid};
 }
 
-constexpr std::array<Key, 11> kKeys = {
-    key("context_specific", kTagNumbers, 5), key("optional", kFlags, 2),         key("default", kDefaults, 4),
-    key("tag_mode", kTagModes, 2),           key("type", kAsn1Types, 16),        key("extensible", kFlags, 2),
-    key("constructed", kFlags, 2),           key("application", kTagNumbers, 5), key("private", kTagNumbers, 5),
-    key("r#type", kAsn1Types, 16),           key("tag", kTagNumbers, 5)};
+constexpr std::array<Key, 12> kKeys = {key("context_specific", kTagNumbers, 5),
+                                       key("optional", kFlags, 2),
+                                       key("default", kDefaults, 4),
+                                       key("tag_mode", kTagModes, 2),
+                                       key("type", kAsn1Types, 16),
+                                       key("extensible", kFlags, 2),
+                                       key("constructed", kFlags, 2),
+                                       key("application", kTagNumbers, 5),
+                                       key("private", kTagNumbers, 5),
+                                       key("other", kFlags, 2),
+                                       key("r#type", kAsn1Types, 16),
+                                       key("tag", kTagNumbers, 5)};
 
 // Names of items, fields and variants; the last ones are keywords only in later editions.
 constexpr std::array<std::string_view, 13> kNames = {"a",       "b",     "value", "Inner", "V1",  "ß",  "r#type",

@@ -595,8 +595,8 @@ pub fn derive_choice(input: TokenStream) -> TokenStream {
 /// The enum needs `#[repr(u8)]`, `#[repr(u16)]` or `#[repr(u32)]`, an integer literal as the
 /// discriminant of every variant, and `Copy` (the value is encoded as `*self as repr`). A number
 /// that no variant has does not decode, unless one tuple variant marked `#[asn1(other = "true")]`
-/// holds it as the `repr` type (`Other(u32)`, without discriminant), which encodes it back as that
-/// number. `#[asn1(type = "INTEGER")]` on the enum makes it an ASN.1 `INTEGER` with named values;
+/// holds it as the `repr` type (`Other(u32)`), which encodes it back as that number; the
+/// discriminant that Rust gives that variant plays no part. `#[asn1(type = "INTEGER")]` on the enum makes it an ASN.1 `INTEGER` with named values;
 /// `type = "ENUMERATED"` is the default. Variants take no other `asn1` attribute.
 ///
 /// Besides the codec this derives `TryFrom<repr>` for the enum.

@@ -200,14 +200,15 @@ fn open_choice_keeps_alternatives_it_does_not_know() {
     assert!(<OpenName as quarn::Choice>::can_decode(Tag::Null));
 }
 
-/// LDAP's `resultCode ENUMERATED { success (0), ..., ... }`, abridged.
+/// LDAP's `resultCode ENUMERATED { success (0), ..., ... }`, abridged. Where `Other` stands does
+/// not matter, nor the discriminant that Rust asks of it.
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
 #[repr(u32)]
 enum ResultCode {
     Success = 0,
-    OperationsError = 1,
     #[asn1(other = "true")]
-    Other(u32),
+    Other(u32) = 100,
+    OperationsError = 1,
 }
 
 /// The same type without room for more.

@@ -76,12 +76,12 @@ bool names_any(const Type& type) {
 }
 
 // The `other` variant has no tag: it takes the tags that the others leave.
-Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& value_type) {
+Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& field_type) {
   if (attrs.class_number || attrs.asn1_type) {
     return error_at("the `other` variant takes every tag that no other variant has, so it has no tag of its own",
                     span_of(variant.ident));
   }
-  if (!names_any(value_type)) {
+  if (!names_any(field_type)) {
     return error_at("the `other` variant holds the value as it came, so its type is `Any`", span_of(variant.ident));
   }
   return success();
@@ -136,7 +136,7 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   std::optional<TokenStream> box_path;
   if (boxed) box_path = boxed->box_path;
   if (attrs.other) {
-    QD_TRY(check_other(variant, attrs, value_type));
+    QD_TRY(check_other(variant, attrs, field_type));
     QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
     return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path));
   }

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OtherWithType", R"(enum E { #[asn1(other = "true", type = "UTF8String")] X(String) })", kOtherTag,
                     "X"},
         FailureCase{"OtherNotAny", R"(enum E<'a> { #[asn1(other = "true")] X(OctetStringRef<'a>) })", kOtherType, "X"},
+        FailureCase{"OtherBoxed", R"(enum E<'a> { #[asn1(other = "true")] X(Box<Any<'a>>) })", kOtherType, "X"},
         FailureCase{"OtherOfReference", R"(enum E<'a> { #[asn1(other = "true")] X(&'a Any<'a>) })", kOtherType, "X"},
         FailureCase{"OtherShapeFirst", R"(enum E { #[asn1(other = "true")] X })", kShape, "X"},
         // The module's implicit mode asks nothing of it, as it has no tag.

@@ -1,4 +1,4 @@
-#[repr(u32)] enum ResultCode { Success = 0, OperationsError = 1, #[asn1(other = "true")] Other(u32) }
+#[repr(u32)] enum ResultCode { Success = 0, #[asn1(other = "true")] Other(u32), OperationsError = 1 }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for ResultCode {
@@ -11,15 +11,15 @@ impl ::quarn::EncodeValue for ResultCode {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         ::quarn::EncodeValue::value_len(&(match *self {
             Self::Success => 0,
-            Self::OperationsError => 1,
             Self::Other(n) => n,
+            Self::OperationsError => 1,
         }))
     }
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         ::quarn::EncodeValue::encode_value(&(match *self {
             Self::Success => 0,
-            Self::OperationsError => 1,
             Self::Other(n) => n,
+            Self::OperationsError => 1,
         }), encoder)
     }
 }
