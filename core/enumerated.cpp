@@ -92,8 +92,10 @@ Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
   QD_TRY_ASSIGN(const bool other, read_other(variant));
   if (other) {
     if (variant.fields.style != FieldsStyle::Unnamed || variant.fields.list.size() != 1) {
-      return error_at("the `other` variant holds the number that no variant lists: write it as `Name(u32)`",
-                      span_of(variant.ident));
+      return error_at(
+          "the `other` variant holds the number that no variant lists: a tuple variant of the `#[repr]` type, such as "
+          "`Other(u32)`",
+          span_of(variant.ident));
     }
     EnumeratedVariant result;
     result.ident_ = variant.ident;

@@ -165,11 +165,11 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
 
 TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
   static const Template as_is("#pattern => ::core::result::Result::Ok(Self::#variant(#decoder)),");
-  static const Template any_tag("_ => ::core::result::Result::Ok(Self::#variant(#decoder)),");
-  if (is_other()) return any_tag.expand({{"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
   static const Template converted(
       "#pattern => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
   static const Template boxed("#pattern => ::core::result::Result::Ok(Self::#variant(#box_path::new(#decoder))),");
+  static const Template any_tag("_ => ::core::result::Result::Ok(Self::#variant(#decoder)),");
+  if (is_other()) return any_tag.expand({{"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
   const Template& arm = attrs_.asn1_type ? converted : box_path_ ? boxed : as_is;
   return arm.expand({{"pattern", tag_.to_pattern_tokens(lifetime)},
                      {"variant", {ident_}},

@@ -36,7 +36,9 @@ TEST(EnumeratedTest, FailuresAndTheirPlaces) {
       {"#[repr(u8)] enum E { A = 1, #[asn1(other = \"true\")] B(u8), #[asn1(other = \"true\")] C(u8) }",
        "an `Enumerated` type has one `other` variant: `B` already is", "C"},
       {"#[repr(u8)] enum E { #[asn1(other = \"true\")] B }",
-       "the `other` variant holds the number that no variant lists: write it as `Name(u32)`", "B"},
+       "the `other` variant holds the number that no variant lists: a tuple variant of the `#[repr]` type, such as "
+       "`Other(u32)`",
+       "B"},
       {"#[repr(u16)] enum E { #[asn1(other = \"true\")] B(u32) }",
        "the `other` variant holds the number as the `#[repr]` type, `u16`", "u32"},
       {"#[repr(u8)] enum E { #[asn1(other = \"yes\")] B(u8) }", "error parsing attribute", "other"},
@@ -45,7 +47,9 @@ TEST(EnumeratedTest, FailuresAndTheirPlaces) {
        "#[asn1(other = \"true\", type = \"INTEGER\")]"},
       // Variants are read before the `#[repr]` is missed.
       {"enum E { #[asn1(other = \"true\")] B }",
-       "the `other` variant holds the number that no variant lists: write it as `Name(u32)`", "B"},
+       "the `other` variant holds the number that no variant lists: a tuple variant of the `#[repr]` type, such as "
+       "`Other(u32)`",
+       "B"},
       {"#[repr(u8)] enum E { #[asn1(type = \"INTEGER\")] A = 1 }",
        "`asn1` attribute is not allowed on fields of `Enumerated` types", "#[asn1(type = \"INTEGER\")]"},
       {"#[repr(u8)] enum E { #[asn1] A }", "`asn1` attribute is not allowed on fields of `Enumerated` types",
