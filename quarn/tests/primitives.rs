@@ -169,18 +169,93 @@ fn object_identifiers_in_text_and_der() {
             "2.25.329800735698586629295641978511506172918",
             "0614 69 83f09da7ebcfdee0c7a1a7b2c0948cc8f9d776",
         ),
+        // Content of 22, 23 and 38 octets, around the most that a value holds in itself; the
+        // last is the form of certificate template identifiers. DER by
+        // `openssl asn1parse -genstr OID:...`.
+        (
+            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14",
+            "0616 2b06010401868d1f0102030405060708090a0b0c0d0e",
+        ),
+        (
+            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14.15",
+            "0617 2b06010401868d1f0102030405060708090a0b0c0d0e0f",
+        ),
+        (
+            "1.3.6.1.4.1.311.21.8.7587021.751874.11446784.14201196.2496405.148.11234573.6479224",
+            "0626 2b060104018237150883cf894dadf20285bad40086e2e26c8198af15811485adda0d838bba78",
+        ),
     ];
     for (text, der) in cases {
         let oid: ObjectIdentifier = text.parse().unwrap();
         assert_eq!(oid.to_string(), text);
-        assert_round_trip(oid, &der.replace(' ', ""));
+        assert_eq!(format!("{oid:?}"), format!("ObjectIdentifier({text})"));
+        let der = der.replace(' ', "");
+        assert_eq!(ObjectIdentifier::from_bytes(&hex(&der)[2..]).unwrap(), oid);
+        assert_round_trip(oid, &der);
+    }
+}
+
+/// Constants from text and from arcs are the identifiers that parsing and decoding give, and they
+/// stand as patterns.
+#[test]
+fn object_identifier_constants() {
+    const SHA256_WITH_RSA: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.1.11");
+    const FROM_ARCS: ObjectIdentifier = ObjectIdentifier::from_arcs(&[1, 2, 840, 113549, 1, 1, 11]);
+    const UNDER_2: ObjectIdentifier = ObjectIdentifier::new("2.999.3");
+    const UUID: ObjectIdentifier =
+        ObjectIdentifier::new("2.25.329800735698586629295641978511506172918");
+    const LONGEST: ObjectIdentifier =
+        ObjectIdentifier::new("1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14");
+    for (constant, text) in [
+        (&SHA256_WITH_RSA, "1.2.840.113549.1.1.11"),
+        (&FROM_ARCS, "1.2.840.113549.1.1.11"),
+        (&UNDER_2, "2.999.3"),
+        (&UUID, "2.25.329800735698586629295641978511506172918"),
+        (
+            &LONGEST,
+            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14",
+        ),
+    ] {
+        let parsed: ObjectIdentifier = text.parse().unwrap();
+        assert_eq!(*constant, parsed, "{text}");
+        assert_eq!(constant.as_bytes(), parsed.as_bytes(), "{text}");
+        assert_eq!(constant.to_string(), text);
+    }
+    let decoded = ObjectIdentifier::from_der(&hex("06092a864886f70d01010b")).unwrap();
+    let name = match decoded {
+        UNDER_2 => "under 2",
+        SHA256_WITH_RSA => "sha256WithRSAEncryption",
+        _ => "unknown",
+    };
+    assert_eq!(name, "sha256WithRSAEncryption");
+}
+
+/// Outside a `const` the constructors panic (inside one, the build fails) on what `parse` rejects,
+/// and on content past what a constant holds, which `parse` takes.
+#[test]
+fn malformed_object_identifier_constants_panic() {
+    let too_long = "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14.15";
+    assert!(too_long.parse::<ObjectIdentifier>().is_ok());
+    let texts = [
+        "", "1", "3.1", "1.40", "01.2", "1.2.", "1..2", "1.2.a", too_long,
+    ];
+    for text in texts {
+        let panicked = std::panic::catch_unwind(|| ObjectIdentifier::new(text));
+        assert!(panicked.is_err(), "{text:?}");
+    }
+    let arcs: [&[u128]; 4] = [&[1], &[3, 1], &[0, 40], &[2, u128::MAX]];
+    for arcs in arcs {
+        let panicked = std::panic::catch_unwind(|| ObjectIdentifier::from_arcs(arcs));
+        assert!(panicked.is_err(), "{arcs:?}");
     }
 }
 
 #[test]
 fn malformed_object_identifiers_are_rejected() {
+    // One past the largest arc.
+    let overflow = "2.340282366920938463463374607431768211456";
     for text in [
-        "", "1", "3.1", "1.40", "0.40", "1..2", "1.2.", "01.2", "1.+2", "1.2.a", " 1.2",
+        "", "1", "3.1", "1.40", "0.40", "1..2", "1.2.", "01.2", "1.+2", "1.2.a", " 1.2", overflow,
     ] {
         assert!(text.parse::<ObjectIdentifier>().is_err(), "{text:?}");
     }
