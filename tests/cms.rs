@@ -20,11 +20,7 @@ const CONTENT: &[u8] = b"Quarn conformance content\n";
 
 /// The SignedData inside a ContentInfo, checked to encode back to the same bytes.
 fn signed_data<'a>(name: &str, info: &ContentInfo<'a>) -> SignedData<'a> {
-    assert_eq!(
-        info.content_type.to_string(),
-        oid::CMS_SIGNED_DATA,
-        "{name}"
-    );
+    assert_eq!(info.content_type, oid::CMS_SIGNED_DATA, "{name}");
     let signed: SignedData<'a> = info
         .content
         .decode_as()
@@ -37,12 +33,10 @@ fn signed_data<'a>(name: &str, info: &ContentInfo<'a>) -> SignedData<'a> {
     signed
 }
 
-fn attribute_types(signed: &SignedData<'_>) -> Vec<String> {
+fn attribute_types<'s>(signed: &'s SignedData<'_>) -> Vec<&'s ObjectIdentifier> {
     let signer = &signed.signer_infos.as_slice()[0];
     let attributes = signer.signed_attrs.iter().flatten();
-    attributes
-        .map(|attribute| attribute.attr_type.to_string())
-        .collect()
+    attributes.map(|attribute| &attribute.attr_type).collect()
 }
 
 #[test]
@@ -51,16 +45,16 @@ fn every_signed_message_round_trips() {
         let info: ContentInfo = round_trip(&name, &der);
         let signed = signed_data(&name, &info);
         assert_eq!(
-            signed.encap_content_info.e_content_type.to_string(),
+            signed.encap_content_info.e_content_type,
             oid::CMS_DATA,
             "{name}"
         );
-        let digests: Vec<String> = signed
+        let digests: Vec<&ObjectIdentifier> = signed
             .digest_algorithms
             .iter()
-            .map(|a| a.algorithm.to_string())
+            .map(|a| &a.algorithm)
             .collect();
-        assert_eq!(digests, [oid::SHA256], "{name}");
+        assert_eq!(digests, [&oid::SHA256], "{name}");
         assert_eq!(signed.signer_infos.len(), 1, "{name}");
         assert!(signed.crls.is_none(), "{name}");
     }
@@ -109,10 +103,7 @@ fn attached_signature_by_issuer_and_serial_number() {
     };
     assert_eq!(sid.issuer, root.tbs_certificate.issuer);
     assert_eq!(sid.serial_number, root.tbs_certificate.serial_number);
-    assert_eq!(
-        signer.signature_algorithm.algorithm.to_string(),
-        oid::RSA_ENCRYPTION
-    );
+    assert_eq!(signer.signature_algorithm.algorithm, oid::RSA_ENCRYPTION);
     assert_eq!(signer.signature.as_bytes().len(), 256);
     assert!(signer.unsigned_attrs.is_none());
 
@@ -120,17 +111,17 @@ fn attached_signature_by_issuer_and_serial_number() {
     assert_eq!(
         attribute_types(&signed),
         [
-            oid::CONTENT_TYPE,
-            oid::SIGNING_TIME,
-            oid::MESSAGE_DIGEST,
-            oid::SMIME_CAPABILITIES
+            &oid::CONTENT_TYPE,
+            &oid::SIGNING_TIME,
+            &oid::MESSAGE_DIGEST,
+            &oid::SMIME_CAPABILITIES
         ]
     );
     let attributes = signer.signed_attrs.as_ref().unwrap().as_slice();
     let content_type = attributes[0].attr_values.as_slice()[0]
         .decode_as::<ObjectIdentifier>()
         .unwrap();
-    assert_eq!(content_type.to_string(), oid::CMS_DATA);
+    assert_eq!(content_type, oid::CMS_DATA);
     let signing_time = attributes[1].attr_values.as_slice()[0]
         .decode_as::<UtcTime>()
         .unwrap();
@@ -186,15 +177,12 @@ fn detached_signature_by_subject_key_identifier() {
         .extensions
         .iter()
         .flatten()
-        .find(|extension| extension.extn_id.to_string() == oid::SUBJECT_KEY_IDENTIFIER)
+        .find(|extension| extension.extn_id == oid::SUBJECT_KEY_IDENTIFIER)
         .map(|extension| OctetStringRef::from_der(extension.extn_value.as_bytes()).unwrap())
         .unwrap();
     assert_eq!(*key_id, server_key_id);
     assert_eq!(signer.sid.to_der().unwrap()[..2], [0x80, 20]);
-    assert_eq!(
-        signer.signature_algorithm.algorithm.to_string(),
-        oid::ECDSA_WITH_SHA256
-    );
+    assert_eq!(signer.signature_algorithm.algorithm, oid::ECDSA_WITH_SHA256);
 }
 
 #[test]

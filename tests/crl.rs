@@ -4,7 +4,7 @@ mod common;
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
-use quarn::asn1::IntRef;
+use quarn::asn1::{IntRef, ObjectIdentifier};
 use quarn::{Decode, Encode};
 
 use common::{file, files, hex, round_trip};
@@ -89,7 +89,7 @@ fn revoked_entries_carry_their_reasons() {
         let extensions = entry.crl_entry_extensions.as_deref().unwrap_or_default();
         let reasons: Vec<CrlReason> = extensions
             .iter()
-            .filter(|extension| extension.extn_id.to_string() == oid::CRL_REASON)
+            .filter(|extension| extension.extn_id == oid::CRL_REASON)
             .map(|extension| round_trip(serial, extension.extn_value.as_bytes()))
             .collect();
         assert_eq!(reasons.first().copied(), reason, "serial {serial}");
@@ -102,8 +102,8 @@ fn crl_extensions_name_the_issuing_key() {
     let der = file("crl-root-rsa2048.der");
     let crl = CertificateList::from_der(&der).unwrap();
     let extensions = crl.tbs_cert_list.crl_extensions.as_deref().unwrap();
-    let ids: Vec<String> = extensions.iter().map(|e| e.extn_id.to_string()).collect();
-    assert_eq!(ids, [oid::AUTHORITY_KEY_IDENTIFIER, oid::CRL_NUMBER]);
+    let ids: Vec<&ObjectIdentifier> = extensions.iter().map(|e| &e.extn_id).collect();
+    assert_eq!(ids, [&oid::AUTHORITY_KEY_IDENTIFIER, &oid::CRL_NUMBER]);
     assert!(extensions.iter().all(|extension| !extension.critical));
 
     let number: IntRef = round_trip("cRLNumber", extensions[1].extn_value.as_bytes());
@@ -116,7 +116,7 @@ fn crl_extensions_name_the_issuing_key() {
         .extensions
         .iter()
         .flatten()
-        .find(|extension| extension.extn_id.to_string() == oid::SUBJECT_KEY_IDENTIFIER)
+        .find(|extension| extension.extn_id == oid::SUBJECT_KEY_IDENTIFIER)
         .unwrap();
     let authority: AuthorityKeyIdentifier = round_trip("aki", extensions[0].extn_value.as_bytes());
     assert_eq!(

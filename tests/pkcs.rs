@@ -36,7 +36,7 @@ fn ec_keys_carry_their_curve_by_name_or_in_full() {
     let Some(EcParameters::NamedCurve(curve)) = key.parameters else {
         panic!("{:?}", key.parameters);
     };
-    assert_eq!(curve.to_string(), oid::PRIME256V1);
+    assert_eq!(curve, oid::PRIME256V1);
 
     let specified = data_file("ec_keys/ec-specified-curve.der");
     let key: EcPrivateKey = round_trip("specified curve", &specified);
@@ -75,12 +75,11 @@ fn every_key_round_trips_with_its_inner_key() {
         assert_eq!(key.version, KeyVersion::V1, "{name}");
         assert_eq!((&key.attributes, key.public_key), (&None, None), "{name}");
         let identifier = &key.private_key_algorithm;
-        assert_eq!(identifier.algorithm.to_string(), algorithm, "{name}");
+        assert_eq!(identifier.algorithm, algorithm, "{name}");
         let named_curve = identifier
             .parameters
-            .and_then(|parameters| parameters.decode_as::<ObjectIdentifier>().ok())
-            .map(|curve| curve.to_string());
-        assert_eq!(named_curve.as_deref(), curve, "{name}");
+            .and_then(|parameters| parameters.decode_as::<ObjectIdentifier>().ok());
+        assert_eq!(named_curve, curve, "{name}");
 
         let inner = key.private_key.as_bytes();
         match algorithm {
@@ -181,23 +180,16 @@ fn request_attributes_and_requested_extensions() {
             assert_eq!(atv.value.tag(), Tag::PrintableString);
         }
     }
-    assert_eq!(
-        request.signature_algorithm.algorithm.to_string(),
-        oid::SHA256_WITH_RSA
-    );
+    assert_eq!(request.signature_algorithm.algorithm, oid::SHA256_WITH_RSA);
 
     // The SET OF is in DER order: by encoded length first, not by attribute type.
-    let types: Vec<String> = info
-        .attributes
-        .iter()
-        .map(|a| a.attr_type.to_string())
-        .collect();
+    let types: Vec<&ObjectIdentifier> = info.attributes.iter().map(|a| &a.attr_type).collect();
     assert_eq!(
         types,
         [
-            oid::CHALLENGE_PASSWORD,
-            oid::UNSTRUCTURED_NAME,
-            oid::EXTENSION_REQUEST
+            &oid::CHALLENGE_PASSWORD,
+            &oid::UNSTRUCTURED_NAME,
+            &oid::EXTENSION_REQUEST
         ]
     );
     let values: Vec<&SetOf<_>> = info.attributes.iter().map(|a| &a.attr_values).collect();
@@ -214,8 +206,8 @@ fn request_attributes_and_requested_extensions() {
     let requested = values[2].as_slice()[0]
         .decode_as::<Vec<Extension>>()
         .unwrap();
-    let ids: Vec<String> = requested.iter().map(|e| e.extn_id.to_string()).collect();
-    assert_eq!(ids, [oid::SUBJECT_ALT_NAME, oid::KEY_USAGE]);
+    let ids: Vec<&ObjectIdentifier> = requested.iter().map(|e| &e.extn_id).collect();
+    assert_eq!(ids, [&oid::SUBJECT_ALT_NAME, &oid::KEY_USAGE]);
     let san: SubjectAltName = round_trip("san", requested[0].extn_value.as_bytes());
     let names: Vec<String> = san.iter().map(text::general_name).collect();
     assert_eq!(names, ["DNS:request.example.test", "IP:198.51.100.7"]);
@@ -230,10 +222,7 @@ fn request_without_attributes_keeps_the_empty_set() {
     assert_eq!(text::name(&info.subject), "CN=Bare Request");
     let info_der = info.to_der().unwrap();
     assert_eq!(info_der[info_der.len() - 2..], [0xa0, 0x00]);
-    assert_eq!(
-        request.signature_algorithm.algorithm.to_string(),
-        oid::ED25519
-    );
+    assert_eq!(request.signature_algorithm.algorithm, oid::ED25519);
     assert_eq!(request.signature.raw_bytes().len(), 64);
 
     // The attributes are required: without the [0] the request does not decode.

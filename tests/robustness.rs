@@ -9,7 +9,7 @@ mod common;
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
-use quarn::asn1::{BitStringRef, IntRef, OctetStringRef};
+use quarn::asn1::{BitStringRef, IntRef, ObjectIdentifier, OctetStringRef};
 use quarn::{Decode, Encode};
 
 use common::{files, hex};
@@ -57,8 +57,8 @@ fn is_default_left_out<'a, T: Decode<'a> + Encode>(der: &'a [u8], again: &[u8]) 
 }
 
 /// The decoder of an extension's payload, for the extensions the model knows.
-fn payload_decoder(id: &str) -> Option<fn(&[u8]) -> Outcome> {
-    let decoder: fn(&[u8]) -> Outcome = match id {
+fn payload_decoder(id: &ObjectIdentifier) -> Option<fn(&[u8]) -> Outcome> {
+    let decoder: fn(&[u8]) -> Outcome = match *id {
         oid::SUBJECT_ALT_NAME => |der| check::<SubjectAltName>("subjectAltName", der),
         oid::BASIC_CONSTRAINTS => |der| check::<BasicConstraints>("basicConstraints", der),
         oid::KEY_USAGE => |der| check::<BitStringRef>("keyUsage", der),
@@ -107,8 +107,8 @@ impl Piece {
 
 fn extension_pieces(of: &str, extensions: &[Extension<'_>], pieces: &mut Vec<Piece>) {
     for extension in extensions {
-        let id = extension.extn_id.to_string();
-        if let Some(decoder) = payload_decoder(&id) {
+        let id = &extension.extn_id;
+        if let Some(decoder) = payload_decoder(id) {
             let what = format!("{of}: extension {id}");
             pieces.push(Piece::new(what, extension.extn_value.as_bytes(), decoder));
         }
@@ -149,7 +149,7 @@ fn request_pieces(name: &str, der: &[u8], pieces: &mut Vec<Piece>) {
     }));
     let request = CertificationRequest::from_der(der).unwrap();
     for attribute in &request.certification_request_info.attributes {
-        if attribute.attr_type.to_string() == oid::EXTENSION_REQUEST {
+        if attribute.attr_type == oid::EXTENSION_REQUEST {
             for value in &attribute.attr_values {
                 extension_pieces(name, &value.decode_as::<Vec<Extension>>().unwrap(), pieces);
             }
@@ -162,12 +162,11 @@ fn key_pieces(name: &str, der: &[u8], pieces: &mut Vec<Piece>) {
         check::<OneAsymmetricKey>("OneAsymmetricKey", der)
     }));
     let key = OneAsymmetricKey::from_der(der).unwrap();
-    let decoder: fn(&[u8]) -> Outcome =
-        match key.private_key_algorithm.algorithm.to_string().as_str() {
-            oid::RSA_ENCRYPTION => |der| check::<RsaPrivateKey>("RSAPrivateKey", der),
-            oid::EC_PUBLIC_KEY => |der| check::<EcPrivateKey>("ECPrivateKey", der),
-            _ => |der| check::<OctetStringRef>("CurvePrivateKey", der),
-        };
+    let decoder: fn(&[u8]) -> Outcome = match key.private_key_algorithm.algorithm {
+        oid::RSA_ENCRYPTION => |der| check::<RsaPrivateKey>("RSAPrivateKey", der),
+        oid::EC_PUBLIC_KEY => |der| check::<EcPrivateKey>("ECPrivateKey", der),
+        _ => |der| check::<OctetStringRef>("CurvePrivateKey", der),
+    };
     pieces.push(Piece::new(
         format!("{name}: inner key"),
         key.private_key.as_bytes(),

@@ -191,9 +191,11 @@ struct AlgorithmIdentifier<'a> {
     parameters: Option<Any<'a>>,
 }
 
+const ID_SHA256: ObjectIdentifier = ObjectIdentifier::new("2.16.840.1.101.3.4.2.1");
+
 fn sha256<'a>() -> AlgorithmIdentifier<'a> {
     AlgorithmIdentifier {
-        algorithm: "2.16.840.1.101.3.4.2.1".parse().unwrap(),
+        algorithm: ID_SHA256,
         parameters: None,
     }
 }

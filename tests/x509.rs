@@ -22,13 +22,13 @@ use pkix::text;
 use pkix::x509::{Certificate, Extension, Time, Validity, Version};
 
 /// The extension with `id`, which the certificate must have.
-fn extension<'c>(certificate: &'c Certificate<'_>, id: &str) -> &'c Extension<'c> {
+fn extension<'c>(certificate: &'c Certificate<'_>, id: ObjectIdentifier) -> &'c Extension<'c> {
     certificate
         .tbs_certificate
         .extensions
         .iter()
         .flatten()
-        .find(|extension| extension.extn_id.to_string() == id)
+        .find(|extension| extension.extn_id == id)
         .unwrap_or_else(|| panic!("no extension {id}"))
 }
 
@@ -166,7 +166,7 @@ fn names_decode_with_their_string_types() {
     );
     let country = &tbs.subject[0].as_slice()[0];
     assert_eq!(country.value.tag(), Tag::PrintableString);
-    assert_eq!(country.oid.to_string(), oid::COUNTRY_NAME);
+    assert_eq!(country.oid, oid::COUNTRY_NAME);
     let common_name = &tbs.subject[5].as_slice()[0];
     assert_eq!(common_name.value.tag(), Tag::Utf8String);
     assert_eq!(
@@ -188,7 +188,7 @@ fn names_decode_with_their_string_types() {
     let der = file("cert-person-ed25519.der");
     let person = Certificate::from_der(&der).unwrap();
     let email = person.tbs_certificate.subject.last().unwrap().as_slice()[0].clone();
-    assert_eq!(email.oid.to_string(), oid::EMAIL_ADDRESS);
+    assert_eq!(email.oid, oid::EMAIL_ADDRESS);
     assert_eq!(email.value.tag(), Tag::Ia5String);
     assert_eq!(text::attribute_value(&email.value), "alice@example.test");
 }
@@ -383,20 +383,19 @@ fn key_algorithms_and_signature_algorithms() {
             .tbs_certificate
             .subject_public_key_info
             .algorithm;
-        assert_eq!(algorithm.algorithm.to_string(), key, "{name}");
+        assert_eq!(algorithm.algorithm, key, "{name}");
         let parameters = algorithm
             .parameters
             .map(|any| any.decode_as::<ObjectIdentifier>());
         match (curve, parameters) {
-            (Some(curve), Some(Ok(named))) => assert_eq!(named.to_string(), curve, "{name}"),
+            (Some(curve), Some(Ok(named))) => assert_eq!(named, curve, "{name}"),
             // RSA keeps a NULL, Ed25519 has no parameters at all.
             (None, Some(_)) => assert_eq!(algorithm.parameters.unwrap().to_der().unwrap(), [5, 0]),
             (None, None) => assert_eq!(key, oid::ED25519),
             other => panic!("{name}: {other:?}"),
         }
         assert_eq!(
-            certificate.signature_algorithm.algorithm.to_string(),
-            signature,
+            certificate.signature_algorithm.algorithm, signature,
             "{name}"
         );
     }

@@ -151,7 +151,7 @@ fn describe_certificate(certificate: &Certificate<'_>, out: &mut String) {
 fn public_key(info: &SubjectPublicKeyInfo<'_>) -> String {
     let algorithm = &info.algorithm;
     let key = info.subject_public_key.raw_bytes();
-    let detail = match algorithm.algorithm.to_string().as_str() {
+    let detail = match algorithm.algorithm {
         oid::RSA_ENCRYPTION => match RsaPublicKey::from_der(key) {
             Ok(rsa) => format!("{}-bit modulus", significant_bits(rsa.modulus.as_bytes())),
             Err(err) => format!("undecodable RSA key: {err}"),
@@ -179,7 +179,7 @@ fn significant_bits(unsigned: &[u8]) -> usize {
 /// What an extension says, line by line; extensions that are not known here show their size.
 fn extension_lines(extension: &Extension<'_>) -> quarn::Result<Vec<String>> {
     let der = extension.extn_value.as_bytes();
-    let lines = match extension.extn_id.to_string().as_str() {
+    let lines = match extension.extn_id {
         oid::SUBJECT_ALT_NAME => SubjectAltName::from_der(der)?
             .iter()
             .map(text::general_name)
