@@ -24,8 +24,15 @@ Usage: quarn-expand [--derive NAME] [--no-rustfmt] FILE [TYPE...]
 Every struct and enum with #[derive(Sequence)], #[derive(Choice)], #[derive(Enumerated)] or
 #[derive(ValueOrd)] (also as quarn_derive::Name) is expanded by the same core as in the compiler,
 and printed through rustfmt when it is on PATH. A derive error is printed as the compiler prints
-it, and the exit status is then 1.
+it, and the exit status is then 1. What the compiler checks after expanding, the types the impls
+name, cannot be seen here: a note on standard error says so whenever code is shown.
 ";
+
+/// The viewer reads one file and knows no type but by name, so what the compiler rejects only once
+/// it has expanded (a field whose type lacks a trait, a `default` function of the wrong type) never
+/// shows here; said once, so that a clean run is not taken for code that compiles.
+const UNCHECKED: &str = "note: not type-checked: the compiler may still reject these impls where a \
+                         type they name lacks a trait they use (`cargo check` tells)";
 
 struct Options {
     file: String,
@@ -137,6 +144,9 @@ fn run(options: &Options) -> Result<bool, String> {
         code = format::format(&code);
     }
     print!("{code}");
+    if !code.is_empty() {
+        eprintln!("{UNCHECKED}");
+    }
     Ok(clean)
 }
 

@@ -453,6 +453,81 @@ fn types_and_derives_can_be_picked() {
     );
 }
 
+/// What the viewer says under every expansion it shows: the compiler's type checks come after it.
+const UNCHECKED_NOTE: &str = "note: not type-checked: the compiler may still reject these impls \
+                              where a type they name lacks a trait they use (`cargo check` tells)\n";
+
+/// Installed as the README says, into a root of its own (`--debug`, into the target directory that
+/// `viewer_binary` builds in, so nothing is compiled again), the viewer runs by its name in a crate
+/// that has nothing to do with this checkout, on that crate's own file.
+#[test]
+fn the_installed_viewer_runs_in_any_crate() {
+    let scratch =
+        std::env::temp_dir().join(format!("quarn-expand-elsewhere-{}", std::process::id()));
+    let install_root = scratch.join("install");
+    let user_crate = scratch.join("user_crate");
+    std::fs::create_dir_all(user_crate.join("src")).unwrap();
+    viewer_binary();
+    let cargo = std::env::var_os("CARGO").unwrap_or_else(|| "cargo".into());
+    let status = Command::new(cargo)
+        .args(["install", "--quiet", "--debug", "--path"])
+        .arg(root())
+        .arg("--root")
+        .arg(&install_root)
+        .arg("--target-dir")
+        .arg(root().join("target"))
+        .status()
+        .expect("run cargo install");
+    assert!(status.success(), "cargo install --path . failed");
+    std::fs::write(
+        user_crate.join("Cargo.toml"),
+        "[package]\nname = \"user_crate\"\nversion = \"0.1.0\"\nedition = \"2021\"\n",
+    )
+    .unwrap();
+    // A field type without the runtime's traits: it expands, and only the compiler rejects it.
+    let types = "use quarn_derive::Sequence;
+
+#[derive(Sequence)]
+pub struct Stamp {
+    pub serial: u32,
+    pub at: std::time::Duration,
+}
+";
+    std::fs::write(user_crate.join("src/types.rs"), types).unwrap();
+    let path = std::env::join_paths(std::iter::once(install_root.join("bin")).chain(
+        std::env::split_paths(&std::env::var_os("PATH").unwrap_or_default()),
+    ))
+    .unwrap();
+    let run = |file: &str| {
+        Command::new("quarn-expand")
+            .args(["--no-rustfmt", file])
+            .current_dir(&user_crate)
+            .env("PATH", &path)
+            .output()
+            .expect("run the installed quarn-expand")
+    };
+    let output = run("src/types.rs");
+    assert_eq!(String::from_utf8_lossy(&output.stderr), UNCHECKED_NOTE);
+    let stdout = stdout_of(output, "src/types.rs");
+    let shown = expansions(&stdout);
+    assert_eq!(shown.len(), 1);
+    assert_eq!(shown[0].0, "Sequence)] on Stamp");
+    let decode_at = tokens("let at = reader.decode()?;");
+    assert_eq!(find(&shown[0].1, &decode_at), Ok(()));
+
+    std::fs::write(
+        user_crate.join("src/broken.rs"),
+        "#[derive(quarn_derive::Sequence)]\nstruct S {\n    #[asn1(optional = \"yes\")]\n    a: Option<u8>,\n}\n",
+    )
+    .unwrap();
+    let output = run("src/broken.rs");
+    assert_eq!(output.status.code(), Some(1));
+    let stderr = String::from_utf8_lossy(&output.stderr);
+    assert!(stderr.contains(" --> src/broken.rs:3:"), "{stderr}");
+    assert!(!stderr.contains("note: not type-checked"), "{stderr}");
+    std::fs::remove_dir_all(&scratch).unwrap();
+}
+
 #[test]
 fn every_prefix_of_a_source_file_gives_output_or_errors() {
     let source = std::fs::read_to_string(root().join("examples/pkix/x509.rs")).unwrap();
@@ -463,7 +538,8 @@ fn every_prefix_of_a_source_file_gives_output_or_errors() {
         let output = viewer(&["--no-rustfmt", "-"], &source[..at]);
         let stderr = String::from_utf8_lossy(&output.stderr);
         match output.status.code() {
-            Some(0) => assert_eq!(stderr, "", "cut at {at}"),
+            Some(0) if output.stdout.is_empty() => assert_eq!(stderr, "", "cut at {at}"),
+            Some(0) => assert_eq!(stderr, UNCHECKED_NOTE, "cut at {at}"),
             Some(1) => {
                 let faults = ["internal error", "the core failed", "malformed answer"];
                 assert!(stderr.starts_with("error: "), "cut at {at}: {stderr}");
