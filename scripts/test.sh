@@ -38,6 +38,8 @@ cargo test --workspace --all-targets
 # Alone, so that the runtime is built without its default `std` feature.
 cargo test -p quarn_no_std_check
 cargo test --workspace --doc
+# The documentation builds without a warning: a broken link or code block fails the run.
+RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps --quiet
 # The tests that need registry crates, in a workspace of their own so that the repository's needs
 # none; cargo-env.sh points them at Debian's folder when crates.io is out of reach.
 cargo test --manifest-path tests/compiler/Cargo.toml

@@ -36,6 +36,8 @@
 //! assert_eq!(identifier.to_der().unwrap(), der);
 //! ```
 //!
+#![doc = include_str!("docs/type_map.md")]
+//!
 //! # The `asn1` attribute
 //!
 //! All four derives read the helper attribute `#[asn1(key = "value", ...)]`, written on the type,
@@ -163,6 +165,41 @@
 //! assert_eq!(Extension::from_der(&[0x30, 0x03, 0x02, 0x01, 0x07]).unwrap().critical, false);
 //! let critical = [0x30, 0x06, 0x02, 0x01, 0x07, 0x01, 0x01, 0xff];
 //! assert_eq!(Extension::from_der(&critical).unwrap().critical, true);
+//! ```
+//!
+//! A default that holds an object identifier makes it from a constant: the function runs for
+//! every decoded value without the field and in both passes of every encoding, and a constant
+//! costs neither parsing nor allocation there.
+//!
+//! ```
+//! use quarn::asn1::{Any, ObjectIdentifier};
+//! use quarn::{Decode, Encode};
+//! use quarn_derive::Sequence;
+//!
+//! const ID_SHA256: ObjectIdentifier = ObjectIdentifier::new("2.16.840.1.101.3.4.2.1");
+//!
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct AlgorithmIdentifier<'a> {
+//!     algorithm: ObjectIdentifier,
+//!     parameters: Option<Any<'a>>,
+//! }
+//!
+//! fn sha256<'a>() -> AlgorithmIdentifier<'a> {
+//!     AlgorithmIdentifier { algorithm: ID_SHA256, parameters: None }
+//! }
+//!
+//! /// `ESSCertIDv2 ::= SEQUENCE { hashAlgorithm AlgorithmIdentifier DEFAULT { algorithm
+//! /// id-sha256 }, certHash OCTET STRING }` (RFC 5035), in part.
+//! #[derive(Sequence, Debug, PartialEq)]
+//! struct EssCertIdV2<'a> {
+//!     #[asn1(default = "sha256")]
+//!     hash_algorithm: AlgorithmIdentifier<'a>,
+//!     cert_hash: &'a [u8],
+//! }
+//!
+//! let id = EssCertIdV2 { hash_algorithm: sha256(), cert_hash: &[0xab] };
+//! assert_eq!(id.to_der().unwrap(), [0x30, 0x03, 0x04, 0x01, 0xab]);
+//! assert_eq!(EssCertIdV2::from_der(&[0x30, 0x03, 0x04, 0x01, 0xab]).unwrap(), id);
 //! ```
 //!
 //! ## `extensible`
@@ -481,14 +518,19 @@
 //! that form from the inner type (`quarn::FixedForm`), for `Choice` variants and `Sequence` fields
 //! alike, and a `Choice` decodes a variant's tag in that form only.
 //!
+#![doc = include_str!("docs/worked_module.md")]
+//!
 //! # How it works
 //!
 //! The work happens in a C++ core; this crate registers the derives and carries the compiler's
 //! tokens to the core and back (see `bridge`).
 //!
-//! To read what the derives write for your types, on stable Rust, run this package's
-//! `quarn-expand` binary on a source file (`quarn-expand src/types.rs [TYPE...]`): it runs the same
-//! core over the file and prints each type's impls, or the errors as the compiler would.
+//! To read what the derives write for your types, on stable Rust, install this package's
+//! `quarn-expand` binary once (`cargo install --path .` in a checkout of it) and run it on a source
+//! file of your crate (`quarn-expand src/types.rs [TYPE...]`): it runs the same core over the file
+//! and prints each type's impls, or the errors as the compiler would. It sees no types, so what the
+//! compiler rejects after expanding (a field type without the traits the impls use) only
+//! `cargo check` shows.
 
 extern crate proc_macro;
 
@@ -714,8 +756,8 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 ///     value: u8,
 /// }
 ///
-/// let a = Attribute { id: "2.5.4.3".parse().unwrap(), value: 9 };
-/// let b = Attribute { id: "2.5.4.6".parse().unwrap(), value: 1 };
+/// let a = Attribute { id: ObjectIdentifier::new("2.5.4.3"), value: 9 };
+/// let b = Attribute { id: ObjectIdentifier::new("2.5.4.6"), value: 1 };
 /// assert_eq!(a.value_cmp(&b).unwrap(), Ordering::Less);
 ///
 /// /// UTCTime holds the years up to 2049, GeneralizedTime the later ones, so declaration order
