@@ -23,6 +23,8 @@ const INLINE: usize = 22;
 const INLINE_ARCS: usize = INLINE + 1;
 
 /// An OBJECT IDENTIFIER, held as its content octets (X.690 8.19). Arcs may be as large as `u128`.
+/// Up to 22 content octets, which nearly every identifier in use fits, are held in the value
+/// itself, without an allocation; longer ones are kept on the heap.
 ///
 /// Identifiers known when the program is written are constants, made from dotted text or from
 /// the arcs; a malformed one fails the build. As constants they are patterns too, which is how a
@@ -106,6 +108,8 @@ impl ObjectIdentifier {
         Self::inline(arcs, MALFORMED_ARCS)
     }
 
+    /// The identifier of `arcs`, held inline; `malformed` is the panic message for arcs that are
+    /// not an identifier's.
     const fn inline(arcs: &[u128], malformed: &str) -> Self {
         let Some((packed, len)) = check_arcs(arcs) else {
             panic!("{}", malformed);
@@ -165,10 +169,9 @@ impl ObjectIdentifier {
     }
 }
 
-const MALFORMED_TEXT: &str =
-    "malformed OBJECT IDENTIFIER text: write two arcs or more in decimal, \
-                              joined by dots, the first 0, 1 or 2, the second below 40 unless the \
-                              first is 2";
+const MALFORMED_TEXT: &str = "malformed OBJECT IDENTIFIER text: two arcs or more in decimal, \
+                              joined by dots, the first 0, 1 or 2, the second below 40 unless \
+                              the first is 2";
 const MALFORMED_ARCS: &str = "malformed OBJECT IDENTIFIER arcs: two or more, the first 0, 1 or 2, \
                               the second below 40 unless the first is 2";
 const TOO_LONG: &str = "an OBJECT IDENTIFIER constant holds 22 content octets at most; parse a \
