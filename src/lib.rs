@@ -457,8 +457,8 @@
 //!
 //! An open type chosen by an identifier beside it (AlgorithmIdentifier's `parameters` by
 //! `algorithm`, CMS `content` by `contentType`, an attribute's values by its type) is an `Any`
-//! field. The type reads it once the identifier is known, in a `match` on the identifier whose
-//! last arm keeps what it does not know, with `quarn::asn1::Any::decode_as` (for a CHOICE such as
+//! field. The type reads it once the identifier is known, in a `match` on the identifier (against
+//! `ObjectIdentifier` constants, which are patterns) whose last arm keeps what it does not know, with `quarn::asn1::Any::decode_as` (for a CHOICE such as
 //! DirectoryString, as the alternative that `any.tag()` names). Extension's `extnValue`, chosen by
 //! `extnID`, is an OCTET STRING that holds the encoding: `T::from_der(value.as_bytes())`.
 //!
@@ -485,11 +485,11 @@
 //!
 //! impl<'a> AlgorithmIdentifier<'a> {
 //!     fn parameters(&self) -> quarn::Result<Parameters<'a>> {
-//!         const EC_PUBLIC_KEY: &str = "1.2.840.10045.2.1";
-//!         const RSA_ENCRYPTION: &str = "1.2.840.113549.1.1.1";
-//!         Ok(match (self.algorithm.to_string().as_str(), self.parameters) {
-//!             (EC_PUBLIC_KEY, Some(curve)) => Parameters::NamedCurve(curve.decode_as()?),
-//!             (RSA_ENCRYPTION, Some(null)) => {
+//!         const EC_PUBLIC_KEY: ObjectIdentifier = ObjectIdentifier::new("1.2.840.10045.2.1");
+//!         const RSA_ENCRYPTION: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.1.1");
+//!         Ok(match (&self.algorithm, self.parameters) {
+//!             (&EC_PUBLIC_KEY, Some(curve)) => Parameters::NamedCurve(curve.decode_as()?),
+//!             (&RSA_ENCRYPTION, Some(null)) => {
 //!                 null.decode_as::<quarn::asn1::Null>()?;
 //!                 Parameters::Rsa
 //!             }
