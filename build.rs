@@ -18,6 +18,11 @@ use std::thread;
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
 const WIRE_DEF: &str = "core/bridge/wire.def";
+// The whole-file expansion is the viewer's alone: a proc-macro built as a dependency never calls
+// it, so it is compiled only when this variable is 1, which the checkout's `.cargo/config.toml`
+// sets for every build made in it (the viewer, the tests, `cargo install --path .`).
+const VIEWER_VAR: &str = "QUARN_DERIVE_VIEWER";
+const VIEWER_DIR: &str = "core/tool";
 // The core is compiled as this many translation units, each including a share of the sources:
 // the standard headers, which cost more than the core itself, are then read and instantiated
 // once per unit instead of once per file. Two units build in half the time of one on two cores
@@ -30,7 +35,7 @@ const OPT_LEVEL: &str = "-O1";
 
 fn main() {
     let out_dir = PathBuf::from(env::var("OUT_DIR").expect("OUT_DIR is set by cargo"));
-    for var in ["CXX", "CXXFLAGS", "AR"] {
+    for var in ["CXX", "CXXFLAGS", "AR", VIEWER_VAR] {
         println!("cargo:rerun-if-env-changed={var}");
     }
     let toolchain = Toolchain::from_env();
@@ -45,9 +50,15 @@ fn main() {
     for file in &sources {
         println!("cargo:rerun-if-changed={}", file.display());
     }
+    let viewer = env::var(VIEWER_VAR).is_ok_and(|v| v == "1");
+    if viewer {
+        // The viewer's source checks for this, to say how to build it instead of failing to link.
+        println!("cargo:rustc-env=QUARN_DERIVE_CORE_HAS_VIEWER=1");
+    }
     let cpp_sources: Vec<&PathBuf> = sources
         .iter()
         .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
+        .filter(|p| viewer || !p.starts_with(VIEWER_DIR))
         .collect();
 
     let obj_dir = out_dir.join("obj");

@@ -220,11 +220,14 @@ def children_cpu():
 def generate(ws, structs, toolchain):
     shutil.rmtree(ws, ignore_errors=True)
     ws.mkdir(parents=True)
-    # The peer and its syn come from Debian's crate folder; crates.io need not be reachable.
+    # The peer and its syn come from Debian's crate folder; crates.io need not be reachable. The
+    # workspace lies inside the checkout, whose configuration would add the viewer's part of the
+    # core to the derive crate, which a user's build does not compile.
     (ws / ".cargo").mkdir()
     (ws / ".cargo" / "config.toml").write_text(
         '[source.crates-io]\nreplace-with = "debian-packages"\n\n'
-        f'[source.debian-packages]\ndirectory = "{DEBIAN_CRATES}"\n\n[net]\noffline = true\n'
+        f'[source.debian-packages]\ndirectory = "{DEBIAN_CRATES}"\n\n[net]\noffline = true\n\n'
+        '[env]\nQUARN_DERIVE_VIEWER = "0"\n'
     )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
               "peer_plain", "floor_macro", "floor", "replay_macro", "replay", "proj_build",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file of the core includes a header of a higher layer, or of a sibling derive: the
-# layers are syntax, asn1_type, tag, attributes, the four derives, lib, tool (the expansion
-# viewer's whole-file work), bridge, and each looks only down.
+# layers are syntax, asn1_type, tag, attributes, the four derives, lib, bridge, tool (the expansion
+# viewer's whole-file work and its entry), and each looks only down.
 set -euo pipefail
 cd "$(dirname "$0")/../core"
 
@@ -17,8 +17,8 @@ layer() {
     enumerated.*) echo "4 enumerated" ;;
     value_ord.*) echo "4 value_ord" ;;
     lib.*) echo "5 lib" ;;
-    tool/*) echo "6 tool" ;;
-    bridge/*) echo "7 bridge" ;;
+    bridge/*) echo "6 bridge" ;;
+    tool/*) echo "7 tool" ;;
     *) echo "unknown" ;;
   esac
 }

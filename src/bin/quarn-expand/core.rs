@@ -10,6 +10,13 @@ mod core_abi;
 pub use core_abi::Derive;
 use core_abi::{wire, Answer, CoreBuffer};
 
+// Without it the core lacks `quarn_derive_expand_file`, and the build would end in a link error.
+const _: &str = env!(
+    "QUARN_DERIVE_CORE_HAS_VIEWER",
+    "the core was built without the expansion viewer's part: build quarn-expand in the checkout, \
+     whose .cargo/config.toml asks for it, or with QUARN_DERIVE_VIEWER=1 in the environment"
+);
+
 #[link(name = "quarn_derive_core", kind = "static")]
 extern "C" {
     fn quarn_derive_expand_file(source: *const u8, len: usize) -> CoreBuffer;
