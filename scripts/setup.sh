@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev libgtest-dev librust-trybuild-dev openssl)
-# bench/derive_bench.py also needs the peer it measures against and Google Benchmark.
-[[ ${1:-} == --bench ]] && packages+=(libbenchmark-dev librust-asn1-dev valgrind)
+# The benchmarks also need the peer they measure against, Google Benchmark, valgrind, and
+# openssl's library for bench/runtime.
+[[ ${1:-} == --bench ]] && packages+=(libbenchmark-dev librust-asn1-dev valgrind libssl-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
