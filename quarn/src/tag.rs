@@ -100,33 +100,60 @@ pub enum Tag {
     },
 }
 
-/// The universal tags this crate knows: number, tag, and the name X.680 gives the type.
-const UNIVERSAL_TAGS: [(u32, Tag, &str); 24] = [
-    (1, Tag::Boolean, "BOOLEAN"),
-    (2, Tag::Integer, "INTEGER"),
-    (3, Tag::BitString, "BIT STRING"),
-    (4, Tag::OctetString, "OCTET STRING"),
-    (5, Tag::Null, "NULL"),
-    (6, Tag::ObjectIdentifier, "OBJECT IDENTIFIER"),
-    (9, Tag::Real, "REAL"),
-    (10, Tag::Enumerated, "ENUMERATED"),
-    (12, Tag::Utf8String, "UTF8String"),
-    (13, Tag::RelativeOid, "RELATIVE-OID"),
-    (16, Tag::Sequence, "SEQUENCE"),
-    (17, Tag::Set, "SET"),
-    (18, Tag::NumericString, "NumericString"),
-    (19, Tag::PrintableString, "PrintableString"),
-    (20, Tag::TeletexString, "TeletexString"),
-    (21, Tag::VideotexString, "VideotexString"),
-    (22, Tag::Ia5String, "IA5String"),
-    (23, Tag::UtcTime, "UTCTime"),
-    (24, Tag::GeneralizedTime, "GeneralizedTime"),
-    (25, Tag::GraphicString, "GraphicString"),
-    (26, Tag::VisibleString, "VisibleString"),
-    (27, Tag::GeneralString, "GeneralString"),
-    (28, Tag::UniversalString, "UniversalString"),
-    (30, Tag::BmpString, "BMPString"),
-];
+/// The universal tags this crate has a variant for: number, tag, and the name X.680 gives the type.
+/// Both directions are matches that the compiler turns into direct lookups, not searches of a
+/// table; like the other lookups of every header, they are inline so that a user's codec need not
+/// call across the crate boundary for them.
+macro_rules! universal_tags {
+    ($(($number:literal, $variant:ident, $name:literal),)*) => {
+        impl Tag {
+            /// The number and name of a named universal tag; `None` for `Universal` and the other
+            /// classes.
+            #[inline]
+            const fn universal_entry(self) -> Option<(u32, &'static str)> {
+                match self {
+                    $(Self::$variant => Some(($number, $name)),)*
+                    _ => None,
+                }
+            }
+
+            #[inline]
+            const fn universal(number: u32) -> Option<Tag> {
+                match number {
+                    $($number => Some(Self::$variant),)*
+                    _ => None,
+                }
+            }
+        }
+    };
+}
+
+universal_tags! {
+    (1, Boolean, "BOOLEAN"),
+    (2, Integer, "INTEGER"),
+    (3, BitString, "BIT STRING"),
+    (4, OctetString, "OCTET STRING"),
+    (5, Null, "NULL"),
+    (6, ObjectIdentifier, "OBJECT IDENTIFIER"),
+    (9, Real, "REAL"),
+    (10, Enumerated, "ENUMERATED"),
+    (12, Utf8String, "UTF8String"),
+    (13, RelativeOid, "RELATIVE-OID"),
+    (16, Sequence, "SEQUENCE"),
+    (17, Set, "SET"),
+    (18, NumericString, "NumericString"),
+    (19, PrintableString, "PrintableString"),
+    (20, TeletexString, "TeletexString"),
+    (21, VideotexString, "VideotexString"),
+    (22, Ia5String, "IA5String"),
+    (23, UtcTime, "UTCTime"),
+    (24, GeneralizedTime, "GeneralizedTime"),
+    (25, GraphicString, "GraphicString"),
+    (26, VisibleString, "VisibleString"),
+    (27, GeneralString, "GeneralString"),
+    (28, UniversalString, "UniversalString"),
+    (30, BmpString, "BMPString"),
+}
 
 /// The universal types of X.680 that this crate has no variant for, with the form that DER gives
 /// each: EXTERNAL, EMBEDDED PDV and CHARACTER STRING are SEQUENCEs underneath, the others are
@@ -183,13 +210,17 @@ impl Tag {
     }
 
     /// The tag's number within its class.
+    #[inline]
     pub fn number(self) -> TagNumber {
         match self {
             Self::Universal { number, .. }
             | Self::Application { number, .. }
             | Self::ContextSpecific { number, .. }
             | Self::Private { number, .. } => number,
-            universal => TagNumber::new(universal.universal_entry().0),
+            // Every named universal variant has an entry; no other tag gets here.
+            universal => {
+                TagNumber::new(universal.universal_entry().map_or(0, |(number, _)| number))
+            }
         }
     }
 
@@ -219,22 +250,7 @@ impl Tag {
         .into()
     }
 
-    /// The table entry of a universal tag. Every named universal variant has one; `Universal` and
-    /// the other classes are never looked up, and would get number 0.
-    fn universal_entry(self) -> (u32, Tag, &'static str) {
-        UNIVERSAL_TAGS
-            .into_iter()
-            .find(|&(_, tag, _)| tag == self)
-            .unwrap_or((0, self, "universal"))
-    }
-
-    fn universal(number: u32) -> Option<Tag> {
-        UNIVERSAL_TAGS
-            .into_iter()
-            .find(|&(n, _, _)| n == number)
-            .map(|(_, tag, _)| tag)
-    }
-
+    #[inline]
     fn first_octet(self) -> u8 {
         let form = if self.is_constructed() {
             CONSTRUCTED_BIT
@@ -274,6 +290,7 @@ fn read_high_tag_number<'a, R: Reader<'a>>(reader: &mut R) -> core::result::Resu
     Ok(number)
 }
 
+#[inline]
 fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind> {
     let constructed = first & CONSTRUCTED_BIT != 0;
     let class = Class::from_bits(first);
@@ -375,7 +392,12 @@ impl fmt::Display for Tag {
                 Some((_, _, name)) => return f.write_str(name),
                 None => ("UNIVERSAL ", constructed, number),
             },
-            universal => return f.write_str(universal.universal_entry().2),
+            universal => {
+                let name = universal
+                    .universal_entry()
+                    .map_or("universal", |(_, name)| name);
+                return f.write_str(name);
+            }
         };
         let form = if constructed { " (constructed)" } else { "" };
         write!(f, "[{class}{number}]{form}")
