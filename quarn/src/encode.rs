@@ -44,7 +44,7 @@ pub trait Encode {
     /// every enclosing header wrong, so that is an error rather than output.
     fn to_der(&self) -> Result<Vec<u8>> {
         let expected = self.encoded_len()?;
-        let mut der = Vec::new();
+        let mut der = Vec::with_capacity(expected.as_usize());
         self.encode(&mut der)?;
         let actual = Length::try_from(der.len())?;
         if actual != expected {

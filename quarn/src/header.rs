@@ -1,3 +1,4 @@
+use crate::writer::HeaderBytes;
 use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Tag, Writer};
 
 /// The identifier and length octets that open every TLV.
@@ -47,7 +48,9 @@ impl Encode for Header {
     }
 
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
-        self.tag.encode(writer)?;
-        self.length.encode(writer)
+        let mut bytes = HeaderBytes::new();
+        self.tag.encode(&mut bytes)?;
+        self.length.encode(&mut bytes)?;
+        writer.write(bytes.as_slice())
     }
 }

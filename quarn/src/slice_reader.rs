@@ -38,6 +38,7 @@ impl<'a> SliceReader<'a> {
         Ok(value)
     }
 
+    #[inline]
     fn ensure_remaining(&self, len: Length) -> Result<()> {
         let remaining = self.remaining_len();
         if len > remaining {
@@ -50,16 +51,21 @@ impl<'a> SliceReader<'a> {
     }
 }
 
+// The small methods are marked inline because, not being generic, they would otherwise stay behind
+// the crate boundary and cost a call for every byte and header that a user's decoder reads.
 impl<'a> Reader<'a> for SliceReader<'a> {
+    #[inline]
     fn position(&self) -> Length {
         // `new` bounds the input, and with it every position, to the `u32` range.
         Length::new(self.position as u32)
     }
 
+    #[inline]
     fn remaining_len(&self) -> Length {
         Length::new((self.end - self.position) as u32)
     }
 
+    #[inline]
     fn peek_tag(&self) -> Result<Tag> {
         Tag::decode(&mut self.clone())
     }
@@ -68,10 +74,12 @@ impl<'a> Reader<'a> for SliceReader<'a> {
         Header::decode(&mut self.clone())
     }
 
+    #[inline]
     fn read_byte(&mut self) -> Result<u8> {
         Ok(self.read_slice(Length::ONE)?[0])
     }
 
+    #[inline]
     fn read_slice(&mut self, len: Length) -> Result<&'a [u8]> {
         self.ensure_remaining(len)?;
         let start = self.position;

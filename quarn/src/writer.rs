@@ -1,7 +1,7 @@
 use alloc::vec::Vec;
 
 use crate::nested::Lengths;
-use crate::{Encode, Header, Length, Result, Tag};
+use crate::{Encode, ErrorKind, Header, Length, Result, Tag};
 
 /// A sink for encoded bytes.
 pub trait Writer {
@@ -48,7 +48,45 @@ pub trait Writer {
     }
 }
 
+/// A header's bytes, gathered on the stack so that the writer below takes them in one call instead
+/// of one call per byte: at most six for a tag (a 32-bit number in groups of seven bits after the
+/// first octet) and five for a length.
+pub(crate) struct HeaderBytes {
+    bytes: [u8; 11],
+    len: usize,
+}
+
+impl HeaderBytes {
+    #[inline]
+    pub(crate) fn new() -> Self {
+        Self {
+            bytes: [0; 11],
+            len: 0,
+        }
+    }
+
+    #[inline]
+    pub(crate) fn as_slice(&self) -> &[u8] {
+        &self.bytes[..self.len]
+    }
+}
+
+impl Writer for HeaderBytes {
+    #[inline]
+    fn write(&mut self, bytes: &[u8]) -> Result<()> {
+        let end = self.len + bytes.len();
+        let room = self
+            .bytes
+            .get_mut(self.len..end)
+            .ok_or(ErrorKind::Overflow)?;
+        room.copy_from_slice(bytes);
+        self.len = end;
+        Ok(())
+    }
+}
+
 impl Writer for Vec<u8> {
+    #[inline]
     fn write(&mut self, bytes: &[u8]) -> Result<()> {
         self.extend_from_slice(bytes);
         Ok(())
