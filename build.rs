@@ -18,6 +18,7 @@ use std::thread;
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
 const WIRE_DEF: &str = "core/bridge/wire.def";
+const ASN1_TYPE_DEF: &str = "core/asn1_type.def";
 // The whole-file expansion is the viewer's alone: a proc-macro built as a dependency never calls
 // it, so it is compiled only when this variable is 1, which the checkout's `.cargo/config.toml`
 // sets for every build made in it (the viewer, the tests, `cargo install --path .`).
@@ -41,6 +42,7 @@ fn main() {
     let toolchain = Toolchain::from_env();
 
     write_wire_codes(&out_dir);
+    write_asn1_types(&out_dir);
 
     let mut sources = Vec::new();
     collect_files(Path::new(CORE_DIR), &mut sources);
@@ -331,6 +333,23 @@ fn write_wire_codes(out_dir: &Path) {
         rust += &format!("pub const {kind}_{constant}: {ty} = {value};\n");
     }
     fs::write(out_dir.join("wire.rs"), rust).expect("write the wire codes");
+}
+
+/// Gives the test of the ASN.1 type table its rows, as an array of `asn1_type!` calls over the
+/// same arguments: `QD_ASN1_TYPE(BitString, "BIT STRING", ...)` becomes
+/// `asn1_type!(BitString, "BIT STRING", ...),`.
+fn write_asn1_types(out_dir: &Path) {
+    println!("cargo:rerun-if-changed={ASN1_TYPE_DEF}");
+    let def = fs::read_to_string(ASN1_TYPE_DEF).expect("read the ASN.1 type table");
+    let mut rust = String::from("[\n");
+    for row in def
+        .lines()
+        .filter_map(|line| line.strip_prefix("QD_ASN1_TYPE("))
+    {
+        rust += &format!("    asn1_type!({row},\n");
+    }
+    rust += "]\n";
+    fs::write(out_dir.join("asn1_types.rs"), rust).expect("write the ASN.1 type rows");
 }
 
 fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {

@@ -1,5 +1,6 @@
 #include "asn1_type.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -23,23 +24,11 @@ struct Asn1TypeRow {
   Build build;
 };
 
-// BMPString and UniversalString are not UTF-8 on the wire, so their runtime types own a `String`.
-constexpr std::array<Asn1TypeRow, 14> kAsn1Types{{
-    {Asn1Type::Kind::BitString, "BIT STRING", "BitString", "BitStringRef", Build::TryFrom},
-    {Asn1Type::Kind::Ia5String, "IA5String", "Ia5String", "Ia5StringRef", Build::New},
-    {Asn1Type::Kind::GeneralizedTime, "GeneralizedTime", "GeneralizedTime", "GeneralizedTime", Build::TryFrom},
-    {Asn1Type::Kind::OctetString, "OCTET STRING", "OctetString", "OctetStringRef", Build::New},
-    {Asn1Type::Kind::PrintableString, "PrintableString", "PrintableString", "PrintableStringRef", Build::New},
-    {Asn1Type::Kind::TeletexString, "TeletexString", "TeletexString", "TeletexStringRef", Build::New},
-    {Asn1Type::Kind::VideotexString, "VideotexString", "VideotexString", "VideotexStringRef", Build::New},
-    {Asn1Type::Kind::UtcTime, "UTCTime", "UtcTime", "UtcTime", Build::TryFrom},
-    {Asn1Type::Kind::Utf8String, "UTF8String", "Utf8String", "Utf8StringRef", Build::New},
-    {Asn1Type::Kind::BmpString, "BMPString", "BmpString", "BmpString", Build::New},
-    {Asn1Type::Kind::VisibleString, "VisibleString", "VisibleString", "VisibleStringRef", Build::New},
-    {Asn1Type::Kind::NumericString, "NumericString", "NumericString", "NumericStringRef", Build::New},
-    {Asn1Type::Kind::UniversalString, "UniversalString", "UniversalString", "UniversalString", Build::New},
-    {Asn1Type::Kind::GeneralString, "GeneralString", "GeneralString", "GeneralStringRef", Build::New},
-}};
+constexpr std::array kAsn1Types{
+#define QD_ASN1_TYPE(kind, keyword, tag, runtime_type, build) \
+  Asn1TypeRow{Asn1Type::Kind::kind, keyword, #tag, #runtime_type, Build::build},
+#include "asn1_type.def"
+};
 
 constexpr bool rows_follow_kinds() {
   for (std::size_t i = 0; i < kAsn1Types.size(); ++i) {
@@ -58,6 +47,11 @@ std::optional<Asn1Type> Asn1Type::from_str(std::string_view text) {
     if (row.keyword == text) return Asn1Type(row.kind);
   }
   return std::nullopt;
+}
+
+bool Asn1Type::is_runtime_type(const TokenTree& ident) {
+  return std::any_of(kAsn1Types.begin(), kAsn1Types.end(),
+                     [&](const Asn1TypeRow& row) { return ident.is_ident(row.type_name); });
 }
 
 TokenStream Asn1Type::tag() const {

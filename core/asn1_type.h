@@ -11,20 +11,8 @@ namespace qd {
 class Asn1Type {
  public:
   enum class Kind {
-    BitString,
-    Ia5String,
-    GeneralizedTime,
-    OctetString,
-    PrintableString,
-    TeletexString,
-    VideotexString,
-    UtcTime,
-    Utf8String,
-    BmpString,
-    VisibleString,
-    NumericString,
-    UniversalString,
-    GeneralString,
+#define QD_ASN1_TYPE(kind, keyword, tag, runtime_type, build) kind,
+#include "asn1_type.def"
   };
 
   constexpr explicit Asn1Type(Kind kind) : kind_(kind) {}
@@ -32,6 +20,8 @@ class Asn1Type {
 
   // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.
   static std::optional<Asn1Type> from_str(std::string_view text);
+  // Whether `ident` is the name of one of the runtime types, a plain identifier.
+  static bool is_runtime_type(const TokenTree& ident);
 
   TokenStream tag() const;        // ::quarn::Tag::«TAG»
   TokenStream type_path() const;  // ::quarn::asn1::«TYPE»

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "asn1_type.h"
 #include "syntax/template.h"
 
 namespace qd {
@@ -16,41 +17,13 @@ bool is_one_field_tuple(const Variant& variant) {
 TokenStream binding() { return ident_stream("variant"); }
 
 // The types, by the last segment of their path, whose values all have one tag and whose `Choice`
-// answers for that tag alone, so that comparing the tag is the same test. `Any` is here although
-// its `Choice` takes every tag: as an alternative it stands for a SEQUENCE, its `FixedTag`. Without
-// type information a type of the user's that shares one of these names is taken for it.
-constexpr std::array<std::string_view, 31> kFixedTagTypes{
-    "Any",
-    "BitStringRef",
-    "BmpString",
-    "GeneralStringRef",
-    "GeneralizedTime",
-    "Ia5StringRef",
-    "IntRef",
-    "Null",
-    "NumericStringRef",
-    "ObjectIdentifier",
-    "OctetStringRef",
-    "PrintableStringRef",
-    "SetOf",
-    "TeletexStringRef",
-    "UintRef",
-    "UniversalString",
-    "UtcTime",
-    "Utf8StringRef",
-    "VideotexStringRef",
-    "VisibleStringRef",
-    "bool",
-    "i8",
-    "i16",
-    "i32",
-    "i64",
-    "u8",
-    "u16",
-    "u32",
-    "u64",
-    "String",
-    "Vec",
+// answers for that tag alone, so that comparing the tag is the same test: the runtime types of the
+// ASN.1 type table, and these. `Any` is here although its `Choice` takes every tag: as an
+// alternative it stands for a SEQUENCE, its `FixedTag`. Without type information a type of the
+// user's that shares one of these names is taken for it.
+constexpr std::array<std::string_view, 17> kOtherFixedTagTypes{
+    "Any", "IntRef", "Null", "ObjectIdentifier", "SetOf", "UintRef", "bool", "i8", "i16", "i32", "i64", "u8",
+    "u16", "u32",    "u64",  "String",           "Vec",
 };
 
 // The last segment of a path type, by which the types above are known.
@@ -63,8 +36,10 @@ std::optional<TokenTree> last_segment(const TokenStream& path_tokens) {
 
 bool names_fixed_tag_type(const TokenStream& path_tokens) {
   const std::optional<TokenTree> last = last_segment(path_tokens);
-  return last && std::any_of(kFixedTagTypes.begin(), kFixedTagTypes.end(),
-                             [&](std::string_view name) { return last->is_ident(name); });
+  if (!last) return false;
+  if (Asn1Type::is_runtime_type(*last)) return true;
+  return std::any_of(kOtherFixedTagTypes.begin(), kOtherFixedTagTypes.end(),
+                     [&](std::string_view name) { return last->is_ident(name); });
 }
 
 // `Any`, which holds a value of any tag as read: the `other` variant's type, and under an implicit
