@@ -19,11 +19,12 @@ const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
 const WIRE_DEF: &str = "core/bridge/wire.def";
 const ASN1_TYPE_DEF: &str = "core/asn1_type.def";
-// The whole-file expansion is the viewer's alone: a proc-macro built as a dependency never calls
-// it, so it is compiled only when this variable is 1, which the checkout's `.cargo/config.toml`
-// sets for every build made in it (the viewer, the tests, `cargo install --path .`).
+// The whole-file expansion and the module compiler are the binaries' alone: a proc-macro built as a
+// dependency never calls them, so they are compiled only when this variable is 1, which the
+// checkout's `.cargo/config.toml` sets for every build made in it (the binaries, the tests,
+// `cargo install --path .`).
 const VIEWER_VAR: &str = "QUARN_DERIVE_VIEWER";
-const VIEWER_DIR: &str = "core/tool";
+const VIEWER_DIRS: [&str; 2] = ["core/tool", "core/asn1"];
 // The core is compiled as this many translation units, each including a share of the sources:
 // the standard headers, which cost more than the core itself, are then read and instantiated
 // once per unit instead of once per file. Two units build in half the time of one on two cores
@@ -60,7 +61,7 @@ fn main() {
     let cpp_sources: Vec<&PathBuf> = sources
         .iter()
         .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
-        .filter(|p| viewer || !p.starts_with(VIEWER_DIR))
+        .filter(|p| viewer || !VIEWER_DIRS.iter().any(|dir| p.starts_with(dir)))
         .collect();
 
     let obj_dir = out_dir.join("obj");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of the core includes a header of a higher layer, or of a sibling derive: the
-# layers are syntax, asn1_type, tag, attributes, the four derives, lib, bridge, tool (the expansion
-# viewer's whole-file work and its entry), and each looks only down.
+# layers are syntax, asn1_type, tag, attributes, the four derives, lib, bridge, and side by side tool
+# (the expansion viewer's whole-file work and its entry) and asn1 (the module compiler's front end
+# and its entry), and each looks only down.
 set -euo pipefail
 cd "$(dirname "$0")/../core"
 
@@ -19,6 +20,7 @@ layer() {
     lib.*) echo "5 lib" ;;
     bridge/*) echo "6 bridge" ;;
     tool/*) echo "7 tool" ;;
+    asn1/*) echo "7 asn1" ;;
     *) echo "unknown" ;;
   esac
 }

@@ -1,0 +1,138 @@
+// A module as written: its header, imports and assignments, each node with its place. Nothing is
+// resolved here; names stay names until `resolve` looks them up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "syntax/result.h"
+
+namespace qd::asn1 {
+
+enum class TagDefault { Explicit, Implicit, Automatic };
+
+enum class TagClassName { Universal, Application, ContextSpecific, Private };
+
+enum class TagModeWritten { Default, Explicit, Implicit };
+
+struct WrittenTag {
+  TagClassName tag_class = TagClassName::ContextSpecific;
+  std::uint32_t number = 0;
+  TagModeWritten mode = TagModeWritten::Default;
+  SpanRange span;
+};
+
+// A number, `TRUE`/`FALSE`, a name, a braced list (OID components or named bits), or a quoted
+// string; the parser cannot tell which type a value is of.
+struct Value {
+  enum class Kind { Number, Boolean, Name, Braced, Quoted, Null };
+  struct Item {
+    std::string name;                    // empty for a bare number
+    std::optional<std::int64_t> number;  // `n` or `name(n)`
+    SpanRange span;
+  };
+
+  Kind kind = Kind::Number;
+  std::int64_t number = 0;  // also the boolean, as 0 or 1
+  std::string name;
+  std::vector<Item> items;
+  SpanRange span;
+};
+
+struct NamedNumber {
+  std::string name;
+  std::int64_t value = 0;
+  bool numbered = false;  // ENUMERATED items may leave the number to their order
+  SpanRange span;
+};
+
+// `(lower..upper)` or `(n)` as far as it is a plain range; the ends stay values to resolve.
+struct ValueRange {
+  std::optional<Value> lower;  // nothing for MIN
+  std::optional<Value> upper;  // nothing for MAX
+};
+
+struct Constraint {
+  bool size = false;                // SIZE (...)
+  std::optional<ValueRange> range;  // nothing for a constraint that is not a plain range
+  SpanRange span;
+};
+
+struct Type;
+
+struct Component {
+  enum class Kind { Named, ComponentsOf };
+  Kind kind = Kind::Named;
+  std::string name;
+  std::unique_ptr<Type> type;
+  bool optional = false;
+  std::optional<Value> default_;
+  bool extension_addition = false;  // after `...`, alone or in a `[[ ]]` group
+  SpanRange span;                   // the name
+};
+
+struct Type {
+  enum class Kind {
+    Boolean,
+    Integer,
+    Enumerated,
+    Real,
+    Null,
+    BitString,
+    OctetString,
+    ObjectIdentifier,
+    RelativeOid,
+    Sequence,
+    Set,
+    Choice,
+    SequenceOf,
+    SetOf,
+    Any,
+    String,     // a character string or time type: `keyword` holds its name
+    Reference,  // `name`, perhaps `module.name`
+    Unsupported,
+  };
+
+  Kind kind = Kind::Null;
+  std::vector<WrittenTag> tags;       // outermost first
+  std::string keyword;                // String: the type's keyword; Unsupported: what the construct is
+  std::string module;                 // Reference: the module named in `Module.Type`
+  std::string name;                   // Reference: the type's name
+  std::vector<NamedNumber> named;     // INTEGER, ENUMERATED, BIT STRING
+  std::vector<Component> components;  // SEQUENCE, SET, CHOICE
+  bool extensible = false;            // an extension marker among the components or items
+  std::unique_ptr<Type> element;      // SEQUENCE OF, SET OF
+  std::vector<Constraint> constraints;
+  SpanRange span;  // the type's keyword or reference
+};
+
+struct Assignment {
+  enum class Kind { Type, Value };
+  Kind kind = Kind::Type;
+  std::string name;
+  std::unique_ptr<Type> type;  // the type, or the value's type
+  std::optional<Value> value;
+  SpanRange span;  // the name
+};
+
+struct Import {
+  std::string module;
+  std::vector<std::string> symbols;
+  std::vector<SpanRange> spans;
+  SpanRange module_span;
+};
+
+struct Module {
+  std::string name;
+  std::size_t file = 0;
+  TagDefault tag_default = TagDefault::Explicit;
+  bool extensibility_implied = false;
+  std::vector<Import> imports;
+  std::vector<Assignment> assignments;
+  SpanRange span;
+};
+
+}  // namespace qd::asn1

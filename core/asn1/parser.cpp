@@ -1,0 +1,581 @@
+#include "asn1/parser.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace qd::asn1 {
+namespace {
+
+bool starts_upper(std::string_view name) { return !name.empty() && name[0] >= 'A' && name[0] <= 'Z'; }
+bool starts_lower(std::string_view name) { return !name.empty() && name[0] >= 'a' && name[0] <= 'z'; }
+
+// The character string and time types, as their keywords.
+constexpr std::array<std::string_view, 20> kStringKeywords{
+    "BMPString",       "GeneralString", "GraphicString",   "IA5String",        "ISO646String", "NumericString",
+    "PrintableString", "TeletexString", "T61String",       "UniversalString",  "UTF8String",   "VideotexString",
+    "VisibleString",   "UTCTime",       "GeneralizedTime", "ObjectDescriptor", "DATE",         "TIME-OF-DAY",
+    "DATE-TIME",       "DURATION"};
+
+// Types the parser knows and the writer has no runtime form for, named as the error names them.
+struct UnsupportedType {
+  std::string_view first;
+  std::string_view second;  // empty for a one-word type
+  std::string_view construct;
+};
+constexpr std::array<UnsupportedType, 5> kUnsupportedTypes{{{"EXTERNAL", "", "EXTERNAL"},
+                                                            {"EMBEDDED", "PDV", "EMBEDDED PDV"},
+                                                            {"CHARACTER", "STRING", "CHARACTER STRING"},
+                                                            {"TIME", "", "TIME"},
+                                                            {"OID-IRI", "", "OID-IRI"}}};
+
+class Asn1Parser {
+ public:
+  Asn1Parser(const std::vector<Asn1Token>& tokens, std::size_t file) : tokens_(tokens), file_(file) {}
+
+  Result<std::vector<Module>> run() {
+    std::vector<Module> modules;
+    do {
+      QD_TRY_ASSIGN(Module module, parse_module());
+      modules.push_back(std::move(module));
+    } while (peek().kind != TokenKind::End);
+    return modules;
+  }
+
+ private:
+  const Asn1Token& peek(std::size_t ahead = 0) const {
+    const std::size_t at = pos_ + ahead;
+    return at < tokens_.size() ? tokens_[at] : tokens_.back();
+  }
+  const Asn1Token& take() {
+    const Asn1Token& token = peek();
+    if (pos_ + 1 < tokens_.size()) ++pos_;
+    return token;
+  }
+  SpanRange here() const { return {peek().span, peek().span}; }
+  SpanRange since(Span first) const { return {first, tokens_[pos_ == 0 ? 0 : pos_ - 1].span}; }
+
+  bool consume(std::string_view word) {
+    if (!peek().is(word)) return false;
+    take();
+    return true;
+  }
+  bool consume_kind(TokenKind kind) {
+    if (peek().kind != kind) return false;
+    take();
+    return true;
+  }
+
+  Error expected(std::string_view what) const {
+    const Asn1Token& token = peek();
+    const std::string found =
+        token.kind == TokenKind::End ? "the end of the file" : "`" + std::string(token.text) + "`";
+    return error_at("expected " + std::string(what) + ", found " + found, here());
+  }
+
+  Status expect(std::string_view word) {
+    if (consume(word)) return success();
+    return expected("`" + std::string(word) + "`");
+  }
+  Status expect_kind(TokenKind kind, std::string_view what) {
+    if (consume_kind(kind)) return success();
+    return expected(what);
+  }
+
+  Result<std::string_view> parse_name(std::string_view what) {
+    if (peek().kind != TokenKind::Name) return expected(what);
+    return take().text;
+  }
+
+  Result<std::int64_t> parse_number() {
+    const bool negative = consume("-");
+    if (peek().kind != TokenKind::Number) return expected("a number");
+    const std::string_view digits = peek().text;
+    std::int64_t value = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (fault != std::errc() || end != digits.data() + digits.size()) {
+      return error_at("number out of range", here());
+    }
+    take();
+    return negative ? -value : value;
+  }
+
+  // Module header (X.680 13.1): name, optional OID, DEFINITIONS, tag default, extensibility.
+  Result<Module> parse_module() {
+    Module module;
+    module.file = file_;
+    const Span first = peek().span;
+    if (!starts_upper(peek().text) || peek().kind != TokenKind::Name) return expected("a module name");
+    module.name = std::string(take().text);
+    module.span = since(first);
+    if (peek().is("{")) QD_TRY(skip_braces());
+    QD_TRY(expect("DEFINITIONS"));
+    if (consume("EXPLICIT")) {
+      module.tag_default = TagDefault::Explicit;
+      QD_TRY(expect("TAGS"));
+    } else if (consume("IMPLICIT")) {
+      module.tag_default = TagDefault::Implicit;
+      QD_TRY(expect("TAGS"));
+    } else if (consume("AUTOMATIC")) {
+      module.tag_default = TagDefault::Automatic;
+      QD_TRY(expect("TAGS"));
+    }
+    if (consume("EXTENSIBILITY")) {
+      QD_TRY(expect("IMPLIED"));
+      module.extensibility_implied = true;
+    }
+    QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
+    QD_TRY(expect("BEGIN"));
+    if (consume("EXPORTS")) QD_TRY(skip_to_semicolon());
+    if (consume("IMPORTS")) QD_TRY(parse_imports(module));
+    while (!consume("END")) {
+      QD_TRY_ASSIGN(Assignment assignment, parse_assignment());
+      module.assignments.push_back(std::move(assignment));
+    }
+    return module;
+  }
+
+  Status skip_to_semicolon() {
+    while (!consume(";")) {
+      if (peek().kind == TokenKind::End) return expected("`;`");
+      take();
+    }
+    return success();
+  }
+
+  // Balanced braces from the `{` at the cursor; used for OIDs of modules, which name nothing.
+  Status skip_braces() {
+    int depth = 0;
+    do {
+      if (peek().kind == TokenKind::End) return expected("`}`");
+      if (peek().is("{")) ++depth;
+      if (peek().is("}")) --depth;
+      take();
+    } while (depth > 0);
+    return success();
+  }
+
+  // IMPORTS symbols FROM Module [OID] ... ; a parameterised symbol is written `Name{}`.
+  Status parse_imports(Module& module) {
+    while (!consume(";")) {
+      Import import;
+      do {
+        const SpanRange span = here();
+        QD_TRY_ASSIGN(const std::string_view symbol, parse_name("a symbol to import"));
+        if (peek().is("{") && peek(1).is("}")) {
+          take();
+          take();
+        }
+        import.symbols.emplace_back(symbol);
+        import.spans.push_back(span);
+      } while (consume(","));
+      QD_TRY(expect("FROM"));
+      import.module_span = here();
+      QD_TRY_ASSIGN(const std::string_view from, parse_name("a module name"));
+      import.module = std::string(from);
+      if (peek().is("{")) QD_TRY(skip_braces());
+      module.imports.push_back(std::move(import));
+    }
+    return success();
+  }
+
+  Result<Assignment> parse_assignment() {
+    Assignment assignment;
+    const SpanRange span = here();
+    QD_TRY_ASSIGN(const std::string_view name, parse_name("an assignment or `END`"));
+    assignment.name = std::string(name);
+    assignment.span = span;
+    if (peek().is("{")) return error_at("parameterised assignments are not supported yet", span);
+    if (starts_upper(name)) {
+      if (!consume_kind(TokenKind::Assign)) {
+        if (peek().kind == TokenKind::Name) return error_at("information object sets are not supported yet", span);
+        return expected("`::=`");
+      }
+      if (peek().is("CLASS")) return error_at("information object classes are not supported yet", here());
+      QD_TRY_ASSIGN(assignment.type, parse_type(0));
+      return assignment;
+    }
+    if (!starts_lower(name)) return error_at("expected an assignment or `END`", span);
+    assignment.kind = Assignment::Kind::Value;
+    QD_TRY_ASSIGN(assignment.type, parse_type(0));
+    QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
+    QD_TRY_ASSIGN(assignment.value, parse_value());
+    return assignment;
+  }
+
+  // Tags, the type itself, then its constraints.
+  Result<std::unique_ptr<Type>> parse_type(int depth) {
+    if (depth >= kMaxTypeDepth) {
+      return error_at("types nested deeper than " + std::to_string(kMaxTypeDepth) + " levels", here());
+    }
+    auto type = std::make_unique<Type>();
+    while (peek().is("[")) {
+      QD_TRY_ASSIGN(WrittenTag tag, parse_tag());
+      type->tags.push_back(tag);
+    }
+    type->span = here();
+    QD_TRY(parse_type_body(*type, depth));
+    while (peek().is("(")) {
+      QD_TRY_ASSIGN(Constraint constraint, parse_constraint());
+      type->constraints.push_back(std::move(constraint));
+    }
+    return type;
+  }
+
+  // [ [UNIVERSAL | APPLICATION | PRIVATE] number ] [IMPLICIT | EXPLICIT]
+  Result<WrittenTag> parse_tag() {
+    const Span first = peek().span;
+    take();
+    WrittenTag tag;
+    if (consume("UNIVERSAL")) {
+      tag.tag_class = TagClassName::Universal;
+    } else if (consume("APPLICATION")) {
+      tag.tag_class = TagClassName::Application;
+    } else if (consume("PRIVATE")) {
+      tag.tag_class = TagClassName::Private;
+    }
+    if (peek().kind == TokenKind::Name) return error_at("tag numbers given by a value are not supported yet", here());
+    QD_TRY_ASSIGN(const std::int64_t number, parse_number());
+    if (number < 0 || number > 0xffffffffLL) return error_at("tag number out of range", since(first));
+    tag.number = static_cast<std::uint32_t>(number);
+    QD_TRY(expect("]"));
+    if (consume("IMPLICIT")) {
+      tag.mode = TagModeWritten::Implicit;
+    } else if (consume("EXPLICIT")) {
+      tag.mode = TagModeWritten::Explicit;
+    }
+    tag.span = since(first);
+    return tag;
+  }
+
+  Status parse_type_body(Type& type, int depth) {
+    const Asn1Token& token = peek();
+    if (token.kind != TokenKind::Name) return expected("a type");
+    for (const UnsupportedType& unsupported : kUnsupportedTypes) {
+      if (token.text == unsupported.first && (unsupported.second.empty() || peek(1).is(unsupported.second))) {
+        type.kind = Type::Kind::Unsupported;
+        type.keyword = std::string(unsupported.construct);
+        take();
+        if (!unsupported.second.empty()) take();
+        return success();
+      }
+    }
+    for (const std::string_view keyword : kStringKeywords) {
+      if (token.text == keyword) {
+        type.kind = Type::Kind::String;
+        type.keyword = std::string(keyword);
+        take();
+        return success();
+      }
+    }
+    if (consume("BOOLEAN")) return set_kind(type, Type::Kind::Boolean);
+    if (consume("NULL")) return set_kind(type, Type::Kind::Null);
+    if (consume("REAL")) return set_kind(type, Type::Kind::Real);
+    if (consume("RELATIVE-OID")) return set_kind(type, Type::Kind::RelativeOid);
+    if (consume("INTEGER")) {
+      type.kind = Type::Kind::Integer;
+      return peek().is("{") ? parse_named_numbers(type, false) : success();
+    }
+    if (consume("ENUMERATED")) {
+      type.kind = Type::Kind::Enumerated;
+      return parse_named_numbers(type, true);
+    }
+    if (consume("BIT")) {
+      QD_TRY(expect("STRING"));
+      type.kind = Type::Kind::BitString;
+      return peek().is("{") ? parse_named_numbers(type, false) : success();
+    }
+    if (consume("OCTET")) {
+      QD_TRY(expect("STRING"));
+      return set_kind(type, Type::Kind::OctetString);
+    }
+    if (consume("OBJECT")) {
+      QD_TRY(expect("IDENTIFIER"));
+      return set_kind(type, Type::Kind::ObjectIdentifier);
+    }
+    if (consume("ANY")) {
+      type.kind = Type::Kind::Any;
+      if (consume("DEFINED")) {
+        QD_TRY(expect("BY"));
+        if (peek().kind != TokenKind::Name) return expected("the name of a component");
+        take();
+      }
+      return success();
+    }
+    if (consume("CHOICE")) {
+      type.kind = Type::Kind::Choice;
+      return parse_components(type, depth);
+    }
+    if (peek().is("SEQUENCE") || peek().is("SET")) return parse_sequence_or_set(type, depth);
+    return parse_reference(type);
+  }
+
+  static Status set_kind(Type& type, Type::Kind kind) {
+    type.kind = kind;
+    return success();
+  }
+
+  // SEQUENCE { ... }, SEQUENCE OF T, SEQUENCE SIZE (...) OF T, SEQUENCE (SIZE (...)) OF T; SET alike.
+  Status parse_sequence_or_set(Type& type, int depth) {
+    const bool sequence = take().is("SEQUENCE");
+    if (peek().is("{")) {
+      type.kind = sequence ? Type::Kind::Sequence : Type::Kind::Set;
+      return parse_components(type, depth);
+    }
+    type.kind = sequence ? Type::Kind::SequenceOf : Type::Kind::SetOf;
+    if (peek().is("SIZE") || peek().is("(")) {
+      QD_TRY_ASSIGN(Constraint constraint, parse_constraint());
+      type.constraints.push_back(std::move(constraint));
+    }
+    QD_TRY(expect("OF"));
+    if (peek().kind == TokenKind::Name && starts_lower(peek().text) && !peek(1).is(".")) take();
+    QD_TRY_ASSIGN(type.element, parse_type(depth + 1));
+    return success();
+  }
+
+  // A type reference, `Module.Type`, or a construct of information objects.
+  Status parse_reference(Type& type) {
+    const SpanRange span = here();
+    if (!starts_upper(peek().text)) return expected("a type");
+    type.kind = Type::Kind::Reference;
+    type.name = std::string(take().text);
+    if (consume(".")) {
+      if (peek().kind == TokenKind::FieldReference) {
+        return error_at("information object class fields are not supported yet", since(span.first));
+      }
+      type.module = std::move(type.name);
+      QD_TRY_ASSIGN(const std::string_view name, parse_name("a type name"));
+      type.name = std::string(name);
+    }
+    if (peek().is("{")) return error_at("parameterised types are not supported yet", since(span.first));
+    type.span = since(span.first);
+    return success();
+  }
+
+  // { name(n), ... } for INTEGER and BIT STRING; ENUMERATED items may go without a number and
+  // take an extension marker.
+  Status parse_named_numbers(Type& type, bool enumerated) {
+    QD_TRY(expect("{"));
+    do {
+      if (enumerated && consume_kind(TokenKind::Ellipsis)) {
+        type.extensible = true;
+        if (consume("!")) QD_TRY(parse_value());
+        continue;
+      }
+      NamedNumber named;
+      named.span = here();
+      QD_TRY_ASSIGN(const std::string_view name, parse_name("a named number"));
+      named.name = std::string(name);
+      if (consume("(")) {
+        if (peek().kind == TokenKind::Name)
+          return error_at("named numbers given by a value are not supported yet", here());
+        QD_TRY_ASSIGN(named.value, parse_number());
+        named.numbered = true;
+        QD_TRY(expect(")"));
+      } else if (!enumerated) {
+        return expected("`(`");
+      }
+      type.named.push_back(std::move(named));
+    } while (consume(","));
+    return expect("}");
+  }
+
+  // { components } of SEQUENCE, SET and CHOICE, with extension markers and `[[ ]]` groups.
+  Status parse_components(Type& type, int depth) {
+    QD_TRY(expect("{"));
+    if (consume("}")) return success();
+    bool in_additions = false;
+    do {
+      if (consume_kind(TokenKind::Ellipsis)) {
+        type.extensible = true;
+        in_additions = !in_additions;
+        if (consume("!")) QD_TRY(parse_value());
+        continue;
+      }
+      if (consume_kind(TokenKind::VersionOpen)) {
+        if (peek().kind == TokenKind::Number && peek(1).is(":")) {
+          take();
+          take();
+        }
+        do {
+          QD_TRY_ASSIGN(Component component, parse_component(depth));
+          component.extension_addition = true;
+          type.components.push_back(std::move(component));
+        } while (consume(","));
+        QD_TRY(expect_kind(TokenKind::VersionClose, "`]]`"));
+        continue;
+      }
+      QD_TRY_ASSIGN(Component component, parse_component(depth));
+      component.extension_addition = in_additions;
+      type.components.push_back(std::move(component));
+    } while (consume(","));
+    return expect("}");
+  }
+
+  Result<Component> parse_component(int depth) {
+    Component component;
+    component.span = here();
+    if (consume("COMPONENTS")) {
+      QD_TRY(expect("OF"));
+      component.kind = Component::Kind::ComponentsOf;
+      QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
+      return component;
+    }
+    if (peek().kind != TokenKind::Name || !starts_lower(peek().text)) return expected("a component name");
+    component.name = std::string(take().text);
+    QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
+    if (consume("OPTIONAL")) {
+      component.optional = true;
+    } else if (consume("DEFAULT")) {
+      QD_TRY_ASSIGN(component.default_, parse_value());
+    }
+    return component;
+  }
+
+  // `SIZE (...)` or `(...)`, skipped as a whole; a plain range in it is kept.
+  Result<Constraint> parse_constraint() {
+    const Span first = peek().span;
+    const std::size_t begin = pos_;
+    consume("SIZE");
+    if (!peek().is("(")) return expected("`(`");
+    int depth = 0;
+    do {
+      if (peek().kind == TokenKind::End) return expected("`)`");
+      if (peek().is("(")) ++depth;
+      if (peek().is(")")) --depth;
+      take();
+    } while (depth > 0);
+    Constraint constraint;
+    constraint.span = since(first);
+    read_range(begin, pos_, constraint);
+    return constraint;
+  }
+
+  // Tokens [begin, end) of a constraint: `(a..b)`, `(a)`, `SIZE (a..b)`, `(SIZE (a..b))`.
+  void read_range(std::size_t begin, std::size_t end, Constraint& constraint) const {
+    if (end - begin > 3 && tokens_[begin].is("(") && tokens_[begin + 1].is("SIZE")) {
+      ++begin;
+      --end;
+    }
+    if (tokens_[begin].is("SIZE")) {
+      constraint.size = true;
+      ++begin;
+    }
+    if (end - begin < 3 || !tokens_[begin].is("(") || !tokens_[end - 1].is(")")) return;
+    std::size_t at = begin + 1;
+    ValueRange range;
+    if (!read_end(at, end - 1, "MIN", range.lower)) return;
+    if (at == end - 1) {
+      range.upper = range.lower;
+      constraint.range = range;
+      return;
+    }
+    if (tokens_[at].kind != TokenKind::Range) return;
+    ++at;
+    if (!read_end(at, end - 1, "MAX", range.upper) || at != end - 1) return;
+    constraint.range = range;
+  }
+
+  // One end of a range: the open word (MIN or MAX), a number, `-` number or a value reference.
+  bool read_end(std::size_t& at, std::size_t end, std::string_view open, std::optional<Value>& out) const {
+    if (at >= end) return false;
+    const Asn1Token& token = tokens_[at];
+    if (token.is(open)) {
+      ++at;
+      return true;
+    }
+    Value value;
+    value.span = {token.span, token.span};
+    bool negative = false;
+    std::size_t digits_at = at;
+    if (token.is("-")) {
+      negative = true;
+      ++digits_at;
+    }
+    if (digits_at < end && tokens_[digits_at].kind == TokenKind::Number) {
+      const std::string_view digits = tokens_[digits_at].text;
+      std::int64_t number = 0;
+      const auto [ptr, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+      if (fault != std::errc() || ptr != digits.data() + digits.size()) return false;
+      value.number = negative ? -number : number;
+      at = digits_at + 1;
+      out = value;
+      return true;
+    }
+    if (!negative && token.kind == TokenKind::Name && starts_lower(token.text)) {
+      value.kind = Value::Kind::Name;
+      value.name = std::string(token.text);
+      ++at;
+      out = value;
+      return true;
+    }
+    return false;
+  }
+
+  Result<Value> parse_value() {
+    Value value;
+    value.span = here();
+    const Asn1Token& token = peek();
+    if (token.kind == TokenKind::Number || token.is("-")) {
+      QD_TRY_ASSIGN(value.number, parse_number());
+      value.span = since(value.span.first);
+      return value;
+    }
+    if (token.kind == TokenKind::CString || token.kind == TokenKind::BString || token.kind == TokenKind::HString) {
+      value.kind = Value::Kind::Quoted;
+      value.name = std::string(take().text);
+      return value;
+    }
+    if (token.is("{")) return parse_braced_value(std::move(value));
+    if (token.kind != TokenKind::Name) return expected("a value");
+    if (token.is("TRUE") || token.is("FALSE")) {
+      value.kind = Value::Kind::Boolean;
+      value.number = token.is("TRUE") ? 1 : 0;
+    } else if (token.is("NULL")) {
+      value.kind = Value::Kind::Null;
+    } else {
+      value.kind = Value::Kind::Name;
+      value.name = std::string(token.text);
+    }
+    take();
+    return value;
+  }
+
+  // { a b(1) 2 } for an OID, { a, b } for named bits: names, numbers and `name(number)`.
+  Result<Value> parse_braced_value(Value value) {
+    value.kind = Value::Kind::Braced;
+    take();
+    while (!consume("}")) {
+      Value::Item item;
+      item.span = here();
+      if (peek().kind == TokenKind::Number) {
+        QD_TRY_ASSIGN(item.number, parse_number());
+      } else if (peek().kind == TokenKind::Name && starts_lower(peek().text)) {
+        item.name = std::string(take().text);
+        if (consume("(")) {
+          QD_TRY_ASSIGN(item.number, parse_number());
+          QD_TRY(expect(")"));
+        }
+      } else {
+        return expected("a name or a number in braces");
+      }
+      item.span = since(item.span.first);
+      value.items.push_back(std::move(item));
+      consume(",");
+    }
+    value.span = since(value.span.first);
+    return value;
+  }
+
+  const std::vector<Asn1Token>& tokens_;
+  std::size_t file_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+Result<std::vector<Module>> parse_modules(const std::vector<Asn1Token>& tokens, std::size_t file) {
+  return Asn1Parser(tokens, file).run();
+}
+
+}  // namespace qd::asn1

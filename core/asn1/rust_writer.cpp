@@ -1,0 +1,616 @@
+#include "asn1/rust_writer.h"
+
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "asn1/rust_names.h"
+#include "tag.h"
+
+namespace qd::asn1 {
+namespace {
+
+// The runtime form of each universal type the runtime has; the rest are errors naming the type.
+struct RuntimeForm {
+  std::string_view keyword;
+  std::string_view rust;  // under `quarn::asn1`, but for the primitives
+  bool borrows;           // takes the decoded input's lifetime
+  bool imported;          // named through `quarn::asn1`
+};
+constexpr std::array<RuntimeForm, 19> kRuntimeForms{{
+    {"BOOLEAN", "bool", false, false},
+    {"NULL", "Null", false, true},
+    {"OCTET STRING", "OctetStringRef", true, true},
+    {"BIT STRING", "BitStringRef", true, true},
+    {"OBJECT IDENTIFIER", "ObjectIdentifier", false, true},
+    {"ANY", "Any", true, true},
+    {"INTEGER", "IntRef", true, true},
+    {"BMPString", "BmpString", false, true},
+    {"GeneralString", "GeneralStringRef", true, true},
+    {"IA5String", "Ia5StringRef", true, true},
+    {"ISO646String", "VisibleStringRef", true, true},
+    {"NumericString", "NumericStringRef", true, true},
+    {"PrintableString", "PrintableStringRef", true, true},
+    {"TeletexString", "TeletexStringRef", true, true},
+    {"T61String", "TeletexStringRef", true, true},
+    {"UniversalString", "UniversalString", false, true},
+    {"UTF8String", "Utf8StringRef", true, true},
+    {"VideotexString", "VideotexStringRef", true, true},
+    {"VisibleString", "VisibleStringRef", true, true},
+}};
+constexpr std::array<RuntimeForm, 2> kTimeForms{
+    {{"UTCTime", "UtcTime", false, true}, {"GeneralizedTime", "GeneralizedTime", false, true}}};
+
+std::optional<RuntimeForm> runtime_form(std::string_view keyword) {
+  for (const RuntimeForm& form : kRuntimeForms) {
+    if (form.keyword == keyword) return form;
+  }
+  for (const RuntimeForm& form : kTimeForms) {
+    if (form.keyword == keyword) return form;
+  }
+  return std::nullopt;
+}
+
+// The keyword of the kinds that map straight to one runtime type.
+std::optional<std::string_view> plain_keyword(const Type& type) {
+  switch (type.kind) {
+    case Type::Kind::Boolean: return "BOOLEAN";
+    case Type::Kind::Null: return "NULL";
+    case Type::Kind::OctetString: return "OCTET STRING";
+    case Type::Kind::BitString: return "BIT STRING";
+    case Type::Kind::ObjectIdentifier: return "OBJECT IDENTIFIER";
+    case Type::Kind::Any: return "ANY";
+    case Type::Kind::String: return type.keyword;
+    default: return std::nullopt;
+  }
+}
+
+std::string_view unsupported_name(const Type& type) {
+  switch (type.kind) {
+    case Type::Kind::Real: return "REAL";
+    case Type::Kind::RelativeOid: return "RELATIVE-OID";
+    default: return type.keyword;
+  }
+}
+
+// Digits grouped by three from five on, as clippy's `unreadable_literal` asks.
+std::string rust_number(std::int64_t value) {
+  const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && digits.size() > 4 && (digits.size() - i) % 3 == 0) out += '_';
+    out += digits[i];
+  }
+  return (value < 0 ? "-" : "") + out;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// `use prefix::{A, B};` as rustfmt lays it out: on one line when it fits in 100 columns, else one
+// indented block filled up to that width.
+std::string use_line(const std::string& prefix, const std::set<std::string>& names) {
+  if (names.size() == 1) return "use " + prefix + "::" + *names.begin() + ";\n";
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  std::string line = "use " + prefix + "::{" + joined + "};";
+  if (line.size() <= 100) return line + "\n";
+  std::string out = "use " + prefix + "::{\n";
+  std::string row;
+  for (const std::string& name : names) {
+    const std::string item = name + ",";
+    if (!row.empty() && 4 + row.size() + 1 + item.size() > 100) {
+      out += "    " + row + "\n";
+      row.clear();
+    }
+    row += (row.empty() ? "" : " ") + item;
+  }
+  return out + "    " + row + "\n};\n";
+}
+
+struct RustType {
+  std::string text;
+  bool borrows = false;
+};
+
+// One component with the tag it has after AUTOMATIC numbering.
+struct Placed {
+  const Component* component = nullptr;
+  std::optional<WrittenTag> tag;
+};
+
+class ModuleWriter {
+ public:
+  ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo)
+      : resolver_(resolver), module_(module), borrow_memo_(borrow_memo) {}
+
+  void write_value(const Assignment& assignment, std::vector<Error>& errors) {
+    Status status = value_item(assignment);
+    if (!status.ok()) errors.push_back(std::move(status).error());
+  }
+
+  void write_type(const Assignment& assignment, std::vector<Error>& errors) {
+    Status status = type_item(assignment);
+    if (!status.ok()) errors.push_back(std::move(status).error());
+  }
+
+  std::string finish() const {
+    // The names are the module's: alternatives such as `utf8String` and `bmpString` share a word,
+    // and a field may be named after its own type (`tbsCertificate`).
+    std::string out = "//! The ASN.1 module `" + module_.name + "`, written by quarn-asn1.\n\n" +
+                      "#![allow(clippy::enum_variant_names, clippy::struct_field_names)]\n\n";
+    std::string uses;
+    if (!runtime_uses_.empty()) uses += use_line("quarn::asn1", runtime_uses_);
+    if (!derives_.empty()) uses += use_line("quarn_derive", derives_);
+    for (const auto& [stem, names] : foreign_uses_) uses += use_line("super::" + stem, names);
+    if (!uses.empty()) out += uses + "\n";
+    std::string body = consts_ + items_;
+    while (!body.empty() && body.back() == '\n') body.pop_back();
+    return out + body + "\n";
+  }
+
+ private:
+  Status claim(std::map<std::string, std::string>& names, const std::string& rust, const std::string& asn1,
+               SpanRange span) {
+    const auto [at, fresh] = names.emplace(rust, asn1);
+    if (fresh) return success();
+    return error_at("`" + asn1 + "` and `" + at->second + "` are both written `" + rust + "` in Rust", span);
+  }
+
+  Status value_item(const Assignment& assignment) {
+    const std::string name = screaming_case(assignment.name);
+    QD_TRY(claim(const_names_, name, assignment.name, assignment.span));
+    QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
+    std::string item = "/// `" + assignment.name + "`\npub const " + name;
+    switch (type.type->kind) {
+      case Type::Kind::ObjectIdentifier: {
+        QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(module_, *assignment.value));
+        item += ": &str = " + quoted(dotted) + ";\n";
+        break;
+      }
+      case Type::Kind::Integer: {
+        QD_TRY_ASSIGN(const std::int64_t number, resolver_.integer_value(module_, *assignment.value));
+        item += ": i64 = " + rust_number(number) + ";\n";
+        break;
+      }
+      case Type::Kind::Boolean:
+        if (assignment.value->kind != Value::Kind::Boolean) {
+          return error_at("expected `TRUE` or `FALSE`", assignment.value->span);
+        }
+        item += std::string(": bool = ") + (assignment.value->number != 0 ? "true" : "false") + ";\n";
+        break;
+      default: return error_at("values of this type are not supported yet", assignment.span);
+    }
+    consts_ += item + "\n";
+    return success();
+  }
+
+  Status type_item(const Assignment& assignment) {
+    const Type& type = *assignment.type;
+    const std::string name = camel_case(assignment.name);
+    QD_TRY(claim(type_names_, name, assignment.name, assignment.span));
+    const std::string doc = "/// `" + assignment.name + "`\n";
+    switch (type.kind) {
+      case Type::Kind::Sequence: return struct_item(name, doc, type, type.tags);
+      case Type::Kind::Choice:
+        if (!type.tags.empty()) return error_at("a tag on a CHOICE type is not supported yet", type.tags[0].span);
+        return enum_item(name, doc, type);
+      case Type::Kind::Enumerated:
+        if (!type.tags.empty()) return error_at("a tag on an ENUMERATED type is not supported yet", type.tags[0].span);
+        return enumerated_item(name, doc, type);
+      case Type::Kind::Integer:
+        if (!type.named.empty()) {
+          if (!type.tags.empty()) return error_at("a tag on an INTEGER type is not supported yet", type.tags[0].span);
+          return enumerated_item(name, doc, type);
+        }
+        break;
+      default: break;
+    }
+    if (!type.tags.empty()) return error_at("a tag on this type is supported only for SEQUENCE yet", type.tags[0].span);
+    QD_TRY_ASSIGN(const RustType rust, rust_type(type, name, ""));
+    items_ += doc + "pub type " + name + (rust.borrows ? "<'a>" : "") + " = " + rust.text + ";\n\n";
+    return success();
+  }
+
+  // The components with their tags, numbered [0], [1], ... in an AUTOMATIC TAGS module when none
+  // has a tag of its own (X.680 25.3).
+  Result<std::vector<Placed>> placed_components(const Type& type) const {
+    std::vector<Placed> placed;
+    bool any_tagged = false;
+    for (const Component& component : type.components) {
+      if (component.kind == Component::Kind::ComponentsOf) {
+        return error_at("COMPONENTS OF is not supported yet", component.span);
+      }
+      if (component.type->tags.size() > 1) {
+        return error_at("a type with more than one tag is not supported yet", component.type->tags[1].span);
+      }
+      any_tagged = any_tagged || !component.type->tags.empty();
+      placed.push_back({&component, component.type->tags.empty() ? std::nullopt
+                                                                 : std::optional<WrittenTag>(component.type->tags[0])});
+    }
+    if (module_.tag_default == TagDefault::Automatic && !any_tagged) {
+      for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i].tag = WrittenTag{TagClassName::ContextSpecific, static_cast<std::uint32_t>(i),
+                                   TagModeWritten::Default, placed[i].component->span};
+      }
+    }
+    return placed;
+  }
+
+  // The `asn1` entries of a tag: its class and number, and its mode where it differs from
+  // `type_explicit`, the mode the type gives its fields.
+  Result<std::vector<std::string>> tag_entries(const Placed& placed, bool type_explicit) const {
+    std::vector<std::string> entries;
+    if (!placed.tag) return entries;
+    const WrittenTag& tag = *placed.tag;
+    std::optional<TagClass> tag_class;
+    switch (tag.tag_class) {
+      case TagClassName::Universal: return error_at("UNIVERSAL tags are not supported", tag.span);
+      case TagClassName::Application: tag_class = TagClass(TagClass::Kind::Application); break;
+      case TagClassName::ContextSpecific: tag_class = TagClass(TagClass::Kind::ContextSpecific); break;
+      case TagClassName::Private: tag_class = TagClass(TagClass::Kind::Private); break;
+    }
+    entries.push_back(std::string(tag_class->key()) + " = " + quoted(std::to_string(tag.number)));
+    QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag({&module_, placed.component->type.get()}, tag));
+    if (explicit_ != type_explicit)
+      entries.push_back(std::string("tag_mode = ") + (explicit_ ? "\"EXPLICIT\"" : "\"IMPLICIT\""));
+    return entries;
+  }
+
+  static std::string attribute(const std::vector<std::string>& entries, std::string_view indent) {
+    if (entries.empty()) return "";
+    std::string joined;
+    for (const std::string& entry : entries) joined += (joined.empty() ? "" : ", ") + entry;
+    return std::string(indent) + "#[asn1(" + joined + ")]\n";
+  }
+
+  Status struct_item(const std::string& name, const std::string& doc, const Type& type,
+                     const std::vector<WrittenTag>& own_tags) {
+    if (own_tags.size() > 1) return error_at("a type with more than one tag is not supported yet", own_tags[1].span);
+    std::vector<std::string> type_entries;
+    bool type_explicit = true;
+    if (!own_tags.empty()) {
+      const WrittenTag& tag = own_tags[0];
+      if (tag.tag_class == TagClassName::Universal) return error_at("UNIVERSAL tags are not supported", tag.span);
+      const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
+                               : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
+                                                                                : TagClass::Kind::Private);
+      type_entries.push_back(std::string(tag_class.key()) + " = " + quoted(std::to_string(tag.number)));
+      type_explicit = tag.mode == TagModeWritten::Explicit ||
+                      (tag.mode == TagModeWritten::Default && module_.tag_default == TagDefault::Explicit);
+      if (!type_explicit) type_entries.push_back("tag_mode = \"IMPLICIT\"");
+    }
+    QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(type));
+    std::map<std::string, std::string> field_names;
+    std::string fields;
+    std::string defaults;
+    bool borrows = false;
+    for (const Placed& placed : components) {
+      const Component& component = *placed.component;
+      const std::string field = snake_case(component.name);
+      QD_TRY(claim(field_names, field, component.name, component.span));
+      QD_TRY_ASSIGN(RustType rust, rust_type(*component.type, name, component.name));
+      borrows = borrows || rust.borrows;
+      QD_TRY_ASSIGN(std::vector<std::string> entries, tag_entries(placed, type_explicit));
+      if (component.default_) {
+        const std::string function = "default_" + snake_case(name) + "_" + snake_case(component.name);
+        QD_TRY_ASSIGN(const std::string value, default_value(*component.type, rust, *component.default_));
+        entries.push_back("default = " + quoted(function));
+        defaults +=
+            "fn " + function + (rust.borrows ? "<'a>" : "") + "() -> " + rust.text + " {\n    " + value + "\n}\n\n";
+      } else if (component.optional || component.extension_addition) {
+        if (placed.tag) entries.push_back("optional = \"true\"");
+        rust.text = "Option<" + rust.text + ">";
+      }
+      fields += "    /// `" + component.name + "`\n" + attribute(entries, "    ") + "    pub " + field + ": " +
+                rust.text + ",\n";
+    }
+    derives_.insert("Sequence");
+    items_ += doc + "#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") + "pub struct " +
+              name + (borrows ? "<'a>" : "") + " {\n" + fields + "}\n\n" + defaults;
+    return success();
+  }
+
+  Status enum_item(const std::string& name, const std::string& doc, const Type& type) {
+    QD_TRY_ASSIGN(const std::vector<Placed> alternatives, placed_components(type));
+    if (alternatives.empty()) return error_at("a CHOICE needs at least one alternative", type.span);
+    std::map<std::string, std::string> variant_names;
+    std::string variants;
+    bool borrows = false;
+    for (const Placed& placed : alternatives) {
+      const Component& alternative = *placed.component;
+      const std::string variant = camel_case(alternative.name);
+      QD_TRY(claim(variant_names, variant, alternative.name, alternative.span));
+      QD_TRY_ASSIGN(const RustType rust, rust_type(*alternative.type, name, alternative.name));
+      borrows = borrows || rust.borrows;
+      QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, true));
+      variants += "    /// `" + alternative.name + "`\n" + attribute(entries, "    ") + "    " + variant + "(" +
+                  rust.text + "),\n";
+    }
+    derives_.insert("Choice");
+    items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" + "pub enum " + name + (borrows ? "<'a>" : "") +
+              " {\n" + variants + "}\n\n";
+    return success();
+  }
+
+  // ENUMERATED items without a number take the smallest number no item has (X.680 20.3).
+  static std::vector<NamedNumber> numbered(const Type& type) {
+    std::vector<NamedNumber> items = type.named;
+    std::set<std::int64_t> used;
+    for (const NamedNumber& item : items) {
+      if (item.numbered) used.insert(item.value);
+    }
+    std::int64_t next = 0;
+    for (NamedNumber& item : items) {
+      if (item.numbered) continue;
+      while (used.contains(next)) ++next;
+      item.value = next;
+      used.insert(next);
+    }
+    return items;
+  }
+
+  Status enumerated_item(const std::string& name, const std::string& doc, const Type& type) {
+    std::map<std::string, std::string> variant_names;
+    std::string variants;
+    std::int64_t largest = 0;
+    for (const NamedNumber& item : numbered(type)) {
+      const std::string variant = camel_case(item.name);
+      QD_TRY(claim(variant_names, variant, item.name, item.span));
+      if (item.value < 0) return error_at("negative named numbers are not supported yet", item.span);
+      if (item.value > std::numeric_limits<std::uint32_t>::max()) {
+        return error_at("named numbers above 4294967295 are not supported yet", item.span);
+      }
+      largest = std::max(largest, item.value);
+      variants += "    /// `" + item.name + "`\n    " + variant + " = " + rust_number(item.value) + ",\n";
+    }
+    const std::string repr = largest <= 0xff ? "u8" : largest <= 0xffff ? "u16" : "u32";
+    derives_.insert("Enumerated");
+    items_ += doc + "#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]\n" +
+              (type.kind == Type::Kind::Integer ? "#[asn1(type = \"INTEGER\")]\n" : "") + "#[repr(" + repr +
+              ")]\npub enum " + name + " {\n" + variants + "}\n\n";
+    return success();
+  }
+
+  // The Rust expression of a DEFAULT value: booleans, numbers of a primitive integer, and named
+  // numbers of a type written as an enum.
+  Result<std::string> default_value(const Type& type, const RustType& rust, const Value& value) const {
+    QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module_, &type}));
+    const Type& target = *inner.type;
+    if (target.kind == Type::Kind::Boolean && value.kind == Value::Kind::Boolean) {
+      return std::string(value.number != 0 ? "true" : "false");
+    }
+    if ((target.kind == Type::Kind::Enumerated || target.kind == Type::Kind::Integer) && !target.named.empty()) {
+      for (const NamedNumber& item : numbered(target)) {
+        const bool match = value.kind == Value::Kind::Name
+                               ? item.name == value.name
+                               : value.kind == Value::Kind::Number && item.value == value.number;
+        if (match) return rust.text + "::" + camel_case(item.name);
+      }
+      return error_at("the DEFAULT value is none of the type's named numbers", value.span);
+    }
+    if (target.kind == Type::Kind::Integer && value.kind == Value::Kind::Number) {
+      if (!rust.borrows) return rust_number(value.number);
+      return big_integer_value(rust, value);
+    }
+    return error_at("DEFAULT values of this type are not supported yet", value.span);
+  }
+
+  // The runtime's big integers are built from their content octets: two's complement for IntRef,
+  // the magnitude for UintRef.
+  Result<std::string> big_integer_value(const RustType& rust, const Value& value) const {
+    const bool unsigned_ = rust.text.starts_with("UintRef");
+    if (unsigned_ && value.number < 0) return error_at("a negative DEFAULT of a non-negative INTEGER", value.span);
+    std::vector<std::uint8_t> octets;
+    std::int64_t rest = value.number;
+    do {
+      octets.insert(octets.begin(), static_cast<std::uint8_t>(rest & 0xff));
+      rest >>= 8;
+    } while (unsigned_ ? rest != 0
+                       : !((rest == 0 && !(octets.front() & 0x80)) || (rest == -1 && (octets.front() & 0x80))));
+    std::string list;
+    for (const std::uint8_t octet : octets) list += (list.empty() ? "" : ", ") + std::to_string(octet);
+    const std::string type = unsigned_ ? "UintRef" : "IntRef";
+    return type + "::new(&[" + list + "]).expect(\"the DEFAULT is a valid INTEGER\")";
+  }
+
+  // The primitive for an INTEGER with a value range that fits one, else the runtime's big integer.
+  Result<RustType> integer_type(const Type& type) const {
+    for (const Constraint& constraint : type.constraints) {
+      if (constraint.size || !constraint.range) continue;
+      const ValueRange& range = *constraint.range;
+      if (!range.lower) break;
+      QD_TRY_ASSIGN(const std::int64_t lower, resolver_.integer_value(module_, *range.lower));
+      if (!range.upper) {
+        if (lower < 0) break;
+        return RustType{use_runtime("UintRef") + "<'a>", true};
+      }
+      QD_TRY_ASSIGN(const std::int64_t upper, resolver_.integer_value(module_, *range.upper));
+      if (lower >= 0) {
+        return RustType{upper <= 0xff ? "u8" : upper <= 0xffff ? "u16" : upper <= 0xffffffffLL ? "u32" : "u64", false};
+      }
+      const std::int64_t bound = std::max(-lower - 1, upper);
+      return RustType{bound <= 0x7f ? "i8" : bound <= 0x7fff ? "i16" : bound <= 0x7fffffffLL ? "i32" : "i64", false};
+    }
+    return RustType{use_runtime("IntRef") + "<'a>", true};
+  }
+
+  std::string use_runtime(std::string_view name) const {
+    runtime_uses_.insert(std::string(name));
+    return std::string(name);
+  }
+
+  // The Rust type of a component's type (its own tag aside); anonymous structured types become
+  // items named after their owner and component.
+  Result<RustType> rust_type(const Type& type, const std::string& owner, const std::string& component) {
+    if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
+      const std::optional<RuntimeForm> form = runtime_form(*keyword);
+      if (!form) return error_at("`" + type.keyword + "` has no runtime type yet", type.span);
+      const std::string rust = form->imported ? use_runtime(form->rust) : std::string(form->rust);
+      return RustType{rust + (form->borrows ? "<'a>" : ""), form->borrows};
+    }
+    // The element of a SEQUENCE OF assignment has no component to be named after.
+    const std::string nested = owner + (component.empty() ? "Item" : camel_case(component));
+    switch (type.kind) {
+      case Type::Kind::Integer:
+        if (type.named.empty()) return integer_type(type);
+        return nested_item(type, nested);
+      case Type::Kind::Enumerated:
+      case Type::Kind::Sequence:
+      case Type::Kind::Choice: return nested_item(type, nested);
+      case Type::Kind::Set: return error_at("SET types are not supported yet", type.span);
+      case Type::Kind::SequenceOf:
+      case Type::Kind::SetOf: {
+        if (!type.element->tags.empty()) {
+          return error_at("a tag on the element of a SEQUENCE OF or SET OF is not supported yet",
+                          type.element->tags[0].span);
+        }
+        QD_TRY_ASSIGN(const RustType element, rust_type(*type.element, owner, component));
+        const std::string collection = type.kind == Type::Kind::SequenceOf ? "Vec" : use_runtime("SetOf");
+        return RustType{collection + "<" + element.text + ">", element.borrows};
+      }
+      case Type::Kind::Reference: return reference_type(type);
+      default: return error_at("`" + std::string(unsupported_name(type)) + "` is not supported yet", type.span);
+    }
+  }
+
+  // The anonymous type is written like an assignment of its own; its tags stay with the component.
+  Result<RustType> nested_item(const Type& type, const std::string& name) {
+    QD_TRY(claim(type_names_, name, name, type.span));
+    const std::string doc = "/// The anonymous type of `" + name + "`.\n";
+    switch (type.kind) {
+      case Type::Kind::Sequence: QD_TRY(struct_item(name, doc, type, {})); break;
+      case Type::Kind::Choice: QD_TRY(enum_item(name, doc, type)); break;
+      default: QD_TRY(enumerated_item(name, doc, type)); break;
+    }
+    const bool lifetime = borrows(InModule{&module_, &type});
+    return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+  }
+
+  Result<RustType> reference_type(const Type& type) {
+    QD_TRY(resolver_.underlying({&module_, &type}));
+    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module_, type.name, type.span));
+    const std::string name = camel_case(type.name);
+    if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
+    const bool lifetime = borrows(InModule{defined.module, defined.assignment->type.get()});
+    return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+  }
+
+  // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
+  // not through that path.
+  bool borrows(InModule in) const {
+    const Type& type = *in.type;
+    if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
+      const std::optional<RuntimeForm> form = runtime_form(*keyword);
+      return form && form->borrows;
+    }
+    switch (type.kind) {
+      case Type::Kind::Integer: {
+        if (!type.named.empty()) return false;
+        Result<RustType> rust = integer_type(type);
+        return rust.ok() && rust.value().borrows;
+      }
+      case Type::Kind::Sequence:
+      case Type::Kind::Set:
+      case Type::Kind::Choice:
+        for (const Component& component : type.components) {
+          if (component.type && borrows(InModule{in.module, component.type.get()})) return true;
+        }
+        return false;
+      case Type::Kind::SequenceOf:
+      case Type::Kind::SetOf: return borrows(InModule{in.module, type.element.get()});
+      case Type::Kind::Reference: {
+        Result<Defined> defined = resolver_.find(*in.module, type.name, type.span);
+        if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
+        const Type* body = defined.value().assignment->type.get();
+        if (const auto known = borrow_memo_.find(body); known != borrow_memo_.end()) return known->second;
+        borrow_memo_[body] = false;
+        const bool result = borrows(InModule{defined.value().module, body});
+        borrow_memo_[body] = result;
+        return result;
+      }
+      default: return false;
+    }
+  }
+
+  const Resolver& resolver_;
+  const Module& module_;
+  std::map<const Type*, bool>& borrow_memo_;
+  mutable std::set<std::string> runtime_uses_;
+  std::set<std::string> derives_;
+  std::map<std::string, std::set<std::string>> foreign_uses_;
+  std::map<std::string, std::string> type_names_;
+  std::map<std::string, std::string> const_names_;
+  std::string consts_;
+  std::string items_;
+};
+
+}  // namespace
+
+// Every type assignment that the roots reach through references, across the modules.
+class Reachable {
+ public:
+  explicit Reachable(const Resolver& resolver) : resolver_(resolver) {}
+
+  Status add_root(const std::string& name) {
+    for (const Module& module : resolver_.modules()) {
+      for (const Assignment& assignment : module.assignments) {
+        if (assignment.kind == Assignment::Kind::Type && assignment.name == name) {
+          visit(module, assignment);
+          return success();
+        }
+      }
+    }
+    return error_at_call_site("no type `" + name + "` in the given modules");
+  }
+
+  bool contains(const Assignment& assignment) const { return seen_.contains(&assignment); }
+
+ private:
+  // Each assignment is entered once, so the walk ends; the depth of one type is the parser's bound.
+  void visit(const Module& module, const Assignment& assignment) {
+    if (!seen_.insert(&assignment).second) return;
+    visit_type(module, *assignment.type);
+  }
+
+  void visit_type(const Module& module, const Type& type) {
+    if (type.kind == Type::Kind::Reference) {
+      Result<Defined> defined = resolver_.find(module, type.name, type.span);
+      if (defined.ok() && defined.value().assignment->kind == Assignment::Kind::Type) {
+        visit(*defined.value().module, *defined.value().assignment);
+      }
+    }
+    for (const Component& component : type.components) visit_type(module, *component.type);
+    if (type.element) visit_type(module, *type.element);
+  }
+
+  const Resolver& resolver_;
+  std::set<const Assignment*> seen_;
+};
+
+Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots) {
+  Written written;
+  Reachable reachable(resolver);
+  for (const std::string& root : roots) {
+    Status status = reachable.add_root(root);
+    if (!status.ok()) written.errors.push_back(std::move(status).error());
+  }
+  if (!written.errors.empty()) return written;
+  std::map<const Type*, bool> borrow_memo;
+  for (const Module& module : resolver.modules()) {
+    ModuleWriter writer(resolver, module, borrow_memo);
+    for (const Assignment& assignment : module.assignments) {
+      if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, written.errors);
+    }
+    for (const Assignment& assignment : module.assignments) {
+      const bool chosen = roots.empty() || reachable.contains(assignment);
+      if (assignment.kind == Assignment::Kind::Type && chosen) writer.write_type(assignment, written.errors);
+    }
+    written.modules.push_back({snake_case(module.name), writer.finish()});
+  }
+  return written;
+}
+
+}  // namespace qd::asn1

@@ -1,0 +1,551 @@
+//! The ASN.1 module `PKIX1Explicit88`, written by quarn-asn1.
+
+#![allow(clippy::enum_variant_names, clippy::struct_field_names)]
+
+use quarn::asn1::{
+    Any, BitStringRef, BmpString, GeneralizedTime, IntRef, ObjectIdentifier, OctetStringRef,
+    PrintableStringRef, SetOf, TeletexStringRef, UniversalString, UtcTime, Utf8StringRef,
+};
+use quarn_derive::{Choice, Enumerated, Sequence};
+
+/// `id-pkix`
+pub const ID_PKIX: &str = "1.3.6.1.5.5.7";
+
+/// `id-pe`
+pub const ID_PE: &str = "1.3.6.1.5.5.7.1";
+
+/// `id-qt`
+pub const ID_QT: &str = "1.3.6.1.5.5.7.2";
+
+/// `id-kp`
+pub const ID_KP: &str = "1.3.6.1.5.5.7.3";
+
+/// `id-ad`
+pub const ID_AD: &str = "1.3.6.1.5.5.7.48";
+
+/// `id-qt-cps`
+pub const ID_QT_CPS: &str = "1.3.6.1.5.5.7.2.1";
+
+/// `id-qt-unotice`
+pub const ID_QT_UNOTICE: &str = "1.3.6.1.5.5.7.2.2";
+
+/// `id-ad-ocsp`
+pub const ID_AD_OCSP: &str = "1.3.6.1.5.5.7.48.1";
+
+/// `id-ad-caIssuers`
+pub const ID_AD_CA_ISSUERS: &str = "1.3.6.1.5.5.7.48.2";
+
+/// `id-ad-timeStamping`
+pub const ID_AD_TIME_STAMPING: &str = "1.3.6.1.5.5.7.48.3";
+
+/// `id-ad-caRepository`
+pub const ID_AD_CA_REPOSITORY: &str = "1.3.6.1.5.5.7.48.5";
+
+/// `id-at`
+pub const ID_AT: &str = "2.5.4";
+
+/// `id-at-name`
+pub const ID_AT_NAME: &str = "2.5.4.41";
+
+/// `id-at-surname`
+pub const ID_AT_SURNAME: &str = "2.5.4.4";
+
+/// `id-at-givenName`
+pub const ID_AT_GIVEN_NAME: &str = "2.5.4.42";
+
+/// `id-at-initials`
+pub const ID_AT_INITIALS: &str = "2.5.4.43";
+
+/// `id-at-generationQualifier`
+pub const ID_AT_GENERATION_QUALIFIER: &str = "2.5.4.44";
+
+/// `id-at-commonName`
+pub const ID_AT_COMMON_NAME: &str = "2.5.4.3";
+
+/// `id-at-localityName`
+pub const ID_AT_LOCALITY_NAME: &str = "2.5.4.7";
+
+/// `id-at-stateOrProvinceName`
+pub const ID_AT_STATE_OR_PROVINCE_NAME: &str = "2.5.4.8";
+
+/// `id-at-organizationName`
+pub const ID_AT_ORGANIZATION_NAME: &str = "2.5.4.10";
+
+/// `id-at-organizationalUnitName`
+pub const ID_AT_ORGANIZATIONAL_UNIT_NAME: &str = "2.5.4.11";
+
+/// `id-at-title`
+pub const ID_AT_TITLE: &str = "2.5.4.12";
+
+/// `id-at-dnQualifier`
+pub const ID_AT_DN_QUALIFIER: &str = "2.5.4.46";
+
+/// `id-at-countryName`
+pub const ID_AT_COUNTRY_NAME: &str = "2.5.4.6";
+
+/// `id-at-serialNumber`
+pub const ID_AT_SERIAL_NUMBER: &str = "2.5.4.5";
+
+/// `id-at-pseudonym`
+pub const ID_AT_PSEUDONYM: &str = "2.5.4.65";
+
+/// `id-domainComponent`
+pub const ID_DOMAIN_COMPONENT: &str = "0.9.2342.19200300.100.1.25";
+
+/// `pkcs-9`
+pub const PKCS_9: &str = "1.2.840.113549.1.9";
+
+/// `id-emailAddress`
+pub const ID_EMAIL_ADDRESS: &str = "1.2.840.113549.1.9.1";
+
+/// `common-name`
+pub const COMMON_NAME: i64 = 1;
+
+/// `teletex-common-name`
+pub const TELETEX_COMMON_NAME: i64 = 2;
+
+/// `teletex-organization-name`
+pub const TELETEX_ORGANIZATION_NAME: i64 = 3;
+
+/// `teletex-personal-name`
+pub const TELETEX_PERSONAL_NAME: i64 = 4;
+
+/// `teletex-organizational-unit-names`
+pub const TELETEX_ORGANIZATIONAL_UNIT_NAMES: i64 = 5;
+
+/// `pds-name`
+pub const PDS_NAME: i64 = 7;
+
+/// `physical-delivery-country-name`
+pub const PHYSICAL_DELIVERY_COUNTRY_NAME: i64 = 8;
+
+/// `postal-code`
+pub const POSTAL_CODE: i64 = 9;
+
+/// `physical-delivery-office-name`
+pub const PHYSICAL_DELIVERY_OFFICE_NAME: i64 = 10;
+
+/// `physical-delivery-office-number`
+pub const PHYSICAL_DELIVERY_OFFICE_NUMBER: i64 = 11;
+
+/// `extension-OR-address-components`
+pub const EXTENSION_OR_ADDRESS_COMPONENTS: i64 = 12;
+
+/// `physical-delivery-personal-name`
+pub const PHYSICAL_DELIVERY_PERSONAL_NAME: i64 = 13;
+
+/// `physical-delivery-organization-name`
+pub const PHYSICAL_DELIVERY_ORGANIZATION_NAME: i64 = 14;
+
+/// `extension-physical-delivery-address-components`
+pub const EXTENSION_PHYSICAL_DELIVERY_ADDRESS_COMPONENTS: i64 = 15;
+
+/// `unformatted-postal-address`
+pub const UNFORMATTED_POSTAL_ADDRESS: i64 = 16;
+
+/// `street-address`
+pub const STREET_ADDRESS: i64 = 17;
+
+/// `post-office-box-address`
+pub const POST_OFFICE_BOX_ADDRESS: i64 = 18;
+
+/// `poste-restante-address`
+pub const POSTE_RESTANTE_ADDRESS: i64 = 19;
+
+/// `unique-postal-name`
+pub const UNIQUE_POSTAL_NAME: i64 = 20;
+
+/// `local-postal-attributes`
+pub const LOCAL_POSTAL_ATTRIBUTES: i64 = 21;
+
+/// `extended-network-address`
+pub const EXTENDED_NETWORK_ADDRESS: i64 = 22;
+
+/// `terminal-type`
+pub const TERMINAL_TYPE: i64 = 23;
+
+/// `teletex-domain-defined-attributes`
+pub const TELETEX_DOMAIN_DEFINED_ATTRIBUTES: i64 = 6;
+
+/// `ub-name`
+pub const UB_NAME: i64 = 32_768;
+
+/// `ub-name-teletex`
+pub const UB_NAME_TELETEX: i64 = 65_536;
+
+/// `ub-name-printable`
+pub const UB_NAME_PRINTABLE: i64 = 65_536;
+
+/// `ub-name-universal`
+pub const UB_NAME_UNIVERSAL: i64 = 131_072;
+
+/// `ub-name-utf8`
+pub const UB_NAME_UTF8: i64 = 131_072;
+
+/// `ub-common-name`
+pub const UB_COMMON_NAME: i64 = 64;
+
+/// `ub-common-name-teletex`
+pub const UB_COMMON_NAME_TELETEX: i64 = 128;
+
+/// `ub-common-name-printable`
+pub const UB_COMMON_NAME_PRINTABLE: i64 = 128;
+
+/// `ub-common-name-universal`
+pub const UB_COMMON_NAME_UNIVERSAL: i64 = 256;
+
+/// `ub-common-name-utf8`
+pub const UB_COMMON_NAME_UTF8: i64 = 256;
+
+/// `ub-locality-name`
+pub const UB_LOCALITY_NAME: i64 = 128;
+
+/// `ub-locality-name-utf8`
+pub const UB_LOCALITY_NAME_UTF8: i64 = 256;
+
+/// `ub-locality-name-universal`
+pub const UB_LOCALITY_NAME_UNIVERSAL: i64 = 256;
+
+/// `ub-state-name`
+pub const UB_STATE_NAME: i64 = 128;
+
+/// `ub-state-name-universal`
+pub const UB_STATE_NAME_UNIVERSAL: i64 = 256;
+
+/// `ub-state-name-utf8`
+pub const UB_STATE_NAME_UTF8: i64 = 256;
+
+/// `ub-organization-name`
+pub const UB_ORGANIZATION_NAME: i64 = 64;
+
+/// `ub-organization-name-printable`
+pub const UB_ORGANIZATION_NAME_PRINTABLE: i64 = 128;
+
+/// `ub-organization-name-teletex`
+pub const UB_ORGANIZATION_NAME_TELETEX: i64 = 128;
+
+/// `ub-organization-name-universal`
+pub const UB_ORGANIZATION_NAME_UNIVERSAL: i64 = 256;
+
+/// `ub-organization-name-utf8`
+pub const UB_ORGANIZATION_NAME_UTF8: i64 = 256;
+
+/// `ub-organizational-unit-name`
+pub const UB_ORGANIZATIONAL_UNIT_NAME: i64 = 64;
+
+/// `ub-organizational-unit-name-printable`
+pub const UB_ORGANIZATIONAL_UNIT_NAME_PRINTABLE: i64 = 128;
+
+/// `ub-organizational-unit-name-teletex`
+pub const UB_ORGANIZATIONAL_UNIT_NAME_TELETEX: i64 = 128;
+
+/// `ub-organizational-unit-name-universal`
+pub const UB_ORGANIZATIONAL_UNIT_NAME_UNIVERSAL: i64 = 256;
+
+/// `ub-organizational-unit-name-utf8`
+pub const UB_ORGANIZATIONAL_UNIT_NAME_UTF8: i64 = 256;
+
+/// `ub-title`
+pub const UB_TITLE: i64 = 64;
+
+/// `ub-title-teletex`
+pub const UB_TITLE_TELETEX: i64 = 128;
+
+/// `ub-title-printable`
+pub const UB_TITLE_PRINTABLE: i64 = 128;
+
+/// `ub-title-universal`
+pub const UB_TITLE_UNIVERSAL: i64 = 256;
+
+/// `ub-title-utf8`
+pub const UB_TITLE_UTF8: i64 = 256;
+
+/// `ub-serial-number`
+pub const UB_SERIAL_NUMBER: i64 = 64;
+
+/// `ub-match`
+pub const UB_MATCH: i64 = 128;
+
+/// `ub-emailaddress-length`
+pub const UB_EMAILADDRESS_LENGTH: i64 = 255;
+
+/// `ub-country-name-alpha-length`
+pub const UB_COUNTRY_NAME_ALPHA_LENGTH: i64 = 2;
+
+/// `ub-country-name-numeric-length`
+pub const UB_COUNTRY_NAME_NUMERIC_LENGTH: i64 = 3;
+
+/// `ub-domain-defined-attributes`
+pub const UB_DOMAIN_DEFINED_ATTRIBUTES: i64 = 4;
+
+/// `ub-domain-defined-attribute-type-length`
+pub const UB_DOMAIN_DEFINED_ATTRIBUTE_TYPE_LENGTH: i64 = 8;
+
+/// `ub-domain-defined-attribute-value-length`
+pub const UB_DOMAIN_DEFINED_ATTRIBUTE_VALUE_LENGTH: i64 = 128;
+
+/// `ub-domain-name-length`
+pub const UB_DOMAIN_NAME_LENGTH: i64 = 16;
+
+/// `ub-extension-attributes`
+pub const UB_EXTENSION_ATTRIBUTES: i64 = 256;
+
+/// `ub-e163-4-number-length`
+pub const UB_E163_4_NUMBER_LENGTH: i64 = 15;
+
+/// `ub-e163-4-sub-address-length`
+pub const UB_E163_4_SUB_ADDRESS_LENGTH: i64 = 40;
+
+/// `ub-generation-qualifier-length`
+pub const UB_GENERATION_QUALIFIER_LENGTH: i64 = 3;
+
+/// `ub-given-name-length`
+pub const UB_GIVEN_NAME_LENGTH: i64 = 16;
+
+/// `ub-initials-length`
+pub const UB_INITIALS_LENGTH: i64 = 5;
+
+/// `ub-integer-options`
+pub const UB_INTEGER_OPTIONS: i64 = 256;
+
+/// `ub-numeric-user-id-length`
+pub const UB_NUMERIC_USER_ID_LENGTH: i64 = 32;
+
+/// `ub-organizational-units`
+pub const UB_ORGANIZATIONAL_UNITS: i64 = 4;
+
+/// `ub-pds-name-length`
+pub const UB_PDS_NAME_LENGTH: i64 = 16;
+
+/// `ub-pds-parameter-length`
+pub const UB_PDS_PARAMETER_LENGTH: i64 = 30;
+
+/// `ub-pds-physical-address-lines`
+pub const UB_PDS_PHYSICAL_ADDRESS_LINES: i64 = 6;
+
+/// `ub-postal-code-length`
+pub const UB_POSTAL_CODE_LENGTH: i64 = 16;
+
+/// `ub-pseudonym`
+pub const UB_PSEUDONYM: i64 = 128;
+
+/// `ub-pseudonym-utf8`
+pub const UB_PSEUDONYM_UTF8: i64 = 256;
+
+/// `ub-pseudonym-universal`
+pub const UB_PSEUDONYM_UNIVERSAL: i64 = 256;
+
+/// `ub-surname-length`
+pub const UB_SURNAME_LENGTH: i64 = 40;
+
+/// `ub-terminal-id-length`
+pub const UB_TERMINAL_ID_LENGTH: i64 = 24;
+
+/// `ub-unformatted-address-length`
+pub const UB_UNFORMATTED_ADDRESS_LENGTH: i64 = 180;
+
+/// `ub-x121-address-length`
+pub const UB_X121_ADDRESS_LENGTH: i64 = 16;
+
+/// `AttributeType`
+pub type AttributeType = ObjectIdentifier;
+
+/// `AttributeValue`
+pub type AttributeValue<'a> = Any<'a>;
+
+/// `AttributeTypeAndValue`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AttributeTypeAndValue<'a> {
+    /// `type`
+    pub type_: AttributeType,
+    /// `value`
+    pub value: AttributeValue<'a>,
+}
+
+/// `Name`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum Name<'a> {
+    /// `rdnSequence`
+    RdnSequence(RdnSequence<'a>),
+}
+
+/// `RDNSequence`
+pub type RdnSequence<'a> = Vec<RelativeDistinguishedName<'a>>;
+
+/// `RelativeDistinguishedName`
+pub type RelativeDistinguishedName<'a> = SetOf<AttributeTypeAndValue<'a>>;
+
+/// `DirectoryString`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum DirectoryString<'a> {
+    /// `teletexString`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString`
+    UniversalString(UniversalString),
+    /// `utf8String`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString`
+    BmpString(BmpString),
+}
+
+/// `Certificate`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Certificate<'a> {
+    /// `tbsCertificate`
+    pub tbs_certificate: TbsCertificate<'a>,
+    /// `signatureAlgorithm`
+    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    /// `signature`
+    pub signature: BitStringRef<'a>,
+}
+
+/// `TBSCertificate`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct TbsCertificate<'a> {
+    /// `version`
+    #[asn1(context_specific = "0", default = "default_tbs_certificate_version")]
+    pub version: Version,
+    /// `serialNumber`
+    pub serial_number: CertificateSerialNumber<'a>,
+    /// `signature`
+    pub signature: AlgorithmIdentifier<'a>,
+    /// `issuer`
+    pub issuer: Name<'a>,
+    /// `validity`
+    pub validity: Validity,
+    /// `subject`
+    pub subject: Name<'a>,
+    /// `subjectPublicKeyInfo`
+    pub subject_public_key_info: SubjectPublicKeyInfo<'a>,
+    /// `issuerUniqueID`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub issuer_unique_id: Option<UniqueIdentifier<'a>>,
+    /// `subjectUniqueID`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub subject_unique_id: Option<UniqueIdentifier<'a>>,
+    /// `extensions`
+    #[asn1(context_specific = "3", optional = "true")]
+    pub extensions: Option<Extensions<'a>>,
+}
+
+fn default_tbs_certificate_version() -> Version {
+    Version::V1
+}
+
+/// `Version`
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(type = "INTEGER")]
+#[repr(u8)]
+pub enum Version {
+    /// `v1`
+    V1 = 0,
+    /// `v2`
+    V2 = 1,
+    /// `v3`
+    V3 = 2,
+}
+
+/// `CertificateSerialNumber`
+pub type CertificateSerialNumber<'a> = IntRef<'a>;
+
+/// `Validity`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Validity {
+    /// `notBefore`
+    pub not_before: Time,
+    /// `notAfter`
+    pub not_after: Time,
+}
+
+/// `Time`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum Time {
+    /// `utcTime`
+    UtcTime(UtcTime),
+    /// `generalTime`
+    GeneralTime(GeneralizedTime),
+}
+
+/// `UniqueIdentifier`
+pub type UniqueIdentifier<'a> = BitStringRef<'a>;
+
+/// `SubjectPublicKeyInfo`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct SubjectPublicKeyInfo<'a> {
+    /// `algorithm`
+    pub algorithm: AlgorithmIdentifier<'a>,
+    /// `subjectPublicKey`
+    pub subject_public_key: BitStringRef<'a>,
+}
+
+/// `Extensions`
+pub type Extensions<'a> = Vec<Extension<'a>>;
+
+/// `Extension`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Extension<'a> {
+    /// `extnID`
+    pub extn_id: ObjectIdentifier,
+    /// `critical`
+    #[asn1(default = "default_extension_critical")]
+    pub critical: bool,
+    /// `extnValue`
+    pub extn_value: OctetStringRef<'a>,
+}
+
+fn default_extension_critical() -> bool {
+    false
+}
+
+/// `CertificateList`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct CertificateList<'a> {
+    /// `tbsCertList`
+    pub tbs_cert_list: TbsCertList<'a>,
+    /// `signatureAlgorithm`
+    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    /// `signature`
+    pub signature: BitStringRef<'a>,
+}
+
+/// The anonymous type of `TbsCertListRevokedCertificates`.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct TbsCertListRevokedCertificates<'a> {
+    /// `userCertificate`
+    pub user_certificate: CertificateSerialNumber<'a>,
+    /// `revocationDate`
+    pub revocation_date: Time,
+    /// `crlEntryExtensions`
+    pub crl_entry_extensions: Option<Extensions<'a>>,
+}
+
+/// `TBSCertList`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct TbsCertList<'a> {
+    /// `version`
+    pub version: Option<Version>,
+    /// `signature`
+    pub signature: AlgorithmIdentifier<'a>,
+    /// `issuer`
+    pub issuer: Name<'a>,
+    /// `thisUpdate`
+    pub this_update: Time,
+    /// `nextUpdate`
+    pub next_update: Option<Time>,
+    /// `revokedCertificates`
+    pub revoked_certificates: Option<Vec<TbsCertListRevokedCertificates<'a>>>,
+    /// `crlExtensions`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub crl_extensions: Option<Extensions<'a>>,
+}
+
+/// `AlgorithmIdentifier`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AlgorithmIdentifier<'a> {
+    /// `algorithm`
+    pub algorithm: ObjectIdentifier,
+    /// `parameters`
+    pub parameters: Option<Any<'a>>,
+}

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "asn1/compile.h"
+#include "asn1/parser.h"
+#include "asn1/rust_names.h"
+
+namespace qd::asn1 {
+namespace {
+
+void put_string(std::string_view text, std::string& out) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((text.size() >> (8 * i)) & 0xff);
+  out += text;
+}
+
+std::uint32_t get_u32(std::string_view bytes, std::size_t& at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  at += 4;
+  return value;
+}
+
+std::string get_string(std::string_view bytes, std::size_t& at) {
+  const std::uint32_t len = get_u32(bytes, at);
+  std::string text(bytes.substr(at, len));
+  at += len;
+  return text;
+}
+
+// What the tool answers for modules, in one string: each Rust module's text, or each error as
+// `FILE:LINE:COL: message [placed text]`.
+std::string compiled(const std::vector<std::string>& modules, const std::vector<std::string>& roots = {}) {
+  std::string request;
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    request += 'M';
+    put_string("m" + std::to_string(i) + ".asn", request);
+    put_string(modules[i], request);
+  }
+  for (const std::string& root : roots) {
+    request += 'T';
+    put_string(root, request);
+  }
+  const std::string answer = compile_request(request);
+  std::string out;
+  std::size_t at = 0;
+  while (at < answer.size()) {
+    const char kind = answer[at++];
+    if (kind == 'O') {
+      get_string(answer, at);
+      out += get_string(answer, at);
+      continue;
+    }
+    const std::uint32_t file = get_u32(answer, at);
+    const std::uint32_t begin = get_u32(answer, at);
+    const std::uint32_t end = get_u32(answer, at);
+    const std::string message = get_string(answer, at);
+    if (file == kNoFile) {
+      out += message + "\n";
+      continue;
+    }
+    const std::string& text = modules[file];
+    const std::size_t line_start = text.rfind('\n', begin == 0 ? 0 : begin - 1);
+    const std::size_t line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + begin, '\n')) + 1;
+    const std::size_t column = begin - (line_start == std::string::npos || begin == 0 ? 0 : line_start + 1) + 1;
+    out += "m" + std::to_string(file) + ".asn:" + std::to_string(line) + ":" + std::to_string(column) + ": " + message +
+           " [" + text.substr(begin, end - begin) + "]\n";
+  }
+  return out;
+}
+
+std::string module(std::string_view body, std::string_view header = "DEFINITIONS ::=") {
+  return "M " + std::string(header) + "\nBEGIN\n" + std::string(body) + "\nEND\n";
+}
+
+struct ErrorCase {
+  const char* body;
+  const char* message;
+};
+
+// Each error with its exact text and the source it is placed on; line 3 is the body's first.
+TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
+  const ErrorCase cases[] = {
+      {"A ::= INTEGER $", "m0.asn:3:15: unexpected character `$` [$]"},
+      {"A ::= /* open", "m0.asn:3:7: unterminated comment [/*]"},
+      {"a OCTET STRING ::= 'AB'X", "m0.asn:3:20: a quoted string needs `B` (bits) or `H` (hex) after it ['AB']"},
+      {"A ::= SEQUENCE { a INTEGER,, }", "m0.asn:3:28: expected a component name, found `,` [,]"},
+      {"A ::= SEQUENCE { a INTEGER", "m0.asn:4:1: expected `}`, found `END` [END]"},
+      {"A ::= [0 INTEGER", "m0.asn:3:10: expected `]`, found `INTEGER` [INTEGER]"},
+      {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
+      {"A ::= SET { a INTEGER }", "m0.asn:3:7: SET types are not supported yet [SET]"},
+      {"A ::= [APPLICATION 1] CHOICE { a INTEGER }",
+       "m0.asn:3:7: a tag on a CHOICE type is not supported yet [[APPLICATION 1]]"},
+      {"A ::= SEQUENCE { a REAL }", "m0.asn:3:20: `REAL` is not supported yet [REAL]"},
+      {"A ::= SEQUENCE { a GraphicString }", "m0.asn:3:20: `GraphicString` has no runtime type yet [GraphicString]"},
+      {"A ::= SEQUENCE { a [1] IMPLICIT CHOICE { b NULL } }",
+       "m0.asn:3:20: a CHOICE or an open type cannot be tagged IMPLICIT [[1] IMPLICIT]"},
+      {"A ::= SEQUENCE { COMPONENTS OF B }\nB ::= SEQUENCE { b NULL }",
+       "m0.asn:3:18: COMPONENTS OF is not supported yet [COMPONENTS]"},
+      {"A{T} ::= SEQUENCE { a T }", "m0.asn:3:1: parameterised assignments are not supported yet [A]"},
+      {"CLS ::= CLASS { &id OBJECT IDENTIFIER }",
+       "m0.asn:3:9: information object classes are not supported yet [CLASS]"},
+      {"A ::= SEQUENCE { a B.&Type }\nB ::= NULL",
+       "m0.asn:3:20: information object class fields are not supported yet [B.]"},
+      {"A ::= SEQUENCE { a-b NULL, aB NULL }", "m0.asn:3:28: `aB` and `a-b` are both written `a_b` in Rust [aB]"},
+      {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
+       "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
+      {"A ::= ENUMERATED { a(-1) }", "m0.asn:3:20: negative named numbers are not supported yet [a]"},
+      {"a OBJECT IDENTIFIER ::= { b 1 }\nb OBJECT IDENTIFIER ::= { a 2 }",
+       "m0.asn:3:25: the value is defined through itself [{ b 1 }]\n"
+       "m0.asn:4:25: the value is defined through itself [{ a 2 }]"},
+      {"A ::= INTEGER\nA ::= NULL", "m0.asn:4:1: `A` is defined twice in module `M` [A]"},
+  };
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(compiled({module(c.body)}), std::string(c.message) + "\n") << c.body;
+  }
+}
+
+TEST(Asn1CompileTest, CommentsOfBothKindsAndTheirEnds) {
+  const std::string text = module(
+      "A ::= -- to the end of the line\n"
+      "  BOOLEAN -- closed -- \n"
+      "/* nested /* block */ comment */ B ::= NULL");
+  EXPECT_EQ(compiled({text}),
+            "//! The ASN.1 module `M`, written by quarn-asn1.\n\n"
+            "#![allow(clippy::enum_variant_names, clippy::struct_field_names)]\n\n"
+            "use quarn::asn1::Null;\n\n"
+            "/// `A`\npub type A = bool;\n\n/// `B`\npub type B = Null;\n");
+}
+
+TEST(Asn1CompileTest, NestingDeeperThanTheLimitIsAnError) {
+  std::string deep = "A ::= ";
+  for (int i = 0; i < 100; ++i) deep += "SEQUENCE OF ";
+  deep += "NULL";
+  EXPECT_EQ(compiled({module(deep)}),
+            "m0.asn:3:" + std::to_string(7 + 12 * kMaxTypeDepth) + ": types nested deeper than 48 levels [SEQUENCE]\n");
+}
+
+// Only the struct's body: what the tag defaults and AUTOMATIC numbering give each field.
+std::string struct_body(const std::string& text) {
+  const std::size_t begin = text.find("pub struct");
+  return begin == std::string::npos ? text : text.substr(begin);
+}
+
+struct TaggingCase {
+  const char* header;
+  const char* body;
+  const char* expected;
+};
+
+TEST(Asn1CompileTest, TagsFollowTheModuleDefaultExceptOverChoices) {
+  const TaggingCase cases[] = {
+      {"DEFINITIONS ::=", "S ::= SEQUENCE { a [0] INTEGER (0..7), b [1] IMPLICIT BOOLEAN }",
+       "pub struct S {\n    /// `a`\n    #[asn1(context_specific = \"0\")]\n    pub a: u8,\n"
+       "    /// `b`\n    #[asn1(context_specific = \"1\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n}\n"},
+      {"DEFINITIONS IMPLICIT TAGS ::=",
+       "S ::= SEQUENCE { a [0] BOOLEAN OPTIONAL, c [APPLICATION 2] C }\nC ::= CHOICE { x NULL }",
+       "pub struct S {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\", optional = "
+       "\"true\")]\n"
+       "    pub a: Option<bool>,\n    /// `c`\n    #[asn1(application = \"2\")]\n    pub c: C,\n}\n\n"
+       "/// `C`\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\npub enum C {\n    /// `x`\n    X(Null),\n}\n"},
+      {"DEFINITIONS AUTOMATIC TAGS ::=", "S ::= SEQUENCE { a BOOLEAN, b ANY, ... }",
+       "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub a: "
+       "bool,\n"
+       "    /// `b`\n    #[asn1(context_specific = \"1\")]\n    pub b: Any<'a>,\n}\n"},
+      {"DEFINITIONS AUTOMATIC TAGS ::=", "S ::= SEQUENCE { a BOOLEAN, b [5] NULL }",
+       "pub struct S {\n    /// `a`\n    pub a: bool,\n    /// `b`\n    #[asn1(context_specific = \"5\", tag_mode = "
+       "\"IMPLICIT\")]\n"
+       "    pub b: Null,\n}\n"},
+      {"DEFINITIONS ::=",
+       "S ::= [APPLICATION 3] IMPLICIT SEQUENCE { a [0] EXPLICIT BOOLEAN DEFAULT TRUE, ..., b NULL }",
+       "pub struct S {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"EXPLICIT\", default = "
+       "\"default_s_a\")]\n"
+       "    pub a: bool,\n    /// `b`\n    pub b: Option<Null>,\n}\n\nfn default_s_a() -> bool {\n    true\n}\n"},
+  };
+  for (const TaggingCase& c : cases) {
+    EXPECT_EQ(struct_body(compiled({module(c.body, c.header)})), c.expected) << c.body;
+  }
+}
+
+TEST(Asn1CompileTest, ImportsNameTypesOfTheOtherModulesAndValuesResolveAcrossThem) {
+  const std::string base = module("T ::= SEQUENCE { s OCTET STRING }\nid-base OBJECT IDENTIFIER ::= { iso(1) 2 }");
+  const std::string user =
+      "U DEFINITIONS ::= BEGIN\nIMPORTS T, id-base FROM M;\n"
+      "id-user OBJECT IDENTIFIER ::= { id-base 3 }\nL ::= SEQUENCE OF T\nEND\n";
+  const std::string out = compiled({base, user});
+  EXPECT_NE(out.find("use super::m::T;\n\n/// `id-user`\npub const ID_USER: &str = \"1.2.3\";\n\n"
+                     "/// `L`\npub type L<'a> = Vec<T<'a>>;\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(compiled({user}), "m0.asn:2:25: module `M` is not among the given modules [M]\n");
+  EXPECT_EQ(compiled({base, "U DEFINITIONS ::= BEGIN\nIMPORTS X FROM M;\nEND\n"}),
+            "m1.asn:2:9: `X` is not defined in module `M` [X]\n");
+}
+
+TEST(Asn1CompileTest, RootsLimitTheTypesToWhatTheyUse) {
+  const std::string text = module("A ::= SEQUENCE { b B }\nB ::= BOOLEAN\nC ::= SET { x NULL }");
+  const std::string out = compiled({text}, {"A"});
+  EXPECT_NE(out.find("pub type B = bool;"), std::string::npos) << out;
+  EXPECT_EQ(out.find("pub struct C"), std::string::npos) << out;
+  EXPECT_EQ(compiled({text}, {"Z"}), "no type `Z` in the given modules\n");
+}
+
+TEST(Asn1CompileTest, NamesFollowRustConventions) {
+  EXPECT_EQ(camel_case("TBSCertificate"), "TbsCertificate");
+  EXPECT_EQ(camel_case("X520dnQualifier"), "X520dnQualifier");
+  EXPECT_EQ(camel_case("e163-4-address"), "E1634Address");
+  EXPECT_EQ(snake_case("subjectUniqueID"), "subject_unique_id");
+  EXPECT_EQ(snake_case("type"), "type_");
+  EXPECT_EQ(screaming_case("id-at-commonName"), "ID_AT_COMMON_NAME");
+  EXPECT_EQ(snake_case("PKIX1Explicit88"), "pkix1_explicit88");
+}
+
+}  // namespace
+}  // namespace qd::asn1
