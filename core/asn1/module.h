@@ -56,6 +56,7 @@ struct ValueRange {
 };
 
 struct Constraint {
+  std::string text;                 // as written, spaced as X.680 prints it: `SIZE (1..MAX)`
   bool size = false;                // SIZE (...)
   std::optional<ValueRange> range;  // nothing for a constraint that is not a plain range
   SpanRange span;

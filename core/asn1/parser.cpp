@@ -173,7 +173,14 @@ class Asn1Parser {
       import.module_span = here();
       QD_TRY_ASSIGN(const std::string_view from, parse_name("a module name"));
       import.module = std::string(from);
-      if (peek().is("{")) QD_TRY(skip_braces());
+      // The module's assigned identifier: an OID, or a value reference that no `,` or `FROM`
+      // follows, as one would a symbol of the next list.
+      if (peek().is("{")) {
+        QD_TRY(skip_braces());
+      } else if (peek().kind == TokenKind::Name && starts_lower(peek().text) && !peek(1).is(",") &&
+                 !peek(1).is("FROM")) {
+        take();
+      }
       module.imports.push_back(std::move(import));
     }
     return success();
@@ -447,8 +454,22 @@ class Asn1Parser {
     } while (depth > 0);
     Constraint constraint;
     constraint.span = since(first);
+    constraint.text = text_of(begin, pos_);
     read_range(begin, pos_, constraint);
     return constraint;
+  }
+
+  // The tokens [begin, end) spaced as the RFCs print constraints: `SIZE (1..MAX)`, `(0..7, ...)`.
+  std::string text_of(std::size_t begin, std::size_t end) const {
+    std::string text;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Asn1Token& token = tokens_[i];
+      const bool tight = i == begin || tokens_[i - 1].is("(") || tokens_[i - 1].kind == TokenKind::Range ||
+                         token.is(")") || token.is(",") || token.kind == TokenKind::Range;
+      if (!tight) text += ' ';
+      text += token.text;
+    }
+    return text;
   }
 
   // Tokens [begin, end) of a constraint: `(a..b)`, `(a)`, `SIZE (a..b)`, `(SIZE (a..b))`.

@@ -34,7 +34,11 @@ std::vector<std::string> words_of(std::string_view name) {
     }
     const char before = i > 0 ? name[i - 1] : '-';
     const char after = i + 1 < name.size() ? name[i + 1] : '-';
-    const bool starts_word = is_upper(c) && !word.empty() && (!is_upper(before) || is_lower(after));
+    const char second = i + 2 < name.size() ? name[i + 2] : '-';
+    // A capital that ends a run of them starts a word only before a word's lowercase letters
+    // (`TBSCertificate`), not before a version (`ELDAPv3`).
+    const bool starts_word =
+        is_upper(c) && !word.empty() && (!is_upper(before) || (is_lower(after) && is_lower(second)));
     if (starts_word) {
       words.push_back(std::move(word));
       word.clear();

@@ -87,6 +87,16 @@ std::string rust_number(std::int64_t value) {
   return (value < 0 ? "-" : "") + out;
 }
 
+// The doc line of a component or an assignment: its ASN.1 name, and the constraints, which the
+// Rust type does not check beyond the range of an integer primitive.
+std::string doc_line(std::string_view indent, std::string_view name, const Type& type) {
+  std::string line = std::string(indent) + "/// `" + std::string(name) + "`";
+  for (std::size_t i = 0; i < type.constraints.size(); ++i) {
+    line += (i == 0 ? " with the constraint `" : ", `") + type.constraints[i].text + "`";
+  }
+  return line + "\n";
+}
+
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // `use prefix::{A, B};` as rustfmt lays it out: on one line when it fits in 100 columns, else one
@@ -110,6 +120,9 @@ std::string use_line(const std::string& prefix, const std::set<std::string>& nam
   return out + "    " + row + "\n};\n";
 }
 
+// COMPONENTS OF within the type it includes, and so on, at most this deep.
+constexpr int kMaxIncludeDepth = 16;
+
 struct RustType {
   std::string text;
   bool borrows = false;
@@ -119,6 +132,7 @@ struct RustType {
 struct Placed {
   const Component* component = nullptr;
   std::optional<WrittenTag> tag;
+  InModule tagged;  // the type under the tag: the component's, or that of the tagged type it names
 };
 
 class ModuleWriter {
@@ -134,6 +148,7 @@ class ModuleWriter {
   void write_type(const Assignment& assignment, std::vector<Error>& errors) {
     Status status = type_item(assignment);
     if (!status.ok()) errors.push_back(std::move(status).error());
+    items_ += std::exchange(nested_, "");
   }
 
   std::string finish() const {
@@ -189,46 +204,91 @@ class ModuleWriter {
 
   Status type_item(const Assignment& assignment) {
     const Type& type = *assignment.type;
+    current_ = &assignment;
     const std::string name = camel_case(assignment.name);
     QD_TRY(claim(type_names_, name, assignment.name, assignment.span));
-    const std::string doc = "/// `" + assignment.name + "`\n";
+    std::string doc = doc_line("", assignment.name, type);
+    if (type.kind == Type::Kind::Sequence) return struct_item(name, doc, type, type.tags);
+    QD_TRY_ASSIGN(const bool carries_tag, carries_own_tag(module_, type));
+    if (carries_tag) return tagged_reference_item(name, doc, type);
+    if (!type.tags.empty()) {
+      if (type.tags.size() > 1)
+        return error_at("a type with more than one tag is not supported yet", type.tags[1].span);
+      QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag({&module_, &type}, type.tags[0]));
+      doc += "///\n/// Tagged `" + tag_notation(type.tags[0], explicit_) +
+             "`: the components of this type carry the tag, the type alone is read and written without it.\n";
+    }
     switch (type.kind) {
-      case Type::Kind::Sequence: return struct_item(name, doc, type, type.tags);
-      case Type::Kind::Choice:
-        if (!type.tags.empty()) return error_at("a tag on a CHOICE type is not supported yet", type.tags[0].span);
-        return enum_item(name, doc, type);
-      case Type::Kind::Enumerated:
-        if (!type.tags.empty()) return error_at("a tag on an ENUMERATED type is not supported yet", type.tags[0].span);
-        return enumerated_item(name, doc, type);
+      case Type::Kind::Choice: return enum_item(name, doc, type);
+      case Type::Kind::Enumerated: return enumerated_item(name, doc, type);
       case Type::Kind::Integer:
-        if (!type.named.empty()) {
-          if (!type.tags.empty()) return error_at("a tag on an INTEGER type is not supported yet", type.tags[0].span);
-          return enumerated_item(name, doc, type);
-        }
+        if (!type.named.empty()) return enumerated_item(name, doc, type);
         break;
       default: break;
     }
-    if (!type.tags.empty()) return error_at("a tag on this type is supported only for SEQUENCE yet", type.tags[0].span);
+    if (type.tags.empty()) QD_TRY(refuse_tagged_reference(type));
     QD_TRY_ASSIGN(const RustType rust, rust_type(type, name, ""));
     items_ += doc + "pub type " + name + (rust.borrows ? "<'a>" : "") + " = " + rust.text + ";\n\n";
     return success();
   }
 
-  // The components with their tags, numbered [0], [1], ... in an AUTOMATIC TAGS module when none
-  // has a tag of its own (X.680 25.3).
+  static std::string tag_notation(const WrittenTag& tag, bool explicit_) {
+    const std::string_view class_name = tag.tag_class == TagClassName::Application ? "APPLICATION "
+                                        : tag.tag_class == TagClassName::Private   ? "PRIVATE "
+                                        : tag.tag_class == TagClassName::Universal ? "UNIVERSAL "
+                                                                                   : "";
+    return "[" + std::string(class_name) + std::to_string(tag.number) + "] " + (explicit_ ? "EXPLICIT" : "IMPLICIT");
+  }
+
+  // Whether a tagged type is written as a SEQUENCE with the tag as its own: a SEQUENCE, or a
+  // reference to an untagged one. Other tagged types move their tag to the components they type.
+  Result<bool> carries_own_tag(const Module& module, const Type& type) const {
+    if (type.tags.empty()) return false;
+    if (type.kind == Type::Kind::Sequence) return true;
+    if (type.kind != Type::Kind::Reference) return false;
+    QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module, &type}));
+    return inner.type->kind == Type::Kind::Sequence && inner.type->tags.empty();
+  }
+
+  // The tagged type that a reference names when its tag moves to the components it types.
+  Result<std::optional<InModule>> tag_moving_target(const Module& module, const Type& type) const {
+    if (type.kind != Type::Kind::Reference) return std::optional<InModule>();
+    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, type.name, type.span));
+    if (defined.assignment->kind != Assignment::Kind::Type) return std::optional<InModule>();
+    const Type& target = *defined.assignment->type;
+    QD_TRY_ASSIGN(const bool carries_tag, carries_own_tag(*defined.module, target));
+    if (target.tags.empty() || carries_tag) return std::optional<InModule>();
+    return std::optional<InModule>(InModule{defined.module, &target});
+  }
+
+  // Where no component takes the tag: an alias of a tagged type, the element of a collection.
+  Status refuse_tagged_reference(const Type& type) const {
+    QD_TRY_ASSIGN(const std::optional<InModule> target, tag_moving_target(module_, type));
+    if (!target) return success();
+    return error_at("a tagged type is supported only as the type of a component yet", type.span);
+  }
+
+  // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
+  Status tagged_reference_item(const std::string& name, const std::string& doc, const Type& type) {
+    const Error unsupported = error_at("a tag on this type is supported only for SEQUENCE yet", type.tags[0].span);
+    if (type.kind != Type::Kind::Reference) return unsupported;
+    QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module_, &type}));
+    if (inner.type->kind != Type::Kind::Sequence || !inner.type->tags.empty()) return unsupported;
+    if (inner.module != &module_) {
+      return error_at("a tag on a SEQUENCE type of another module is not supported yet", type.tags[0].span);
+    }
+    return struct_item(name, doc, *inner.type, type.tags);
+  }
+
+  // The components with their tags, COMPONENTS OF replaced by the root components of the type it
+  // names, numbered [0], [1], ... in an AUTOMATIC TAGS module when none of the type's own has a tag
+  // (X.680 25.3).
   Result<std::vector<Placed>> placed_components(const Type& type) const {
     std::vector<Placed> placed;
+    QD_TRY(append_components(type, 0, placed));
     bool any_tagged = false;
     for (const Component& component : type.components) {
-      if (component.kind == Component::Kind::ComponentsOf) {
-        return error_at("COMPONENTS OF is not supported yet", component.span);
-      }
-      if (component.type->tags.size() > 1) {
-        return error_at("a type with more than one tag is not supported yet", component.type->tags[1].span);
-      }
-      any_tagged = any_tagged || !component.type->tags.empty();
-      placed.push_back({&component, component.type->tags.empty() ? std::nullopt
-                                                                 : std::optional<WrittenTag>(component.type->tags[0])});
+      any_tagged = any_tagged || (component.kind == Component::Kind::Named && !component.type->tags.empty());
     }
     if (module_.tag_default == TagDefault::Automatic && !any_tagged) {
       for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -237,6 +297,51 @@ class ModuleWriter {
       }
     }
     return placed;
+  }
+
+  Status append_components(const Type& type, int depth, std::vector<Placed>& placed) const {
+    for (const Component& component : type.components) {
+      if (component.kind == Component::Kind::ComponentsOf) {
+        QD_TRY(append_included(component, depth, placed));
+        continue;
+      }
+      if (depth > 0 && component.extension_addition) continue;
+      if (component.type->tags.size() > 1) {
+        return error_at("a type with more than one tag is not supported yet", component.type->tags[1].span);
+      }
+      QD_TRY_ASSIGN(const std::optional<InModule> target, tag_moving_target(module_, *component.type));
+      if (target && !component.type->tags.empty()) {
+        return error_at("a tag over a tagged type is not supported yet", component.type->tags[0].span);
+      }
+      if (target && target->type->tags.size() > 1) {
+        return error_at("a type with more than one tag is not supported yet", target->type->tags[1].span);
+      }
+      if (target) {
+        placed.push_back({&component, target->type->tags[0], *target});
+      } else {
+        placed.push_back(
+            {&component,
+             component.type->tags.empty() ? std::nullopt : std::optional<WrittenTag>(component.type->tags[0]),
+             InModule{&module_, component.type.get()}});
+      }
+    }
+    return success();
+  }
+
+  // The names in the included components are looked up in this module, so the type must be of it.
+  Status append_included(const Component& component, int depth, std::vector<Placed>& placed) const {
+    if (depth == kMaxIncludeDepth) {
+      return error_at("COMPONENTS OF nested deeper than " + std::to_string(kMaxIncludeDepth) + " levels",
+                      component.span);
+    }
+    QD_TRY_ASSIGN(const InModule included, resolver_.underlying({&module_, component.type.get()}));
+    if (included.type->kind != Type::Kind::Sequence || !included.type->tags.empty()) {
+      return error_at("COMPONENTS OF needs an untagged SEQUENCE type", component.type->span);
+    }
+    if (included.module != &module_) {
+      return error_at("COMPONENTS OF a type of another module is not supported yet", component.type->span);
+    }
+    return append_components(*included.type, depth + 1, placed);
   }
 
   // The `asn1` entries of a tag: its class and number, and its mode where it differs from
@@ -253,17 +358,24 @@ class ModuleWriter {
       case TagClassName::Private: tag_class = TagClass(TagClass::Kind::Private); break;
     }
     entries.push_back(std::string(tag_class->key()) + " = " + quoted(std::to_string(tag.number)));
-    QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag({&module_, placed.component->type.get()}, tag));
+    QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, tag));
     if (explicit_ != type_explicit)
       entries.push_back(std::string("tag_mode = ") + (explicit_ ? "\"EXPLICIT\"" : "\"IMPLICIT\""));
     return entries;
   }
 
+  // On one line when it fits in 100 columns, else one entry a line, as rustfmt lays it out.
   static std::string attribute(const std::vector<std::string>& entries, std::string_view indent) {
     if (entries.empty()) return "";
     std::string joined;
     for (const std::string& entry : entries) joined += (joined.empty() ? "" : ", ") + entry;
-    return std::string(indent) + "#[asn1(" + joined + ")]\n";
+    const std::string line = std::string(indent) + "#[asn1(" + joined + ")]";
+    if (line.size() <= 100) return line + "\n";
+    std::string out = std::string(indent) + "#[asn1(\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      out += std::string(indent) + "    " + entries[i] + (i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    return out + std::string(indent) + ")]\n";
   }
 
   Status struct_item(const std::string& name, const std::string& doc, const Type& type,
@@ -293,6 +405,13 @@ class ModuleWriter {
       QD_TRY(claim(field_names, field, component.name, component.span));
       QD_TRY_ASSIGN(RustType rust, rust_type(*component.type, name, component.name));
       borrows = borrows || rust.borrows;
+      if (holds_itself(*component.type)) {
+        if (component.default_) {
+          return error_at("a DEFAULT on a component that holds its own type is not supported yet",
+                          component.default_->span);
+        }
+        rust.text = "Box<" + rust.text + ">";
+      }
       QD_TRY_ASSIGN(std::vector<std::string> entries, tag_entries(placed, type_explicit));
       if (component.default_) {
         const std::string function = "default_" + snake_case(name) + "_" + snake_case(component.name);
@@ -304,8 +423,8 @@ class ModuleWriter {
         if (placed.tag) entries.push_back("optional = \"true\"");
         rust.text = "Option<" + rust.text + ">";
       }
-      fields += "    /// `" + component.name + "`\n" + attribute(entries, "    ") + "    pub " + field + ": " +
-                rust.text + ",\n";
+      fields += doc_line("    ", component.name, *component.type) + attribute(entries, "    ") + "    pub " + field +
+                ": " + rust.text + ",\n";
     }
     derives_.insert("Sequence");
     items_ += doc + "#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") + "pub struct " +
@@ -313,9 +432,23 @@ class ModuleWriter {
     return success();
   }
 
+  // A CHOICE takes the implicit mode as its own when every alternative is tagged and one of them
+  // implicitly (the derive needs a tag on every alternative for that); else each implicit
+  // alternative says so.
+  Result<bool> choice_tag_mode_explicit(const std::vector<Placed>& alternatives) const {
+    bool any_implicit = false;
+    for (const Placed& placed : alternatives) {
+      if (!placed.tag) return true;
+      QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, *placed.tag));
+      any_implicit = any_implicit || !explicit_;
+    }
+    return !any_implicit;
+  }
+
   Status enum_item(const std::string& name, const std::string& doc, const Type& type) {
     QD_TRY_ASSIGN(const std::vector<Placed> alternatives, placed_components(type));
     if (alternatives.empty()) return error_at("a CHOICE needs at least one alternative", type.span);
+    QD_TRY_ASSIGN(const bool type_explicit, choice_tag_mode_explicit(alternatives));
     std::map<std::string, std::string> variant_names;
     std::string variants;
     bool borrows = false;
@@ -323,15 +456,17 @@ class ModuleWriter {
       const Component& alternative = *placed.component;
       const std::string variant = camel_case(alternative.name);
       QD_TRY(claim(variant_names, variant, alternative.name, alternative.span));
-      QD_TRY_ASSIGN(const RustType rust, rust_type(*alternative.type, name, alternative.name));
+      QD_TRY_ASSIGN(RustType rust, rust_type(*alternative.type, name, alternative.name));
       borrows = borrows || rust.borrows;
-      QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, true));
-      variants += "    /// `" + alternative.name + "`\n" + attribute(entries, "    ") + "    " + variant + "(" +
-                  rust.text + "),\n";
+      if (holds_itself(*alternative.type)) rust.text = "Box<" + rust.text + ">";
+      QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
+      variants += doc_line("    ", alternative.name, *alternative.type) + attribute(entries, "    ") + "    " +
+                  variant + "(" + rust.text + "),\n";
     }
     derives_.insert("Choice");
-    items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" + "pub enum " + name + (borrows ? "<'a>" : "") +
-              " {\n" + variants + "}\n\n";
+    items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" +
+              (type_explicit ? "" : "#[asn1(tag_mode = \"IMPLICIT\")]\n") + "pub enum " + name +
+              (borrows ? "<'a>" : "") + " {\n" + variants + "}\n\n";
     return success();
   }
 
@@ -453,13 +588,16 @@ class ModuleWriter {
     }
     // The element of a SEQUENCE OF assignment has no component to be named after.
     const std::string nested = owner + (component.empty() ? "Item" : camel_case(component));
+    const std::string nested_doc = component.empty()
+                                       ? "/// The element type of [`" + owner + "`].\n"
+                                       : "/// The type in the component `" + component + "` of [`" + owner + "`].\n";
     switch (type.kind) {
       case Type::Kind::Integer:
         if (type.named.empty()) return integer_type(type);
-        return nested_item(type, nested);
+        return nested_item(type, nested, nested_doc);
       case Type::Kind::Enumerated:
       case Type::Kind::Sequence:
-      case Type::Kind::Choice: return nested_item(type, nested);
+      case Type::Kind::Choice: return nested_item(type, nested, nested_doc);
       case Type::Kind::Set: return error_at("SET types are not supported yet", type.span);
       case Type::Kind::SequenceOf:
       case Type::Kind::SetOf: {
@@ -467,6 +605,7 @@ class ModuleWriter {
           return error_at("a tag on the element of a SEQUENCE OF or SET OF is not supported yet",
                           type.element->tags[0].span);
         }
+        QD_TRY(refuse_tagged_reference(*type.element));
         QD_TRY_ASSIGN(const RustType element, rust_type(*type.element, owner, component));
         const std::string collection = type.kind == Type::Kind::SequenceOf ? "Vec" : use_runtime("SetOf");
         return RustType{collection + "<" + element.text + ">", element.borrows};
@@ -476,15 +615,21 @@ class ModuleWriter {
     }
   }
 
-  // The anonymous type is written like an assignment of its own; its tags stay with the component.
-  Result<RustType> nested_item(const Type& type, const std::string& name) {
+  // The anonymous type is written like an assignment of its own, after the type that holds it;
+  // its tags stay with the component.
+  Result<RustType> nested_item(const Type& type, const std::string& name, const std::string& doc) {
     QD_TRY(claim(type_names_, name, name, type.span));
-    const std::string doc = "/// The anonymous type of `" + name + "`.\n";
+    std::string outer_items = std::exchange(items_, "");
+    std::string outer_nested = std::exchange(nested_, "");
+    Status status = success();
     switch (type.kind) {
-      case Type::Kind::Sequence: QD_TRY(struct_item(name, doc, type, {})); break;
-      case Type::Kind::Choice: QD_TRY(enum_item(name, doc, type)); break;
-      default: QD_TRY(enumerated_item(name, doc, type)); break;
+      case Type::Kind::Sequence: status = struct_item(name, doc, type, {}); break;
+      case Type::Kind::Choice: status = enum_item(name, doc, type); break;
+      default: status = enumerated_item(name, doc, type); break;
     }
+    const std::string item = std::exchange(items_, std::move(outer_items));
+    nested_ = std::move(outer_nested) + item + nested_;
+    QD_TRY(status);
     const bool lifetime = borrows(InModule{&module_, &type});
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
   }
@@ -496,6 +641,33 @@ class ModuleWriter {
     if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
     const bool lifetime = borrows(InModule{defined.module, defined.assignment->type.get()});
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+  }
+
+  // Whether a component of this type holds the assignment being written without a `Vec` between
+  // them, so that the Rust type would hold itself: such a component is boxed.
+  bool holds_itself(const Type& type) const {
+    std::set<const Assignment*> seen;
+    return type.kind == Type::Kind::Reference && leads_back(module_, type, seen);
+  }
+
+  bool leads_back(const Module& module, const Type& type, std::set<const Assignment*>& seen) const {
+    switch (type.kind) {
+      case Type::Kind::Reference: {
+        Result<Defined> defined = resolver_.find(module, type.name, type.span);
+        if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
+        if (defined.value().assignment == current_) return true;
+        if (!seen.insert(defined.value().assignment).second) return false;
+        return leads_back(*defined.value().module, *defined.value().assignment->type, seen);
+      }
+      case Type::Kind::Sequence:
+      case Type::Kind::Set:
+      case Type::Kind::Choice:
+        for (const Component& component : type.components) {
+          if (component.type && leads_back(module, *component.type, seen)) return true;
+        }
+        return false;
+      default: return false;
+    }
   }
 
   // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
@@ -545,6 +717,8 @@ class ModuleWriter {
   std::map<std::string, std::string> const_names_;
   std::string consts_;
   std::string items_;
+  std::string nested_;                   // the anonymous types of the assignment being written
+  const Assignment* current_ = nullptr;  // the type assignment being written
 };
 
 }  // namespace

@@ -93,14 +93,16 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A ::= [0 INTEGER", "m0.asn:3:10: expected `]`, found `INTEGER` [INTEGER]"},
       {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
       {"A ::= SET { a INTEGER }", "m0.asn:3:7: SET types are not supported yet [SET]"},
-      {"A ::= [APPLICATION 1] CHOICE { a INTEGER }",
-       "m0.asn:3:7: a tag on a CHOICE type is not supported yet [[APPLICATION 1]]"},
+      {"A ::= [APPLICATION 1] SEQUENCE OF NULL\nB ::= SEQUENCE OF A",
+       "m0.asn:4:19: a tagged type is supported only as the type of a component yet [A]"},
+      {"A ::= SEQUENCE { a [0] B }\nB ::= [1] NULL",
+       "m0.asn:3:20: a tag over a tagged type is not supported yet [[0]]"},
       {"A ::= SEQUENCE { a REAL }", "m0.asn:3:20: `REAL` is not supported yet [REAL]"},
       {"A ::= SEQUENCE { a GraphicString }", "m0.asn:3:20: `GraphicString` has no runtime type yet [GraphicString]"},
       {"A ::= SEQUENCE { a [1] IMPLICIT CHOICE { b NULL } }",
        "m0.asn:3:20: a CHOICE or an open type cannot be tagged IMPLICIT [[1] IMPLICIT]"},
-      {"A ::= SEQUENCE { COMPONENTS OF B }\nB ::= SEQUENCE { b NULL }",
-       "m0.asn:3:18: COMPONENTS OF is not supported yet [COMPONENTS]"},
+      {"A ::= SEQUENCE { COMPONENTS OF B }\nB ::= CHOICE { b NULL }",
+       "m0.asn:3:32: COMPONENTS OF needs an untagged SEQUENCE type [B]"},
       {"A{T} ::= SEQUENCE { a T }", "m0.asn:3:1: parameterised assignments are not supported yet [A]"},
       {"CLS ::= CLASS { &id OBJECT IDENTIFIER }",
        "m0.asn:3:9: information object classes are not supported yet [CLASS]"},
@@ -155,7 +157,8 @@ struct TaggingCase {
 TEST(Asn1CompileTest, TagsFollowTheModuleDefaultExceptOverChoices) {
   const TaggingCase cases[] = {
       {"DEFINITIONS ::=", "S ::= SEQUENCE { a [0] INTEGER (0..7), b [1] IMPLICIT BOOLEAN }",
-       "pub struct S {\n    /// `a`\n    #[asn1(context_specific = \"0\")]\n    pub a: u8,\n"
+       "pub struct S {\n    /// `a` with the constraint `(0..7)`\n    #[asn1(context_specific = \"0\")]\n    pub a: "
+       "u8,\n"
        "    /// `b`\n    #[asn1(context_specific = \"1\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n}\n"},
       {"DEFINITIONS IMPLICIT TAGS ::=",
        "S ::= SEQUENCE { a [0] BOOLEAN OPTIONAL, c [APPLICATION 2] C }\nC ::= CHOICE { x NULL }",
@@ -213,6 +216,32 @@ TEST(Asn1CompileTest, NamesFollowRustConventions) {
   EXPECT_EQ(snake_case("type"), "type_");
   EXPECT_EQ(screaming_case("id-at-commonName"), "ID_AT_COMMON_NAME");
   EXPECT_EQ(snake_case("PKIX1Explicit88"), "pkix1_explicit88");
+  EXPECT_EQ(snake_case("ELDAPv3"), "eldapv3");
+  EXPECT_EQ(camel_case("IPAddress"), "IpAddress");
+}
+
+// A tag of a type assignment that is no SEQUENCE moves to the components of the type; COMPONENTS OF
+// brings in the root components of a SEQUENCE, with their own tags.
+TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheComponents) {
+  const std::string text = module(
+      "S ::= SEQUENCE { id Id, COMPONENTS OF Base, c Choice }\n"
+      "Id ::= [APPLICATION 2] INTEGER (0..9)\n"
+      "Choice ::= [3] CHOICE { x NULL }\n"
+      "Base ::= SEQUENCE { b [0] BOOLEAN, ..., later NULL }",
+      "DEFINITIONS IMPLICIT TAGS ::=");
+  EXPECT_EQ(
+      struct_body(compiled({text}, {"S"})),
+      "pub struct S {\n    /// `id`\n    #[asn1(application = \"2\", tag_mode = \"IMPLICIT\")]\n    pub id: Id,\n"
+      "    /// `b`\n    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n"
+      "    /// `c`\n    #[asn1(context_specific = \"3\")]\n    pub c: Choice,\n}\n\n"
+      "/// `Id` with the constraint `(0..9)`\n///\n/// Tagged `[APPLICATION 2] IMPLICIT`: the components of this "
+      "type carry the tag, the type alone is read and written without it.\npub type Id = u8;\n\n"
+      "/// `Choice`\n///\n/// Tagged `[3] EXPLICIT`: the components of this type carry the tag, the type alone is "
+      "read and written without it.\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\npub enum Choice {\n"
+      "    /// `x`\n    X(Null),\n}\n\n"
+      "/// `Base`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Base {\n    /// `b`\n"
+      "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n    /// `later`\n"
+      "    pub later: Option<Null>,\n}\n");
 }
 
 }  // namespace

@@ -372,21 +372,21 @@ pub enum Name<'a> {
 /// `RDNSequence`
 pub type RdnSequence<'a> = Vec<RelativeDistinguishedName<'a>>;
 
-/// `RelativeDistinguishedName`
+/// `RelativeDistinguishedName` with the constraint `SIZE (1..MAX)`
 pub type RelativeDistinguishedName<'a> = SetOf<AttributeTypeAndValue<'a>>;
 
 /// `DirectoryString`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum DirectoryString<'a> {
-    /// `teletexString`
+    /// `teletexString` with the constraint `(SIZE (1..MAX))`
     TeletexString(TeletexStringRef<'a>),
-    /// `printableString`
+    /// `printableString` with the constraint `(SIZE (1..MAX))`
     PrintableString(PrintableStringRef<'a>),
-    /// `universalString`
+    /// `universalString` with the constraint `(SIZE (1..MAX))`
     UniversalString(UniversalString),
-    /// `utf8String`
+    /// `utf8String` with the constraint `(SIZE (1..MAX))`
     Utf8String(Utf8StringRef<'a>),
-    /// `bmpString`
+    /// `bmpString` with the constraint `(SIZE (1..MAX))`
     BmpString(BmpString),
 }
 
@@ -480,7 +480,7 @@ pub struct SubjectPublicKeyInfo<'a> {
     pub subject_public_key: BitStringRef<'a>,
 }
 
-/// `Extensions`
+/// `Extensions` with the constraint `SIZE (1..MAX)`
 pub type Extensions<'a> = Vec<Extension<'a>>;
 
 /// `Extension`
@@ -510,17 +510,6 @@ pub struct CertificateList<'a> {
     pub signature: BitStringRef<'a>,
 }
 
-/// The anonymous type of `TbsCertListRevokedCertificates`.
-#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct TbsCertListRevokedCertificates<'a> {
-    /// `userCertificate`
-    pub user_certificate: CertificateSerialNumber<'a>,
-    /// `revocationDate`
-    pub revocation_date: Time,
-    /// `crlEntryExtensions`
-    pub crl_entry_extensions: Option<Extensions<'a>>,
-}
-
 /// `TBSCertList`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct TbsCertList<'a> {
@@ -539,6 +528,17 @@ pub struct TbsCertList<'a> {
     /// `crlExtensions`
     #[asn1(context_specific = "0", optional = "true")]
     pub crl_extensions: Option<Extensions<'a>>,
+}
+
+/// The type in the component `revokedCertificates` of [`TbsCertList`].
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct TbsCertListRevokedCertificates<'a> {
+    /// `userCertificate`
+    pub user_certificate: CertificateSerialNumber<'a>,
+    /// `revocationDate`
+    pub revocation_date: Time,
+    /// `crlEntryExtensions`
+    pub crl_entry_extensions: Option<Extensions<'a>>,
 }
 
 /// `AlgorithmIdentifier`

@@ -139,7 +139,7 @@ pub struct PrivateKeyUsagePeriod {
     pub not_after: Option<GeneralizedTime>,
 }
 
-/// `CertificatePolicies`
+/// `CertificatePolicies` with the constraint `SIZE (1..MAX)`
 pub type CertificatePolicies<'a> = Vec<PolicyInformation<'a>>;
 
 /// `PolicyInformation`
@@ -147,7 +147,7 @@ pub type CertificatePolicies<'a> = Vec<PolicyInformation<'a>>;
 pub struct PolicyInformation<'a> {
     /// `policyIdentifier`
     pub policy_identifier: CertPolicyId,
-    /// `policyQualifiers`
+    /// `policyQualifiers` with the constraint `SIZE (1..MAX)`
     pub policy_qualifiers: Option<Vec<PolicyQualifierInfo<'a>>>,
 }
 
@@ -163,7 +163,7 @@ pub struct PolicyQualifierInfo<'a> {
     pub qualifier: Any<'a>,
 }
 
-/// `PolicyQualifierId`
+/// `PolicyQualifierId` with the constraint `(id-qt-cps | id-qt-unotice)`
 pub type PolicyQualifierId = ObjectIdentifier;
 
 /// `BasicConstraints`
@@ -172,7 +172,7 @@ pub struct BasicConstraints<'a> {
     /// `cA`
     #[asn1(default = "default_basic_constraints_c_a")]
     pub c_a: bool,
-    /// `pathLenConstraint`
+    /// `pathLenConstraint` with the constraint `(0..MAX)`
     pub path_len_constraint: Option<UintRef<'a>>,
 }
 
@@ -180,7 +180,7 @@ fn default_basic_constraints_c_a() -> bool {
     false
 }
 
-/// `ExtKeyUsageSyntax`
+/// `ExtKeyUsageSyntax` with the constraint `SIZE (1..MAX)`
 pub type ExtKeyUsageSyntax = Vec<KeyPurposeId>;
 
 /// `KeyPurposeId`

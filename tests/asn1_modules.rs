@@ -1,0 +1,213 @@
+//! The types that quarn-asn1 writes from real modules (`tests/asn1/modules/`: RFC 5280's two and
+//! RFC 4511's): the committed output is what the tool writes today, it builds without warnings,
+//! and it decodes and re-encodes the openssl corpus and the pyasn1 LDAP samples byte for byte, as
+//! the hand-written types do.
+#![deny(warnings)]
+
+mod common;
+// A library's public items; in a test binary only what the tests use is reached. Clippy's pedantic
+// lints hold for the output (`cargo clippy --test asn1_modules`).
+#[allow(dead_code)]
+#[deny(clippy::pedantic)]
+#[path = "asn1/pkix/mod.rs"]
+mod generated;
+#[allow(dead_code)]
+#[deny(clippy::pedantic)]
+#[path = "asn1/ldap/mod.rs"]
+mod generated_ldap;
+#[path = "../examples/protocols/ldap.rs"]
+mod ldap;
+#[path = "../examples/pkix/mod.rs"]
+mod pkix;
+
+use std::path::{Path, PathBuf};
+use std::process::Command;
+
+use quarn::{Decode, Encode};
+
+use common::{data_file, files, round_trip};
+use generated::pkix1_explicit88::{Certificate, CertificateList, Version};
+use generated::pkix1_implicit88::{
+    self as implicit, BasicConstraints, CertificatePolicies, ExtKeyUsageSyntax, KeyUsage,
+    PrivateKeyUsagePeriod, SubjectKeyIdentifier,
+};
+
+/// One run of the tool whose output is committed: the modules, the types it is limited to, and the
+/// directory of the output.
+struct Run {
+    modules: &'static [&'static str],
+    roots: &'static [&'static str],
+    output: &'static str,
+    files: &'static [&'static str],
+}
+
+const RUNS: [Run; 2] = [
+    // The types of the corpus whose modules translate. `GeneralName` and what uses it wait for
+    // `ORAddress`, which needs SET types.
+    Run {
+        modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
+        roots: &[
+            "Certificate",
+            "CertificateList",
+            "BasicConstraints",
+            "KeyUsage",
+            "ExtKeyUsageSyntax",
+            "CertificatePolicies",
+            "SubjectKeyIdentifier",
+            "PrivateKeyUsagePeriod",
+            "DirectoryString",
+        ],
+        output: "tests/asn1/pkix",
+        files: &["mod.rs", "pkix1_explicit88.rs", "pkix1_implicit88.rs"],
+    },
+    Run {
+        modules: &["ELDAPv3.asn1"],
+        roots: &[],
+        output: "tests/asn1/ldap",
+        files: &["mod.rs", "eldapv3.rs"],
+    },
+];
+
+fn repository(path: &str) -> PathBuf {
+    Path::new(env!("CARGO_MANIFEST_DIR")).join(path)
+}
+
+/// `QD_UPDATE_GOLDEN=1` writes the tool's output over the committed files instead of comparing.
+#[test]
+fn committed_output_is_what_the_tool_writes() {
+    for run in RUNS {
+        let out = repository("target/asn1-modules-output").join(run.output.replace('/', "_"));
+        let _ = std::fs::remove_dir_all(&out);
+        let mut command = Command::new(env!("CARGO_BIN_EXE_quarn-asn1"));
+        for module in run.modules {
+            command.arg(repository(&format!("tests/asn1/modules/{module}")));
+        }
+        command.arg("-o").arg(&out);
+        for root in run.roots {
+            command.args(["--type", root]);
+        }
+        let status = command.status().expect("run quarn-asn1");
+        assert!(status.success(), "quarn-asn1 failed on {:?}", run.modules);
+        let committed = repository(run.output);
+        for name in run.files {
+            let written = std::fs::read_to_string(out.join(name)).expect("written module");
+            if std::env::var_os("QD_UPDATE_GOLDEN").is_some() {
+                std::fs::create_dir_all(&committed).expect("output directory");
+                std::fs::write(committed.join(name), &written)
+                    .expect("update the committed module");
+                continue;
+            }
+            let expected = std::fs::read_to_string(committed.join(name)).expect("committed module");
+            assert!(
+                written == expected,
+                "{}/{name} differs from what quarn-asn1 writes (QD_UPDATE_GOLDEN=1 updates it)",
+                run.output
+            );
+        }
+    }
+}
+
+#[test]
+fn generated_types_round_trip_certificates_as_the_hand_written_ones() {
+    for (name, der) in files("cert-") {
+        let generated: Certificate = round_trip(&name, &der);
+        let hand_written: pkix::x509::Certificate = round_trip(&name, &der);
+        let tbs = &generated.tbs_certificate;
+        assert_eq!(
+            tbs.serial_number.as_bytes(),
+            hand_written.tbs_certificate.serial_number.as_bytes(),
+            "{name}"
+        );
+        assert_eq!(
+            tbs.version as u8, hand_written.tbs_certificate.version as u8,
+            "{name}"
+        );
+        assert_eq!(
+            tbs.extensions.is_some(),
+            tbs.version == Version::V3,
+            "{name}"
+        );
+        for extension in tbs.extensions.iter().flatten() {
+            extension_round_trips(
+                &name,
+                &extension.extn_id.to_string(),
+                extension.extn_value.as_bytes(),
+            );
+        }
+    }
+}
+
+/// The payloads of the extensions whose types translate, by the OIDs the tool wrote as consts.
+fn extension_round_trips(name: &str, id: &str, der: &[u8]) {
+    let name = format!("{name}: {id}");
+    match id {
+        implicit::ID_CE_BASIC_CONSTRAINTS => {
+            let _: BasicConstraints = round_trip(&name, der);
+        }
+        implicit::ID_CE_KEY_USAGE => {
+            let _: KeyUsage = round_trip(&name, der);
+        }
+        implicit::ID_CE_EXT_KEY_USAGE => {
+            let _: ExtKeyUsageSyntax = round_trip(&name, der);
+        }
+        implicit::ID_CE_CERTIFICATE_POLICIES => {
+            let _: CertificatePolicies = round_trip(&name, der);
+        }
+        implicit::ID_CE_SUBJECT_KEY_IDENTIFIER => {
+            {
+                let _: SubjectKeyIdentifier = round_trip(&name, der);
+            };
+        }
+        implicit::ID_CE_PRIVATE_KEY_USAGE_PERIOD => {
+            {
+                let _: PrivateKeyUsagePeriod = round_trip(&name, der);
+            };
+        }
+        _ => {}
+    }
+}
+
+#[test]
+fn generated_types_round_trip_crls() {
+    for (name, der) in files("crl-") {
+        let list: CertificateList = round_trip(&name, &der);
+        let hand_written = pkix::crl::CertificateList::from_der(&der).unwrap();
+        assert_eq!(
+            list.tbs_cert_list
+                .revoked_certificates
+                .as_ref()
+                .map_or(0, Vec::len),
+            hand_written
+                .tbs_cert_list
+                .revoked_certificates
+                .as_ref()
+                .map_or(0, Vec::len),
+            "{name}"
+        );
+        assert_eq!(list.to_der().unwrap(), der, "{name}");
+    }
+}
+
+/// The pyasn1 samples of `tests/protocols.rs`, through the generated and the hand-written types.
+#[test]
+fn generated_ldap_types_round_trip_the_pyasn1_samples() {
+    let mut samples: Vec<String> = std::fs::read_dir(repository("tests/data/protocols"))
+        .expect("samples")
+        .map(|entry| {
+            entry
+                .expect("sample")
+                .file_name()
+                .into_string()
+                .expect("UTF-8")
+        })
+        .filter(|name| name.starts_with("ldap-") && name.ends_with(".der"))
+        .collect();
+    samples.sort();
+    assert!(!samples.is_empty());
+    for name in samples {
+        let der = data_file(&format!("protocols/{name}"));
+        let generated: generated_ldap::eldapv3::LdapMessage = round_trip(&name, &der);
+        let hand_written: ldap::LdapMessage = round_trip(&name, &der);
+        assert_eq!(generated.message_id, hand_written.message_id, "{name}");
+    }
+}
