@@ -25,7 +25,7 @@ ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
 
 # The committed corpus replays first (the regression inputs), then each target fuzzes for half of
 # the budget from there.
-for target in fuzz_derive fuzz_structured; do
+for target in fuzz_derive fuzz_structured fuzz_asn1; do
   echo "== $target: replaying fuzz/corpus/$target, then fuzzing for ${seconds_per_target}s"
   build/sanitize/$target -runs=0 fuzz/corpus/$target
   mkdir -p "build/fuzz-corpus/$target"
