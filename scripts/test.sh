@@ -44,8 +44,8 @@ RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps --quiet
 # none; cargo-env.sh points them at Debian's folder when crates.io is out of reach.
 cargo test --manifest-path tests/compiler/Cargo.toml
 
-echo "== the module compiler's output for RFC 5280 and RFC 4511: rustfmt's layout, clippy's pedantic lints"
-rustfmt --edition 2021 --check tests/asn1/pkix/*.rs tests/asn1/ldap/*.rs
+echo "== the module compiler's output for the RFC modules: rustfmt's layout, clippy's pedantic lints"
+rustfmt --edition 2021 --check tests/asn1/*/*.rs
 # The test crate denies the pedantic lints on the output.
 cargo clippy --test asn1_modules
 

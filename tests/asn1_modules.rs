@@ -15,6 +15,10 @@ mod generated;
 #[deny(clippy::pedantic)]
 #[path = "asn1/ldap/mod.rs"]
 mod generated_ldap;
+#[allow(dead_code)]
+#[deny(clippy::pedantic)]
+#[path = "asn1/pkcs8/mod.rs"]
+mod generated_pkcs8;
 #[path = "../examples/protocols/ldap.rs"]
 mod ldap;
 #[path = "../examples/pkix/mod.rs"]
@@ -41,7 +45,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 2] = [
+const RUNS: [Run; 3] = [
     // The types of the corpus whose modules translate. `GeneralName` and what uses it wait for
     // `ORAddress`, which needs SET types.
     Run {
@@ -59,6 +63,16 @@ const RUNS: [Run; 2] = [
         ],
         output: "tests/asn1/pkix",
         files: &["mod.rs", "pkix1_explicit88.rs", "pkix1_implicit88.rs"],
+    },
+    Run {
+        modules: &["PKCS-8.asn1"],
+        roots: &[
+            "PrivateKeyInfo",
+            "OneAsymmetricKey",
+            "EncryptedPrivateKeyInfo",
+        ],
+        output: "tests/asn1/pkcs8",
+        files: &["mod.rs", "pkcs_8.rs"],
     },
     Run {
         modules: &["ELDAPv3.asn1"],
@@ -209,5 +223,24 @@ fn generated_ldap_types_round_trip_the_pyasn1_samples() {
         let generated: generated_ldap::eldapv3::LdapMessage = round_trip(&name, &der);
         let hand_written: ldap::LdapMessage = round_trip(&name, &der);
         assert_eq!(generated.message_id, hand_written.message_id, "{name}");
+    }
+}
+
+/// PKCS#8 keys by openssl; the module's `AlgorithmIdentifier{}` is written with its parameters as
+/// an open type.
+#[test]
+fn generated_pkcs8_types_round_trip_the_keys() {
+    for (name, der) in files("key-") {
+        let generated: generated_pkcs8::pkcs_8::PrivateKeyInfo = round_trip(&name, &der);
+        let hand_written: pkix::pkcs::OneAsymmetricKey = round_trip(&name, &der);
+        assert_eq!(
+            generated.private_key_algorithm.algorithm, hand_written.private_key_algorithm.algorithm,
+            "{name}"
+        );
+        assert_eq!(
+            generated.private_key.as_bytes(),
+            hand_written.private_key.as_bytes(),
+            "{name}"
+        );
     }
 }

@@ -28,7 +28,8 @@ struct WrittenTag {
 // A number, `TRUE`/`FALSE`, a name, a braced list (OID components or named bits), or a quoted
 // string; the parser cannot tell which type a value is of.
 struct Value {
-  enum class Kind { Number, Boolean, Name, Braced, Quoted, Null };
+  // Unparsed: braces around more than names and numbers, such as an information object.
+  enum class Kind { Number, Boolean, Name, Braced, Quoted, Null, Unparsed };
   struct Item {
     std::string name;                    // empty for a bare number
     std::optional<std::int64_t> number;  // `n` or `name(n)`
@@ -92,8 +93,9 @@ struct Type {
     SequenceOf,
     SetOf,
     Any,
-    String,     // a character string or time type: `keyword` holds its name
-    Reference,  // `name`, perhaps `module.name`
+    String,      // a character string or time type: `keyword` holds its name
+    Reference,   // `name`, perhaps `module.name`
+    ClassField,  // `CLASS.&field`: `name` holds the class, `keyword` the field
     Unsupported,
   };
 
@@ -110,13 +112,23 @@ struct Type {
   SpanRange span;  // the type's keyword or reference
 };
 
+// A field of an information object class: `&Type` (a type field, an open type) or `&id OBJECT
+// IDENTIFIER` (a value field of a fixed type); fields of other kinds keep no type.
+struct ClassField {
+  std::string name;  // with its `&`
+  std::unique_ptr<Type> type;
+};
+
 struct Assignment {
-  enum class Kind { Type, Value };
+  // Class and ObjectSet assignments are read so that the types which use them translate; they
+  // give no Rust item of their own.
+  enum class Kind { Type, Value, Class, ObjectSet };
   Kind kind = Kind::Type;
   std::string name;
   std::unique_ptr<Type> type;  // the type, or the value's type
   std::optional<Value> value;
-  SpanRange span;  // the name
+  std::vector<ClassField> fields;  // Class
+  SpanRange span;                  // the name
 };
 
 struct Import {

@@ -1,5 +1,6 @@
 #include "asn1/parser.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -192,22 +193,93 @@ class Asn1Parser {
     QD_TRY_ASSIGN(const std::string_view name, parse_name("an assignment or `END`"));
     assignment.name = std::string(name);
     assignment.span = span;
-    if (peek().is("{")) return error_at("parameterised assignments are not supported yet", span);
     if (starts_upper(name)) {
-      if (!consume_kind(TokenKind::Assign)) {
-        if (peek().kind == TokenKind::Name) return error_at("information object sets are not supported yet", span);
-        return expected("`::=`");
+      if (peek().is("{")) {
+        QD_TRY_ASSIGN(dummies_, parse_parameters());
       }
-      if (peek().is("CLASS")) return error_at("information object classes are not supported yet", here());
+      if (!consume_kind(TokenKind::Assign)) {
+        if (peek().kind != TokenKind::Name) return expected("`::=`");
+        take();
+        QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
+        if (!peek().is("{")) return expected("`{`");
+        QD_TRY(skip_braces());
+        assignment.kind = Assignment::Kind::ObjectSet;
+        return assignment;
+      }
+      if (consume("CLASS")) {
+        assignment.kind = Assignment::Kind::Class;
+        QD_TRY(parse_class(assignment));
+        return assignment;
+      }
       QD_TRY_ASSIGN(assignment.type, parse_type(0));
+      dummies_.clear();
       return assignment;
     }
     if (!starts_lower(name)) return error_at("expected an assignment or `END`", span);
+    if (peek().is("{")) return error_at("parameterised values are not supported yet", span);
     assignment.kind = Assignment::Kind::Value;
     QD_TRY_ASSIGN(assignment.type, parse_type(0));
     QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
     QD_TRY_ASSIGN(assignment.value, parse_value());
     return assignment;
+  }
+
+  // `{ Governor : Dummy, Dummy }`: the names the body uses for its parameters, each a name that a
+  // `,` or the closing brace follows.
+  Result<std::vector<std::string>> parse_parameters() {
+    std::vector<std::string> dummies;
+    int depth = 0;
+    do {
+      if (peek().kind == TokenKind::End) return expected("`}`");
+      if (peek().is("{")) ++depth;
+      if (peek().is("}")) --depth;
+      if (depth == 1 && peek().kind == TokenKind::Name && (peek(1).is(",") || peek(1).is("}"))) {
+        dummies.emplace_back(peek().text);
+      }
+      take();
+    } while (depth > 0);
+    return dummies;
+  }
+
+  // CLASS { &Type, &id OBJECT IDENTIFIER UNIQUE, ... } [WITH SYNTAX { ... }]: the fields' names,
+  // and the types of the value fields whose type reads as one.
+  Status parse_class(Assignment& assignment) {
+    QD_TRY(expect("{"));
+    while (!consume("}")) {
+      if (peek().kind != TokenKind::FieldReference) return expected("a field of the class");
+      ClassField field;
+      field.name = std::string(take().text);
+      if (field.name.size() > 1 && starts_lower(field.name.substr(1)) && peek().kind == TokenKind::Name) {
+        const std::size_t start = pos_;
+        Result<std::unique_ptr<Type>> type = parse_type(1);
+        if (type.ok()) {
+          field.type = std::move(type).value();
+        } else {
+          pos_ = start;
+        }
+      }
+      QD_TRY(skip_to_field_end());
+      assignment.fields.push_back(std::move(field));
+      consume(",");
+    }
+    if (consume("WITH")) {
+      QD_TRY(expect("SYNTAX"));
+      if (!peek().is("{")) return expected("`{`");
+      QD_TRY(skip_braces());
+    }
+    return success();
+  }
+
+  // To the `,` or `}` that ends a field of a class, over what is nested in it.
+  Status skip_to_field_end() {
+    int depth = 0;
+    while (depth > 0 || !(peek().is(",") || peek().is("}"))) {
+      if (peek().kind == TokenKind::End) return expected("`}`");
+      if (peek().is("{") || peek().is("(")) ++depth;
+      if (peek().is("}") || peek().is(")")) --depth;
+      take();
+    }
+    return success();
   }
 
   // Tags, the type itself, then its constraints.
@@ -346,15 +418,21 @@ class Asn1Parser {
     if (!starts_upper(peek().text)) return expected("a type");
     type.kind = Type::Kind::Reference;
     type.name = std::string(take().text);
+    // A parameter of a parameterised type stands for any type: an open type.
+    if (std::find(dummies_.begin(), dummies_.end(), type.name) != dummies_.end()) type.kind = Type::Kind::Any;
     if (consume(".")) {
       if (peek().kind == TokenKind::FieldReference) {
-        return error_at("information object class fields are not supported yet", since(span.first));
+        type.kind = Type::Kind::ClassField;
+        type.keyword = std::string(take().text);
+        type.span = since(span.first);
+        return success();
       }
       type.module = std::move(type.name);
       QD_TRY_ASSIGN(const std::string_view name, parse_name("a type name"));
       type.name = std::string(name);
     }
-    if (peek().is("{")) return error_at("parameterised types are not supported yet", since(span.first));
+    // The actual parameters name information object sets, which the types do not depend on.
+    if (peek().is("{")) QD_TRY(skip_braces());
     type.span = since(span.first);
     return success();
   }
@@ -459,13 +537,15 @@ class Asn1Parser {
     return constraint;
   }
 
-  // The tokens [begin, end) spaced as the RFCs print constraints: `SIZE (1..MAX)`, `(0..7, ...)`.
+  // The tokens [begin, end) spaced as the RFCs print constraints: `SIZE (1..MAX)`, `({Set}{@id})`.
   std::string text_of(std::size_t begin, std::size_t end) const {
     std::string text;
     for (std::size_t i = begin; i < end; ++i) {
       const Asn1Token& token = tokens_[i];
-      const bool tight = i == begin || tokens_[i - 1].is("(") || tokens_[i - 1].kind == TokenKind::Range ||
-                         token.is(")") || token.is(",") || token.kind == TokenKind::Range;
+      const Asn1Token& before = tokens_[i == begin ? i : i - 1];
+      const bool tight = i == begin || before.is("(") || before.is("{") || before.is("@") ||
+                         before.kind == TokenKind::Range || token.is(")") || token.is("}") || token.is(",") ||
+                         token.kind == TokenKind::Range || (token.is("{") && before.is("}"));
       if (!tight) text += ' ';
       text += token.text;
     }
@@ -562,8 +642,20 @@ class Asn1Parser {
     return value;
   }
 
-  // { a b(1) 2 } for an OID, { a, b } for named bits: names, numbers and `name(number)`.
+  // { a b(1) 2 } for an OID, { a, b } for named bits: names, numbers and `name(number)`; other
+  // braces, such as an information object's, are passed over as Unparsed.
   Result<Value> parse_braced_value(Value value) {
+    const std::size_t start = pos_;
+    Result<Value> plain = parse_plain_braces(value);
+    if (plain.ok()) return plain;
+    pos_ = start;
+    QD_TRY(skip_braces());
+    value.kind = Value::Kind::Unparsed;
+    value.span = since(value.span.first);
+    return value;
+  }
+
+  Result<Value> parse_plain_braces(Value value) {
     value.kind = Value::Kind::Braced;
     take();
     while (!consume("}")) {
@@ -591,6 +683,7 @@ class Asn1Parser {
   const std::vector<Asn1Token>& tokens_;
   std::size_t file_;
   std::size_t pos_ = 0;
+  std::vector<std::string> dummies_;  // the parameters of the assignment being read
 };
 
 }  // namespace

@@ -78,7 +78,7 @@ Result<InModule> Resolver::underlying(InModule type) const {
     }
     QD_TRY_ASSIGN(const Defined defined, find(*type.module, type.type->name, type.type->span));
     if (defined.assignment->kind != Assignment::Kind::Type) {
-      return error_at("`" + type.type->name + "` is a value, not a type", type.type->span);
+      return error_at("`" + type.type->name + "` is not a type", type.type->span);
     }
     const Type& target = *defined.assignment->type;
     if (!target.tags.empty()) return InModule{defined.module, &target};
@@ -91,8 +91,10 @@ Result<bool> Resolver::explicit_tag(InModule tagged, const WrittenTag& tag) cons
   QD_TRY_ASSIGN(const InModule inner, underlying(tagged));
   // The tag at hand is the tagged type's own; a referenced type's tags are tags over the CHOICE.
   const bool untagged = inner.type == tagged.type || inner.type->tags.empty();
-  const bool untagged_choice_or_open =
-      untagged && (inner.type->kind == Type::Kind::Choice || inner.type->kind == Type::Kind::Any);
+  const bool open_type = inner.type->kind == Type::Kind::Any ||
+                         (inner.type->kind == Type::Kind::ClassField && inner.type->keyword.size() > 1 &&
+                          inner.type->keyword[1] >= 'A' && inner.type->keyword[1] <= 'Z');
+  const bool untagged_choice_or_open = untagged && (inner.type->kind == Type::Kind::Choice || open_type);
   if (tag.mode == TagModeWritten::Implicit) {
     if (untagged_choice_or_open) return error_at("a CHOICE or an open type cannot be tagged IMPLICIT", tag.span);
     return false;

@@ -120,6 +120,12 @@ std::string use_line(const std::string& prefix, const std::set<std::string>& nam
   return out + "    " + row + "\n};\n";
 }
 
+const Type kObjectIdentifierType = [] {
+  Type type;
+  type.kind = Type::Kind::ObjectIdentifier;
+  return type;
+}();
+
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
 
@@ -140,7 +146,10 @@ class ModuleWriter {
   ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo)
       : resolver_(resolver), module_(module), borrow_memo_(borrow_memo) {}
 
-  void write_value(const Assignment& assignment, std::vector<Error>& errors) {
+  // `every_type`: the whole module is written, so a value that no const can hold is an error;
+  // else only the types asked for are, and such a value is left out with them.
+  void write_value(const Assignment& assignment, bool every_type, std::vector<Error>& errors) {
+    every_type_ = every_type;
     Status status = value_item(assignment);
     if (!status.ok()) errors.push_back(std::move(status).error());
   }
@@ -175,6 +184,8 @@ class ModuleWriter {
   }
 
   Status value_item(const Assignment& assignment) {
+    // An information object gives no const; the types that use its class read only the class.
+    if (names_class(module_, *assignment.type)) return success();
     const std::string name = screaming_case(assignment.name);
     QD_TRY(claim(const_names_, name, assignment.name, assignment.span));
     QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
@@ -196,7 +207,9 @@ class ModuleWriter {
         }
         item += std::string(": bool = ") + (assignment.value->number != 0 ? "true" : "false") + ";\n";
         break;
-      default: return error_at("values of this type are not supported yet", assignment.span);
+      default:
+        if (!every_type_) return success();
+        return error_at("values of this type are not supported yet", assignment.span);
     }
     consts_ += item + "\n";
     return success();
@@ -208,6 +221,8 @@ class ModuleWriter {
     const std::string name = camel_case(assignment.name);
     QD_TRY(claim(type_names_, name, assignment.name, assignment.span));
     std::string doc = doc_line("", assignment.name, type);
+    // `ALGORITHM ::= TYPE-IDENTIFIER` names a class, not a type.
+    if (names_class(module_, type)) return success();
     if (type.kind == Type::Kind::Sequence) return struct_item(name, doc, type, type.tags);
     QD_TRY_ASSIGN(const bool carries_tag, carries_own_tag(module_, type));
     if (carries_tag) return tagged_reference_item(name, doc, type);
@@ -611,6 +626,11 @@ class ModuleWriter {
         return RustType{collection + "<" + element.text + ">", element.borrows};
       }
       case Type::Kind::Reference: return reference_type(type);
+      case Type::Kind::ClassField: {
+        QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
+        if (field_type == nullptr) return RustType{use_runtime("Any") + "<'a>", true};
+        return rust_type(*field_type, owner, component);
+      }
       default: return error_at("`" + std::string(unsupported_name(type)) + "` is not supported yet", type.span);
     }
   }
@@ -670,10 +690,49 @@ class ModuleWriter {
     }
   }
 
+  // X.681's built-in classes, each with an `&id` OBJECT IDENTIFIER and a `&Type`.
+  static bool is_builtin_class(std::string_view name) { return name == "TYPE-IDENTIFIER" || name == "ABSTRACT-SYNTAX"; }
+
+  bool names_class(const Module& module, const Type& type) const {
+    if (type.kind != Type::Kind::Reference) return false;
+    if (is_builtin_class(type.name)) return true;
+    Result<Defined> defined = resolver_.find(module, type.name, type.span);
+    return defined.ok() && defined.value().assignment->kind == Assignment::Kind::Class;
+  }
+
+  // The type of `CLASS.&field`: nothing for a type field, which holds any type (an open type), or
+  // the type a value field is declared with, which must be written in this module.
+  Result<const Type*> class_field_type(const Module& module, const Type& type) const {
+    const std::string& field = type.keyword;
+    const bool type_field = field.size() > 1 && field[1] >= 'A' && field[1] <= 'Z';
+    if (is_builtin_class(type.name)) {
+      if (field == "&id") return &kObjectIdentifierType;
+      if (type_field) return static_cast<const Type*>(nullptr);
+      return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+    }
+    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, type.name, type.span));
+    if (defined.assignment->kind != Assignment::Kind::Class) {
+      return error_at("`" + type.name + "` is not an information object class", type.span);
+    }
+    for (const ClassField& declared : defined.assignment->fields) {
+      if (declared.name != field) continue;
+      if (type_field) return static_cast<const Type*>(nullptr);
+      if (!declared.type || (declared.type->kind == Type::Kind::Reference && defined.module != &module)) {
+        return error_at("the type of the class field `" + field + "` is not supported yet", type.span);
+      }
+      return declared.type.get();
+    }
+    return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+  }
+
   // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
   // not through that path.
   bool borrows(InModule in) const {
     const Type& type = *in.type;
+    if (type.kind == Type::Kind::ClassField) {
+      Result<const Type*> field_type = class_field_type(*in.module, type);
+      return !field_type.ok() || field_type.value() == nullptr || borrows(InModule{in.module, field_type.value()});
+    }
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
       const std::optional<RuntimeForm> form = runtime_form(*keyword);
       return form && form->borrows;
@@ -719,6 +778,7 @@ class ModuleWriter {
   std::string items_;
   std::string nested_;                   // the anonymous types of the assignment being written
   const Assignment* current_ = nullptr;  // the type assignment being written
+  bool every_type_ = true;
 };
 
 }  // namespace
@@ -776,7 +836,7 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
   for (const Module& module : resolver.modules()) {
     ModuleWriter writer(resolver, module, borrow_memo);
     for (const Assignment& assignment : module.assignments) {
-      if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, written.errors);
+      if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, roots.empty(), written.errors);
     }
     for (const Assignment& assignment : module.assignments) {
       const bool chosen = roots.empty() || reachable.contains(assignment);

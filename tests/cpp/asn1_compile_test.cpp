@@ -103,11 +103,11 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
        "m0.asn:3:20: a CHOICE or an open type cannot be tagged IMPLICIT [[1] IMPLICIT]"},
       {"A ::= SEQUENCE { COMPONENTS OF B }\nB ::= CHOICE { b NULL }",
        "m0.asn:3:32: COMPONENTS OF needs an untagged SEQUENCE type [B]"},
-      {"A{T} ::= SEQUENCE { a T }", "m0.asn:3:1: parameterised assignments are not supported yet [A]"},
-      {"CLS ::= CLASS { &id OBJECT IDENTIFIER }",
-       "m0.asn:3:9: information object classes are not supported yet [CLASS]"},
-      {"A ::= SEQUENCE { a B.&Type }\nB ::= NULL",
-       "m0.asn:3:20: information object class fields are not supported yet [B.]"},
+      {"a{T} INTEGER ::= 1", "m0.asn:3:1: parameterised values are not supported yet [a]"},
+      {"C ::= CLASS { &id OBJECT IDENTIFIER }\nA ::= SEQUENCE { a C.&code }",
+       "m0.asn:4:20: `&code` is not a field of class `C` [C.&code]"},
+      {"A ::= SEQUENCE { a B.&Type }\nB ::= NULL", "m0.asn:3:20: `B` is not an information object class [B.&Type]"},
+      {"C ::= CLASS { &id OBJECT IDENTIFIER", "m0.asn:5:1: expected `}`, found the end of the file []"},
       {"A ::= SEQUENCE { a-b NULL, aB NULL }", "m0.asn:3:28: `aB` and `a-b` are both written `a_b` in Rust [aB]"},
       {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
        "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
@@ -242,6 +242,26 @@ TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheCompone
       "/// `Base`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Base {\n    /// `b`\n"
       "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n    /// `later`\n"
       "    pub later: Option<Null>,\n}\n");
+}
+
+// Parameters stand for open types, class fields for their declared types or open types, and
+// classes, object sets and objects give no item of their own.
+TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTypes) {
+  const std::string text = module(
+      "ALGORITHM ::= CLASS { &id OBJECT IDENTIFIER UNIQUE, &Params OPTIONAL } WITH SYNTAX { ID &id }\n"
+      "Algorithms ALGORITHM ::= { { ID id-a }, ... }\n"
+      "id-a OBJECT IDENTIFIER ::= { 1 2 }\n"
+      "a ALGORITHM ::= { ID id-a }\n"
+      "Identifier { ALGORITHM : Set, Extra } ::= SEQUENCE {\n"
+      "  id ALGORITHM.&id ({Set}), params [0] ALGORITHM.&Params ({Set}{@id}) OPTIONAL, extra Extra }\n"
+      "Keyed ::= SEQUENCE { by Identifier {{ Algorithms }, INTEGER}, id TYPE-IDENTIFIER.&id }",
+      "DEFINITIONS IMPLICIT TAGS ::=");
+  EXPECT_EQ(struct_body(compiled({text})),
+            "pub struct Identifier<'a> {\n    /// `id` with the constraint `({Set})`\n    pub id: ObjectIdentifier,\n"
+            "    /// `params` with the constraint `({Set}{@id})`\n    #[asn1(context_specific = \"0\", optional = "
+            "\"true\")]\n    pub params: Option<Any<'a>>,\n    /// `extra`\n    pub extra: Any<'a>,\n}\n\n"
+            "/// `Keyed`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Keyed<'a> {\n    /// `by`\n"
+            "    pub by: Identifier<'a>,\n    /// `id`\n    pub id: ObjectIdentifier,\n}\n");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ pub struct PartialAttribute<'a> {
     pub vals: SetOf<AttributeValue<'a>>,
 }
 
-/// `Attribute` with the constraint `(WITH COMPONENTS { ..., vals (SIZE (1..MAX)) })`
+/// `Attribute` with the constraint `(WITH COMPONENTS {..., vals (SIZE (1..MAX))})`
 pub type Attribute<'a> = PartialAttribute<'a>;
 
 /// `MatchingRuleId`
