@@ -424,6 +424,9 @@ class Asn1Parser {
       if (peek().kind == TokenKind::FieldReference) {
         type.kind = Type::Kind::ClassField;
         type.keyword = std::string(take().text);
+        if (peek().is(".") && peek(1).kind == TokenKind::FieldReference) {
+          return error_at("fields reached through an object field are not supported yet", since(span.first));
+        }
         type.span = since(span.first);
         return success();
       }

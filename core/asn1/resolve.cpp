@@ -5,7 +5,7 @@
 namespace qd::asn1 {
 namespace {
 
-// A chain of references or values longer than every assignment there is goes round in a cycle.
+// References followed from one type or value to the next, at most: a cycle ends there too.
 constexpr int kMaxResolveDepth = 64;
 
 struct WellKnownArc {
@@ -72,7 +72,9 @@ Result<Defined> Resolver::find(const Module& from, const std::string& name, Span
 Result<InModule> Resolver::underlying(InModule type) const {
   for (int depth = 0; type.type->kind == Type::Kind::Reference; ++depth) {
     if (depth == kMaxResolveDepth)
-      return error_at("`" + type.type->name + "` is defined through itself", type.type->span);
+      return error_at("`" + type.type->name + "` is defined through itself or through more than " +
+                          std::to_string(kMaxResolveDepth) + " references",
+                      type.type->span);
     if (!type.type->module.empty()) {
       return error_at("references written `Module.Type` are not supported yet", type.type->span);
     }
@@ -108,7 +110,10 @@ Result<std::string> Resolver::oid_value(const Module& from, const Value& value) 
 }
 
 Result<std::string> Resolver::oid_value_at(const Module& from, const Value& value, int depth) const {
-  if (depth == kMaxResolveDepth) return error_at("the value is defined through itself", value.span);
+  if (depth == kMaxResolveDepth)
+    return error_at(
+        "the value is defined through itself or through more than " + std::to_string(kMaxResolveDepth) + " references",
+        value.span);
   if (value.kind == Value::Kind::Name) {
     QD_TRY_ASSIGN(const Defined defined, find(from, value.name, value.span));
     if (defined.assignment->kind != Assignment::Kind::Value) {
@@ -150,7 +155,10 @@ Result<std::int64_t> Resolver::integer_value(const Module& from, const Value& va
 }
 
 Result<std::int64_t> Resolver::integer_value_at(const Module& from, const Value& value, int depth) const {
-  if (depth == kMaxResolveDepth) return error_at("the value is defined through itself", value.span);
+  if (depth == kMaxResolveDepth)
+    return error_at(
+        "the value is defined through itself or through more than " + std::to_string(kMaxResolveDepth) + " references",
+        value.span);
   if (value.kind == Value::Kind::Number) return value.number;
   if (value.kind != Value::Kind::Name) return error_at("expected an INTEGER value", value.span);
   QD_TRY_ASSIGN(const Defined defined, find(from, value.name, value.span));

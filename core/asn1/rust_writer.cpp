@@ -126,6 +126,10 @@ const Type kObjectIdentifierType = [] {
   return type;
 }();
 
+// References followed one inside another when a type's lifetime or boxing is worked out, at most:
+// a longer chain is an error, so that those walks stay within the stack.
+constexpr int kMaxReferenceDepth = 256;
+
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
 
@@ -420,7 +424,8 @@ class ModuleWriter {
       QD_TRY(claim(field_names, field, component.name, component.span));
       QD_TRY_ASSIGN(RustType rust, rust_type(*component.type, name, component.name));
       borrows = borrows || rust.borrows;
-      if (holds_itself(*component.type)) {
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
+      if (boxed) {
         if (component.default_) {
           return error_at("a DEFAULT on a component that holds its own type is not supported yet",
                           component.default_->span);
@@ -473,7 +478,8 @@ class ModuleWriter {
       QD_TRY(claim(variant_names, variant, alternative.name, alternative.span));
       QD_TRY_ASSIGN(RustType rust, rust_type(*alternative.type, name, alternative.name));
       borrows = borrows || rust.borrows;
-      if (holds_itself(*alternative.type)) rust.text = "Box<" + rust.text + ">";
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(*alternative.type));
+      if (boxed) rust.text = "Box<" + rust.text + ">";
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
       variants += doc_line("    ", alternative.name, *alternative.type) + attribute(entries, "    ") + "    " +
                   variant + "(" + rust.text + "),\n";
@@ -650,7 +656,7 @@ class ModuleWriter {
     const std::string item = std::exchange(items_, std::move(outer_items));
     nested_ = std::move(outer_nested) + item + nested_;
     QD_TRY(status);
-    const bool lifetime = borrows(InModule{&module_, &type});
+    QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{&module_, &type}, 0));
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
   }
 
@@ -659,31 +665,41 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const Defined defined, resolver_.find(module_, type.name, type.span));
     const std::string name = camel_case(type.name);
     if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
-    const bool lifetime = borrows(InModule{defined.module, defined.assignment->type.get()});
+    QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{defined.module, defined.assignment->type.get()}, 0));
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
   }
 
   // Whether a component of this type holds the assignment being written without a `Vec` between
   // them, so that the Rust type would hold itself: such a component is boxed.
-  bool holds_itself(const Type& type) const {
+  Result<bool> holds_itself(const Type& type) const {
     std::set<const Assignment*> seen;
-    return type.kind == Type::Kind::Reference && leads_back(module_, type, seen);
+    if (type.kind != Type::Kind::Reference) return false;
+    return leads_back(module_, type, seen, 0);
   }
 
-  bool leads_back(const Module& module, const Type& type, std::set<const Assignment*>& seen) const {
+  static Error too_deep(const Type& type) {
+    return error_at("types that refer to each other deeper than " + std::to_string(kMaxReferenceDepth) +
+                        " levels are not supported",
+                    type.span);
+  }
+
+  Result<bool> leads_back(const Module& module, const Type& type, std::set<const Assignment*>& seen, int depth) const {
     switch (type.kind) {
       case Type::Kind::Reference: {
         Result<Defined> defined = resolver_.find(module, type.name, type.span);
         if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
         if (defined.value().assignment == current_) return true;
         if (!seen.insert(defined.value().assignment).second) return false;
-        return leads_back(*defined.value().module, *defined.value().assignment->type, seen);
+        if (depth == kMaxReferenceDepth) return too_deep(type);
+        return leads_back(*defined.value().module, *defined.value().assignment->type, seen, depth + 1);
       }
       case Type::Kind::Sequence:
       case Type::Kind::Set:
       case Type::Kind::Choice:
         for (const Component& component : type.components) {
-          if (component.type && leads_back(module, *component.type, seen)) return true;
+          if (!component.type) continue;
+          QD_TRY_ASSIGN(const bool back, leads_back(module, *component.type, seen, depth));
+          if (back) return true;
         }
         return false;
       default: return false;
@@ -727,11 +743,12 @@ class ModuleWriter {
 
   // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
   // not through that path.
-  bool borrows(InModule in) const {
+  Result<bool> borrows(InModule in, int depth) const {
     const Type& type = *in.type;
     if (type.kind == Type::Kind::ClassField) {
       Result<const Type*> field_type = class_field_type(*in.module, type);
-      return !field_type.ok() || field_type.value() == nullptr || borrows(InModule{in.module, field_type.value()});
+      if (!field_type.ok() || field_type.value() == nullptr) return true;
+      return borrows(InModule{in.module, field_type.value()}, depth);
     }
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
       const std::optional<RuntimeForm> form = runtime_form(*keyword);
@@ -747,19 +764,26 @@ class ModuleWriter {
       case Type::Kind::Set:
       case Type::Kind::Choice:
         for (const Component& component : type.components) {
-          if (component.type && borrows(InModule{in.module, component.type.get()})) return true;
+          if (!component.type) continue;
+          QD_TRY_ASSIGN(const bool component_borrows, borrows(InModule{in.module, component.type.get()}, depth));
+          if (component_borrows) return true;
         }
         return false;
       case Type::Kind::SequenceOf:
-      case Type::Kind::SetOf: return borrows(InModule{in.module, type.element.get()});
+      case Type::Kind::SetOf: return borrows(InModule{in.module, type.element.get()}, depth);
       case Type::Kind::Reference: {
         Result<Defined> defined = resolver_.find(*in.module, type.name, type.span);
         if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
         const Type* body = defined.value().assignment->type.get();
         if (const auto known = borrow_memo_.find(body); known != borrow_memo_.end()) return known->second;
+        if (depth == kMaxReferenceDepth) return too_deep(type);
         borrow_memo_[body] = false;
-        const bool result = borrows(InModule{defined.value().module, body});
-        borrow_memo_[body] = result;
+        Result<bool> result = borrows(InModule{defined.value().module, body}, depth + 1);
+        if (result.ok()) {
+          borrow_memo_[body] = result.value();
+        } else {
+          borrow_memo_.erase(body);
+        }
         return result;
       }
       default: return false;
@@ -803,17 +827,22 @@ class Reachable {
   bool contains(const Assignment& assignment) const { return seen_.contains(&assignment); }
 
  private:
-  // Each assignment is entered once, so the walk ends; the depth of one type is the parser's bound.
+  // Each assignment is entered once, so the walk ends; references wait in a list instead of
+  // recursing, and the depth of one type is the parser's bound.
   void visit(const Module& module, const Assignment& assignment) {
-    if (!seen_.insert(&assignment).second) return;
-    visit_type(module, *assignment.type);
+    pending_.push_back({&module, &assignment});
+    while (!pending_.empty()) {
+      const Defined next = pending_.back();
+      pending_.pop_back();
+      if (seen_.insert(next.assignment).second) visit_type(*next.module, *next.assignment->type);
+    }
   }
 
   void visit_type(const Module& module, const Type& type) {
     if (type.kind == Type::Kind::Reference) {
       Result<Defined> defined = resolver_.find(module, type.name, type.span);
       if (defined.ok() && defined.value().assignment->kind == Assignment::Kind::Type) {
-        visit(*defined.value().module, *defined.value().assignment);
+        pending_.push_back(defined.value());
       }
     }
     for (const Component& component : type.components) visit_type(module, *component.type);
@@ -822,6 +851,7 @@ class Reachable {
 
   const Resolver& resolver_;
   std::set<const Assignment*> seen_;
+  std::vector<Defined> pending_;
 };
 
 Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots) {

@@ -108,13 +108,15 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
        "m0.asn:4:20: `&code` is not a field of class `C` [C.&code]"},
       {"A ::= SEQUENCE { a B.&Type }\nB ::= NULL", "m0.asn:3:20: `B` is not an information object class [B.&Type]"},
       {"C ::= CLASS { &id OBJECT IDENTIFIER", "m0.asn:5:1: expected `}`, found the end of the file []"},
+      {"A ::= SEQUENCE { a C.&obj.&Type }",
+       "m0.asn:3:20: fields reached through an object field are not supported yet [C.&obj]"},
       {"A ::= SEQUENCE { a-b NULL, aB NULL }", "m0.asn:3:28: `aB` and `a-b` are both written `a_b` in Rust [aB]"},
       {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
        "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
       {"A ::= ENUMERATED { a(-1) }", "m0.asn:3:20: negative named numbers are not supported yet [a]"},
       {"a OBJECT IDENTIFIER ::= { b 1 }\nb OBJECT IDENTIFIER ::= { a 2 }",
-       "m0.asn:3:25: the value is defined through itself [{ b 1 }]\n"
-       "m0.asn:4:25: the value is defined through itself [{ a 2 }]"},
+       "m0.asn:3:25: the value is defined through itself or through more than 64 references [{ b 1 }]\n"
+       "m0.asn:4:25: the value is defined through itself or through more than 64 references [{ a 2 }]"},
       {"A ::= INTEGER\nA ::= NULL", "m0.asn:4:1: `A` is defined twice in module `M` [A]"},
   };
   for (const ErrorCase& c : cases) {
@@ -132,6 +134,18 @@ TEST(Asn1CompileTest, CommentsOfBothKindsAndTheirEnds) {
             "#![allow(clippy::enum_variant_names, clippy::struct_field_names)]\n\n"
             "use quarn::asn1::Null;\n\n"
             "/// `A`\npub type A = bool;\n\n/// `B`\npub type B = Null;\n");
+}
+
+TEST(Asn1CompileTest, ReferenceChainsLongerThanTheLimitAreAnError) {
+  std::string chain;
+  for (int i = 0; i < 300; ++i) {
+    chain += "A" + std::to_string(i) + " ::= SEQUENCE { a A" + std::to_string(i + 1) + " }\n";
+  }
+  chain += "A300 ::= NULL";
+  const std::string out = compiled({module(chain)});
+  // Placed on the reference where the walk from the first type gives up.
+  EXPECT_EQ(out.substr(0, out.find('\n')),
+            "m0.asn:260:23: types that refer to each other deeper than 256 levels are not supported [A258]");
 }
 
 TEST(Asn1CompileTest, NestingDeeperThanTheLimitIsAnError) {
