@@ -2,31 +2,33 @@
 //! RFC 4511's): the committed output is what the tool writes today, it builds without warnings,
 //! and it decodes and re-encodes the openssl corpus and the pyasn1 LDAP samples byte for byte, as
 //! the hand-written types do.
-#![deny(warnings)]
 
 mod common;
-// A library's public items; in a test binary only what the tests use is reached. Clippy's pedantic
-// lints hold for the output (`cargo clippy --test asn1_modules`).
+// A library's public items; in a test binary only what the tests use is reached. No warning, of
+// rustc or of clippy's pedantic lints (`cargo clippy --test asn1_modules`), points into the output.
 #[allow(dead_code)]
-#[deny(clippy::pedantic)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkix/mod.rs"]
 mod generated;
 #[allow(dead_code)]
-#[deny(clippy::pedantic)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/ldap/mod.rs"]
 mod generated_ldap;
 #[allow(dead_code)]
-#[deny(clippy::pedantic)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs8/mod.rs"]
 mod generated_pkcs8;
 #[path = "../examples/protocols/ldap.rs"]
 mod ldap;
+// The hand-written types are linted where they are public, in `tests/hygiene`.
+#[allow(clippy::enum_variant_names)]
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
 use std::path::{Path, PathBuf};
 use std::process::Command;
 
+use quarn::asn1::ObjectIdentifier;
 use quarn::{Decode, Encode};
 
 use common::{data_file, files, round_trip};
@@ -133,7 +135,8 @@ fn generated_types_round_trip_certificates_as_the_hand_written_ones() {
             "{name}"
         );
         assert_eq!(
-            tbs.version as u8, hand_written.tbs_certificate.version as u8,
+            tbs.version.to_der().unwrap(),
+            hand_written.tbs_certificate.version.to_der().unwrap(),
             "{name}"
         );
         assert_eq!(
@@ -142,42 +145,26 @@ fn generated_types_round_trip_certificates_as_the_hand_written_ones() {
             "{name}"
         );
         for extension in tbs.extensions.iter().flatten() {
-            extension_round_trips(
-                &name,
-                &extension.extn_id.to_string(),
-                extension.extn_value.as_bytes(),
-            );
+            extension_round_trips(&name, &extension.extn_id, extension.extn_value.as_bytes());
         }
     }
 }
 
 /// The payloads of the extensions whose types translate, by the OIDs the tool wrote as consts.
-fn extension_round_trips(name: &str, id: &str, der: &[u8]) {
+fn extension_round_trips(name: &str, id: &ObjectIdentifier, der: &[u8]) {
     let name = format!("{name}: {id}");
-    match id {
-        implicit::ID_CE_BASIC_CONSTRAINTS => {
-            let _: BasicConstraints = round_trip(&name, der);
-        }
-        implicit::ID_CE_KEY_USAGE => {
-            let _: KeyUsage = round_trip(&name, der);
-        }
-        implicit::ID_CE_EXT_KEY_USAGE => {
-            let _: ExtKeyUsageSyntax = round_trip(&name, der);
-        }
-        implicit::ID_CE_CERTIFICATE_POLICIES => {
-            let _: CertificatePolicies = round_trip(&name, der);
-        }
-        implicit::ID_CE_SUBJECT_KEY_IDENTIFIER => {
-            {
-                let _: SubjectKeyIdentifier = round_trip(&name, der);
-            };
-        }
-        implicit::ID_CE_PRIVATE_KEY_USAGE_PERIOD => {
-            {
-                let _: PrivateKeyUsagePeriod = round_trip(&name, der);
-            };
-        }
-        _ => {}
+    if *id == implicit::ID_CE_BASIC_CONSTRAINTS {
+        let _: BasicConstraints = round_trip(&name, der);
+    } else if *id == implicit::ID_CE_KEY_USAGE {
+        let _: KeyUsage = round_trip(&name, der);
+    } else if *id == implicit::ID_CE_EXT_KEY_USAGE {
+        let _: ExtKeyUsageSyntax = round_trip(&name, der);
+    } else if *id == implicit::ID_CE_CERTIFICATE_POLICIES {
+        let _: CertificatePolicies = round_trip(&name, der);
+    } else if *id == implicit::ID_CE_SUBJECT_KEY_IDENTIFIER {
+        let _: SubjectKeyIdentifier = round_trip(&name, der);
+    } else if *id == implicit::ID_CE_PRIVATE_KEY_USAGE_PERIOD {
+        let _: PrivateKeyUsagePeriod = round_trip(&name, der);
     }
 }
 

@@ -97,6 +97,14 @@ std::string doc_line(std::string_view indent, std::string_view name, const Type&
   return line + "\n";
 }
 
+// `HEAD = VALUE;` on one line when it fits in 100 columns, else broken after the `=`, as rustfmt
+// lays it out.
+std::string binding(const std::string& head, const std::string& value) {
+  const std::string line = head + " = " + value + ";";
+  if (line.size() <= 100) return line + "\n";
+  return head + " =\n    " + value + ";\n";
+}
+
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // `use prefix::{A, B};` as rustfmt lays it out: on one line when it fits in 100 columns, else one
@@ -129,6 +137,36 @@ const Type kObjectIdentifierType = [] {
 // References followed one inside another when a type's lifetime or boxing is worked out, at most:
 // a longer chain is an error, so that those walks stay within the stack.
 constexpr int kMaxReferenceDepth = 256;
+
+// The content octets that the runtime's `ObjectIdentifier` holds in a const.
+constexpr std::size_t kConstOidOctets = 22;
+
+// The content octets of an OID in dotted form: base 128, the first two arcs joined (X.690 8.19).
+std::size_t oid_content_octets(std::string_view dotted) {
+  std::vector<std::uint64_t> arcs;
+  std::uint64_t arc = 0;
+  for (const char c : dotted) {
+    if (c == '.') {
+      arcs.push_back(arc);
+      arc = 0;
+    } else {
+      arc = arc * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  arcs.push_back(arc);
+  if (arcs.size() >= 2) {
+    arcs[1] += arcs[0] * 40;
+    arcs.erase(arcs.begin());
+  }
+  std::size_t octets = 0;
+  for (std::uint64_t value : arcs) {
+    do {
+      ++octets;
+      value >>= 7;
+    } while (value != 0);
+  }
+  return octets;
+}
 
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
@@ -193,29 +231,38 @@ class ModuleWriter {
     const std::string name = screaming_case(assignment.name);
     QD_TRY(claim(const_names_, name, assignment.name, assignment.span));
     QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
-    std::string item = "/// `" + assignment.name + "`\npub const " + name;
+    std::string rust_type;
+    std::string value;
     switch (type.type->kind) {
       case Type::Kind::ObjectIdentifier: {
         QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(module_, *assignment.value));
-        item += ": &str = " + quoted(dotted) + ";\n";
+        if (oid_content_octets(dotted) > kConstOidOctets) {
+          return error_at("an OBJECT IDENTIFIER of more than " + std::to_string(kConstOidOctets) +
+                              " content octets cannot be a const yet",
+                          assignment.value->span);
+        }
+        rust_type = use_runtime("ObjectIdentifier");
+        value = "ObjectIdentifier::new(" + quoted(dotted) + ")";
         break;
       }
       case Type::Kind::Integer: {
         QD_TRY_ASSIGN(const std::int64_t number, resolver_.integer_value(module_, *assignment.value));
-        item += ": i64 = " + rust_number(number) + ";\n";
+        rust_type = "i64";
+        value = rust_number(number);
         break;
       }
       case Type::Kind::Boolean:
         if (assignment.value->kind != Value::Kind::Boolean) {
           return error_at("expected `TRUE` or `FALSE`", assignment.value->span);
         }
-        item += std::string(": bool = ") + (assignment.value->number != 0 ? "true" : "false") + ";\n";
+        rust_type = "bool";
+        value = assignment.value->number != 0 ? "true" : "false";
         break;
       default:
         if (!every_type_) return success();
         return error_at("values of this type are not supported yet", assignment.span);
     }
-    consts_ += item + "\n";
+    consts_ += "/// `" + assignment.name + "`\n" + binding("pub const " + name + ": " + rust_type, value) + "\n";
     return success();
   }
 
@@ -247,7 +294,7 @@ class ModuleWriter {
     }
     if (type.tags.empty()) QD_TRY(refuse_tagged_reference(type));
     QD_TRY_ASSIGN(const RustType rust, rust_type(type, name, ""));
-    items_ += doc + "pub type " + name + (rust.borrows ? "<'a>" : "") + " = " + rust.text + ";\n\n";
+    items_ += doc + binding("pub type " + name + (rust.borrows ? "<'a>" : ""), rust.text) + "\n";
     return success();
   }
 
@@ -286,6 +333,9 @@ class ModuleWriter {
     if (!target) return success();
     return error_at("a tagged type is supported only as the type of a component yet", type.span);
   }
+
+  // A SEQUENCE with an extension marker keeps the components of later versions, as they came.
+  bool keeps_unlisted_components(const Type& type) const { return type.extensible || module_.extensibility_implied; }
 
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
   Status tagged_reference_item(const std::string& name, const std::string& doc, const Type& type) {
@@ -446,6 +496,15 @@ class ModuleWriter {
       fields += doc_line("    ", component.name, *component.type) + attribute(entries, "    ") + "    pub " + field +
                 ": " + rust.text + ",\n";
     }
+    if (keeps_unlisted_components(type)) {
+      const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
+      QD_TRY(claim(field_names, field, field, type.span));
+      fields +=
+          "    /// The components after the extension marker that the module does not list.\n"
+          "    #[asn1(other = \"true\")]\n    pub " +
+          field + ": Vec<" + use_runtime("Any") + "<'a>>,\n";
+      borrows = true;
+    }
     derives_.insert("Sequence");
     items_ += doc + "#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") + "pub struct " +
               name + (borrows ? "<'a>" : "") + " {\n" + fields + "}\n\n" + defaults;
@@ -508,6 +567,12 @@ class ModuleWriter {
     return items;
   }
 
+  // An INTEGER may hold any number, its named ones or not, and an extensible ENUMERATED the numbers
+  // of later versions: both keep the unlisted ones in a variant `other`.
+  bool keeps_unlisted(const Type& type) const {
+    return type.kind == Type::Kind::Integer || type.extensible || module_.extensibility_implied;
+  }
+
   Status enumerated_item(const std::string& name, const std::string& doc, const Type& type) {
     std::map<std::string, std::string> variant_names;
     std::string variants;
@@ -522,7 +587,15 @@ class ModuleWriter {
       largest = std::max(largest, item.value);
       variants += "    /// `" + item.name + "`\n    " + variant + " = " + rust_number(item.value) + ",\n";
     }
-    const std::string repr = largest <= 0xff ? "u8" : largest <= 0xffff ? "u16" : "u32";
+    const bool unlisted = keeps_unlisted(type);
+    // The unlisted numbers can be any the wire holds, so they take the widest `#[repr]`.
+    const std::string repr = unlisted || largest > 0xffff ? "u32" : largest > 0xff ? "u16" : "u8";
+    if (unlisted) {
+      const std::string variant = variant_names.contains("Other") ? "Unlisted" : "Other";
+      QD_TRY(claim(variant_names, variant, variant, type.span));
+      variants +=
+          "    /// A number that the module does not list.\n    #[asn1(other = \"true\")]\n    " + variant + "(u32),\n";
+    }
     derives_.insert("Enumerated");
     items_ += doc + "#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]\n" +
               (type.kind == Type::Kind::Integer ? "#[asn1(type = \"INTEGER\")]\n" : "") + "#[repr(" + repr +
@@ -763,6 +836,7 @@ class ModuleWriter {
       case Type::Kind::Sequence:
       case Type::Kind::Set:
       case Type::Kind::Choice:
+        if (type.kind == Type::Kind::Sequence && (type.extensible || in.module->extensibility_implied)) return true;
         for (const Component& component : type.components) {
           if (!component.type) continue;
           QD_TRY_ASSIGN(const bool component_borrows, borrows(InModule{in.module, component.type.get()}, depth));

@@ -183,16 +183,21 @@ TEST(Asn1CompileTest, TagsFollowTheModuleDefaultExceptOverChoices) {
       {"DEFINITIONS AUTOMATIC TAGS ::=", "S ::= SEQUENCE { a BOOLEAN, b ANY, ... }",
        "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub a: "
        "bool,\n"
-       "    /// `b`\n    #[asn1(context_specific = \"1\")]\n    pub b: Any<'a>,\n}\n"},
+       "    /// `b`\n    #[asn1(context_specific = \"1\")]\n    pub b: Any<'a>,\n"
+       "    /// The components after the extension marker that the module does not list.\n"
+       "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n"},
       {"DEFINITIONS AUTOMATIC TAGS ::=", "S ::= SEQUENCE { a BOOLEAN, b [5] NULL }",
        "pub struct S {\n    /// `a`\n    pub a: bool,\n    /// `b`\n    #[asn1(context_specific = \"5\", tag_mode = "
        "\"IMPLICIT\")]\n"
        "    pub b: Null,\n}\n"},
       {"DEFINITIONS ::=",
        "S ::= [APPLICATION 3] IMPLICIT SEQUENCE { a [0] EXPLICIT BOOLEAN DEFAULT TRUE, ..., b NULL }",
-       "pub struct S {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"EXPLICIT\", default = "
+       "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\", tag_mode = \"EXPLICIT\", default = "
        "\"default_s_a\")]\n"
-       "    pub a: bool,\n    /// `b`\n    pub b: Option<Null>,\n}\n\nfn default_s_a() -> bool {\n    true\n}\n"},
+       "    pub a: bool,\n    /// `b`\n    pub b: Option<Null>,\n"
+       "    /// The components after the extension marker that the module does not list.\n"
+       "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n\nfn default_s_a() -> bool {\n    "
+       "true\n}\n"},
   };
   for (const TaggingCase& c : cases) {
     EXPECT_EQ(struct_body(compiled({module(c.body, c.header)})), c.expected) << c.body;
@@ -205,7 +210,8 @@ TEST(Asn1CompileTest, ImportsNameTypesOfTheOtherModulesAndValuesResolveAcrossThe
       "U DEFINITIONS ::= BEGIN\nIMPORTS T, id-base FROM M;\n"
       "id-user OBJECT IDENTIFIER ::= { id-base 3 }\nL ::= SEQUENCE OF T\nEND\n";
   const std::string out = compiled({base, user});
-  EXPECT_NE(out.find("use super::m::T;\n\n/// `id-user`\npub const ID_USER: &str = \"1.2.3\";\n\n"
+  EXPECT_NE(out.find("use super::m::T;\n\n/// `id-user`\npub const ID_USER: ObjectIdentifier = "
+                     "ObjectIdentifier::new(\"1.2.3\");\n\n"
                      "/// `L`\npub type L<'a> = Vec<T<'a>>;\n"),
             std::string::npos)
       << out;
@@ -253,9 +259,11 @@ TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheCompone
       "/// `Choice`\n///\n/// Tagged `[3] EXPLICIT`: the components of this type carry the tag, the type alone is "
       "read and written without it.\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\npub enum Choice {\n"
       "    /// `x`\n    X(Null),\n}\n\n"
-      "/// `Base`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Base {\n    /// `b`\n"
+      "/// `Base`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Base<'a> {\n    /// `b`\n"
       "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    pub b: bool,\n    /// `later`\n"
-      "    pub later: Option<Null>,\n}\n");
+      "    pub later: Option<Null>,\n"
+      "    /// The components after the extension marker that the module does not list.\n"
+      "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n");
 }
 
 // Parameters stand for open types, class fields for their declared types or open types, and

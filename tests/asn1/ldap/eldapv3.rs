@@ -2,7 +2,7 @@
 
 #![allow(clippy::enum_variant_names, clippy::struct_field_names)]
 
-use quarn::asn1::{Null, OctetStringRef, SetOf};
+use quarn::asn1::{Any, Null, OctetStringRef, SetOf};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `maxInt`
@@ -18,6 +18,9 @@ pub struct LdapMessage<'a> {
     /// `controls`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
     pub controls: Option<Controls<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `protocolOp` of [`LdapMessage`].
@@ -99,6 +102,9 @@ pub struct AttributeValueAssertion<'a> {
     pub attribute_desc: AttributeDescription<'a>,
     /// `assertionValue`
     pub assertion_value: AssertionValue<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `AssertionValue`
@@ -111,6 +117,9 @@ pub struct PartialAttribute<'a> {
     pub type_: AttributeDescription<'a>,
     /// `vals`
     pub vals: SetOf<AttributeValue<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `Attribute` with the constraint `(WITH COMPONENTS {..., vals (SIZE (1..MAX))})`
@@ -131,11 +140,14 @@ pub struct LdapResult<'a> {
     /// `referral`
     #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`LdapResult`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum LdapResultResultCode {
     /// `success`
     Success = 0,
@@ -215,6 +227,9 @@ pub enum LdapResultResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `Referral` with the constraint `SIZE (1..MAX)`
@@ -236,6 +251,9 @@ pub struct Control<'a> {
     pub criticality: bool,
     /// `controlValue`
     pub control_value: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 fn default_control_criticality() -> bool {
@@ -252,6 +270,9 @@ pub struct BindRequest<'a> {
     pub name: Ldapdn<'a>,
     /// `authentication`
     pub authentication: AuthenticationChoice<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `AuthenticationChoice`
@@ -273,6 +294,9 @@ pub struct SaslCredentials<'a> {
     pub mechanism: LdapString<'a>,
     /// `credentials`
     pub credentials: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `BindResponse`
@@ -291,11 +315,14 @@ pub struct BindResponse<'a> {
     /// `serverSaslCreds`
     #[asn1(context_specific = "7", optional = "true")]
     pub server_sasl_creds: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`BindResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum BindResponseResultCode {
     /// `success`
     Success = 0,
@@ -375,6 +402,9 @@ pub enum BindResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `UnbindRequest`
@@ -402,11 +432,14 @@ pub struct SearchRequest<'a> {
     pub filter: Filter<'a>,
     /// `attributes`
     pub attributes: AttributeSelection<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `scope` of [`SearchRequest`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum SearchRequestScope {
     /// `baseObject`
     BaseObject = 0,
@@ -414,11 +447,14 @@ pub enum SearchRequestScope {
     SingleLevel = 1,
     /// `wholeSubtree`
     WholeSubtree = 2,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// The type in the component `derefAliases` of [`SearchRequest`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum SearchRequestDerefAliases {
     /// `neverDerefAliases`
     NeverDerefAliases = 0,
@@ -428,6 +464,9 @@ pub enum SearchRequestDerefAliases {
     DerefFindingBaseObj = 2,
     /// `derefAlways`
     DerefAlways = 3,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `AttributeSelection`
@@ -476,6 +515,9 @@ pub struct SubstringFilter<'a> {
     pub type_: AttributeDescription<'a>,
     /// `substrings` with the constraint `SIZE (1..MAX)`
     pub substrings: Vec<SubstringFilterSubstrings<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `substrings` of [`SubstringFilter`].
@@ -512,6 +554,9 @@ pub struct MatchingRuleAssertion<'a> {
         default = "default_matching_rule_assertion_dn_attributes"
     )]
     pub dn_attributes: bool,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 fn default_matching_rule_assertion_dn_attributes() -> bool {
@@ -526,6 +571,9 @@ pub struct SearchResultEntry<'a> {
     pub object_name: Ldapdn<'a>,
     /// `attributes`
     pub attributes: PartialAttributeList<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `PartialAttributeList`
@@ -549,11 +597,14 @@ pub struct SearchResultDone<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`SearchResultDone`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum SearchResultDoneResultCode {
     /// `success`
     Success = 0,
@@ -633,6 +684,9 @@ pub enum SearchResultDoneResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `ModifyRequest`
@@ -643,6 +697,9 @@ pub struct ModifyRequest<'a> {
     pub object: Ldapdn<'a>,
     /// `changes`
     pub changes: Vec<ModifyRequestChanges<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `changes` of [`ModifyRequest`].
@@ -652,11 +709,14 @@ pub struct ModifyRequestChanges<'a> {
     pub operation: ModifyRequestChangesOperation,
     /// `modification`
     pub modification: PartialAttribute<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `operation` of [`ModifyRequestChanges`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum ModifyRequestChangesOperation {
     /// `add`
     Add = 0,
@@ -664,6 +724,9 @@ pub enum ModifyRequestChangesOperation {
     Delete = 1,
     /// `replace`
     Replace = 2,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `ModifyResponse`
@@ -679,11 +742,14 @@ pub struct ModifyResponse<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`ModifyResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum ModifyResponseResultCode {
     /// `success`
     Success = 0,
@@ -763,6 +829,9 @@ pub enum ModifyResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `AddRequest`
@@ -773,6 +842,9 @@ pub struct AddRequest<'a> {
     pub entry: Ldapdn<'a>,
     /// `attributes`
     pub attributes: AttributeList<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `AttributeList`
@@ -791,11 +863,14 @@ pub struct AddResponse<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`AddResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum AddResponseResultCode {
     /// `success`
     Success = 0,
@@ -875,6 +950,9 @@ pub enum AddResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `DelRequest`
@@ -895,11 +973,14 @@ pub struct DelResponse<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`DelResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum DelResponseResultCode {
     /// `success`
     Success = 0,
@@ -979,6 +1060,9 @@ pub enum DelResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `ModifyDNRequest`
@@ -994,6 +1078,9 @@ pub struct ModifyDnRequest<'a> {
     /// `newSuperior`
     #[asn1(context_specific = "0", optional = "true")]
     pub new_superior: Option<Ldapdn<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `ModifyDNResponse`
@@ -1009,11 +1096,14 @@ pub struct ModifyDnResponse<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`ModifyDnResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum ModifyDnResponseResultCode {
     /// `success`
     Success = 0,
@@ -1093,6 +1183,9 @@ pub enum ModifyDnResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `CompareRequest`
@@ -1103,6 +1196,9 @@ pub struct CompareRequest<'a> {
     pub entry: Ldapdn<'a>,
     /// `ava`
     pub ava: AttributeValueAssertion<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `CompareResponse`
@@ -1118,11 +1214,14 @@ pub struct CompareResponse<'a> {
     /// `referral`
     #[asn1(context_specific = "3", optional = "true")]
     pub referral: Option<Referral<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`CompareResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum CompareResponseResultCode {
     /// `success`
     Success = 0,
@@ -1202,6 +1301,9 @@ pub enum CompareResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `AbandonRequest`
@@ -1219,6 +1321,9 @@ pub struct ExtendedRequest<'a> {
     /// `requestValue`
     #[asn1(context_specific = "1", optional = "true")]
     pub request_value: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `ExtendedResponse`
@@ -1240,11 +1345,14 @@ pub struct ExtendedResponse<'a> {
     /// `responseValue`
     #[asn1(context_specific = "11", optional = "true")]
     pub response_value: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// The type in the component `resultCode` of [`ExtendedResponse`].
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum ExtendedResponseResultCode {
     /// `success`
     Success = 0,
@@ -1324,6 +1432,9 @@ pub enum ExtendedResponseResultCode {
     AffectsMultipleDsas = 71,
     /// `other`
     Other = 80,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `IntermediateResponse`
@@ -1336,6 +1447,9 @@ pub struct IntermediateResponse<'a> {
     /// `responseValue`
     #[asn1(context_specific = "1", optional = "true")]
     pub response_value: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `PasswdModifyRequestValue`
@@ -1350,6 +1464,9 @@ pub struct PasswdModifyRequestValue<'a> {
     /// `newPasswd`
     #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
     pub new_passwd: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `PasswdModifyResponseValue`
@@ -1358,6 +1475,9 @@ pub struct PasswdModifyResponseValue<'a> {
     /// `genPasswd`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
     pub gen_passwd: Option<OctetStringRef<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `RealSearchControlValue`
@@ -1367,4 +1487,7 @@ pub struct RealSearchControlValue<'a> {
     pub size: u32,
     /// `cookie`
     pub cookie: OctetStringRef<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }

@@ -43,6 +43,9 @@ pub struct OneAsymmetricKey<'a> {
     /// `publicKey`
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
     pub public_key: Option<PublicKey<'a>>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `PublicKey`
@@ -51,10 +54,13 @@ pub type PublicKey<'a> = BitStringRef<'a>;
 /// `Version` with the constraint `(v1, ...)`
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
 #[asn1(type = "INTEGER")]
-#[repr(u8)]
+#[repr(u32)]
 pub enum Version {
     /// `v1`
     V1 = 0,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `PrivateKey`

@@ -9,94 +9,95 @@ use quarn::asn1::{
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `id-pkix`
-pub const ID_PKIX: &str = "1.3.6.1.5.5.7";
+pub const ID_PKIX: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7");
 
 /// `id-pe`
-pub const ID_PE: &str = "1.3.6.1.5.5.7.1";
+pub const ID_PE: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.1");
 
 /// `id-qt`
-pub const ID_QT: &str = "1.3.6.1.5.5.7.2";
+pub const ID_QT: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.2");
 
 /// `id-kp`
-pub const ID_KP: &str = "1.3.6.1.5.5.7.3";
+pub const ID_KP: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.3");
 
 /// `id-ad`
-pub const ID_AD: &str = "1.3.6.1.5.5.7.48";
+pub const ID_AD: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.48");
 
 /// `id-qt-cps`
-pub const ID_QT_CPS: &str = "1.3.6.1.5.5.7.2.1";
+pub const ID_QT_CPS: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.2.1");
 
 /// `id-qt-unotice`
-pub const ID_QT_UNOTICE: &str = "1.3.6.1.5.5.7.2.2";
+pub const ID_QT_UNOTICE: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.2.2");
 
 /// `id-ad-ocsp`
-pub const ID_AD_OCSP: &str = "1.3.6.1.5.5.7.48.1";
+pub const ID_AD_OCSP: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.48.1");
 
 /// `id-ad-caIssuers`
-pub const ID_AD_CA_ISSUERS: &str = "1.3.6.1.5.5.7.48.2";
+pub const ID_AD_CA_ISSUERS: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.48.2");
 
 /// `id-ad-timeStamping`
-pub const ID_AD_TIME_STAMPING: &str = "1.3.6.1.5.5.7.48.3";
+pub const ID_AD_TIME_STAMPING: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.48.3");
 
 /// `id-ad-caRepository`
-pub const ID_AD_CA_REPOSITORY: &str = "1.3.6.1.5.5.7.48.5";
+pub const ID_AD_CA_REPOSITORY: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7.48.5");
 
 /// `id-at`
-pub const ID_AT: &str = "2.5.4";
+pub const ID_AT: ObjectIdentifier = ObjectIdentifier::new("2.5.4");
 
 /// `id-at-name`
-pub const ID_AT_NAME: &str = "2.5.4.41";
+pub const ID_AT_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.41");
 
 /// `id-at-surname`
-pub const ID_AT_SURNAME: &str = "2.5.4.4";
+pub const ID_AT_SURNAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.4");
 
 /// `id-at-givenName`
-pub const ID_AT_GIVEN_NAME: &str = "2.5.4.42";
+pub const ID_AT_GIVEN_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.42");
 
 /// `id-at-initials`
-pub const ID_AT_INITIALS: &str = "2.5.4.43";
+pub const ID_AT_INITIALS: ObjectIdentifier = ObjectIdentifier::new("2.5.4.43");
 
 /// `id-at-generationQualifier`
-pub const ID_AT_GENERATION_QUALIFIER: &str = "2.5.4.44";
+pub const ID_AT_GENERATION_QUALIFIER: ObjectIdentifier = ObjectIdentifier::new("2.5.4.44");
 
 /// `id-at-commonName`
-pub const ID_AT_COMMON_NAME: &str = "2.5.4.3";
+pub const ID_AT_COMMON_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.3");
 
 /// `id-at-localityName`
-pub const ID_AT_LOCALITY_NAME: &str = "2.5.4.7";
+pub const ID_AT_LOCALITY_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.7");
 
 /// `id-at-stateOrProvinceName`
-pub const ID_AT_STATE_OR_PROVINCE_NAME: &str = "2.5.4.8";
+pub const ID_AT_STATE_OR_PROVINCE_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.8");
 
 /// `id-at-organizationName`
-pub const ID_AT_ORGANIZATION_NAME: &str = "2.5.4.10";
+pub const ID_AT_ORGANIZATION_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.10");
 
 /// `id-at-organizationalUnitName`
-pub const ID_AT_ORGANIZATIONAL_UNIT_NAME: &str = "2.5.4.11";
+pub const ID_AT_ORGANIZATIONAL_UNIT_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.11");
 
 /// `id-at-title`
-pub const ID_AT_TITLE: &str = "2.5.4.12";
+pub const ID_AT_TITLE: ObjectIdentifier = ObjectIdentifier::new("2.5.4.12");
 
 /// `id-at-dnQualifier`
-pub const ID_AT_DN_QUALIFIER: &str = "2.5.4.46";
+pub const ID_AT_DN_QUALIFIER: ObjectIdentifier = ObjectIdentifier::new("2.5.4.46");
 
 /// `id-at-countryName`
-pub const ID_AT_COUNTRY_NAME: &str = "2.5.4.6";
+pub const ID_AT_COUNTRY_NAME: ObjectIdentifier = ObjectIdentifier::new("2.5.4.6");
 
 /// `id-at-serialNumber`
-pub const ID_AT_SERIAL_NUMBER: &str = "2.5.4.5";
+pub const ID_AT_SERIAL_NUMBER: ObjectIdentifier = ObjectIdentifier::new("2.5.4.5");
 
 /// `id-at-pseudonym`
-pub const ID_AT_PSEUDONYM: &str = "2.5.4.65";
+pub const ID_AT_PSEUDONYM: ObjectIdentifier = ObjectIdentifier::new("2.5.4.65");
 
 /// `id-domainComponent`
-pub const ID_DOMAIN_COMPONENT: &str = "0.9.2342.19200300.100.1.25";
+pub const ID_DOMAIN_COMPONENT: ObjectIdentifier =
+    ObjectIdentifier::new("0.9.2342.19200300.100.1.25");
 
 /// `pkcs-9`
-pub const PKCS_9: &str = "1.2.840.113549.1.9";
+pub const PKCS_9: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.9");
 
 /// `id-emailAddress`
-pub const ID_EMAIL_ADDRESS: &str = "1.2.840.113549.1.9.1";
+pub const ID_EMAIL_ADDRESS: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.9.1");
 
 /// `common-name`
 pub const COMMON_NAME: i64 = 1;
@@ -437,7 +438,7 @@ fn default_tbs_certificate_version() -> Version {
 /// `Version`
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
 #[asn1(type = "INTEGER")]
-#[repr(u8)]
+#[repr(u32)]
 pub enum Version {
     /// `v1`
     V1 = 0,
@@ -445,6 +446,9 @@ pub enum Version {
     V2 = 1,
     /// `v3`
     V3 = 2,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `CertificateSerialNumber`
