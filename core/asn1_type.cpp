@@ -1,6 +1,5 @@
 #include "asn1_type.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -19,14 +18,14 @@ enum class Build { New, TryFrom };
 struct Asn1TypeRow {
   Asn1Type::Kind kind;
   std::string_view keyword;
-  std::string_view tag;        // the runtime tag's variant
+  UniversalTag::Kind tag;
   std::string_view type_name;  // the runtime type under `::quarn::asn1`
   Build build;
 };
 
 constexpr std::array kAsn1Types{
 #define QD_ASN1_TYPE(kind, keyword, tag, runtime_type, build) \
-  Asn1TypeRow{Asn1Type::Kind::kind, keyword, #tag, #runtime_type, Build::build},
+  Asn1TypeRow{Asn1Type::Kind::kind, keyword, UniversalTag::Kind::tag, #runtime_type, Build::build},
 #include "asn1_type.def"
 };
 
@@ -49,15 +48,16 @@ std::optional<Asn1Type> Asn1Type::from_str(std::string_view text) {
   return std::nullopt;
 }
 
-bool Asn1Type::is_runtime_type(const TokenTree& ident) {
-  return std::any_of(kAsn1Types.begin(), kAsn1Types.end(),
-                     [&](const Asn1TypeRow& row) { return ident.is_ident(row.type_name); });
+std::optional<Asn1Type> Asn1Type::of_runtime_type(const TokenTree& ident) {
+  for (const Asn1TypeRow& row : kAsn1Types) {
+    if (ident.is_ident(row.type_name)) return Asn1Type(row.kind);
+  }
+  return std::nullopt;
 }
 
-TokenStream Asn1Type::tag() const {
-  static const Template tag("::quarn::Tag::#tag");
-  return tag.expand({{"tag", ident_stream(row_of(kind_).tag)}});
-}
+UniversalTag Asn1Type::universal_tag() const { return UniversalTag(row_of(kind_).tag); }
+
+TokenStream Asn1Type::tag() const { return universal_tag().to_tokens(); }
 
 TokenStream Asn1Type::type_path() const {
   static const Template type_path("::quarn::asn1::#type_name");

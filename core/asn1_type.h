@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "asn1_type/universal_tag.h"
 #include "syntax/token.h"
 
 namespace qd {
@@ -20,9 +21,10 @@ class Asn1Type {
 
   // The exact keyword, case-sensitive; nothing (the parse error, which carries nothing) otherwise.
   static std::optional<Asn1Type> from_str(std::string_view text);
-  // Whether `ident` is the name of one of the runtime types, a plain identifier.
-  static bool is_runtime_type(const TokenTree& ident);
+  // The type whose runtime type `ident` names, a plain identifier.
+  static std::optional<Asn1Type> of_runtime_type(const TokenTree& ident);
 
+  UniversalTag universal_tag() const;
   TokenStream tag() const;        // ::quarn::Tag::«TAG»
   TokenStream type_path() const;  // ::quarn::asn1::«TYPE»
   TokenStream decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "asn1_type/runtime_type.h"
+
 namespace qd {
 namespace {
 
@@ -50,7 +52,10 @@ class FieldAttrsReader {
     if (auto done = read_default(entry)) return *done;
     if (auto done = read_key(entry, "extensible", extensible_)) return *done;
     if (auto done = read_key(entry, "optional", optional_)) return *done;
-    if (auto done = read_key(entry, "tag_mode", tag_mode_)) return *done;
+    if (auto done = read_key(entry, "tag_mode", tag_mode_)) {
+      if (done->ok()) tag_mode_entry_ = SpanRange{entry.name.span().first, span_of(entry.value).last};
+      return *done;
+    }
     if (auto done = read_key(entry, "type", asn1_type_)) return *done;
     if (auto done = read_key(entry, "constructed", constructed_)) return *done;
     if (auto done = read_key(entry, "other", other_)) return *done;
@@ -69,6 +74,7 @@ class FieldAttrsReader {
     attrs.optional = optional_.value_or(false);
     attrs.optional_given = optional_.has_value();
     attrs.tag_mode = tag_mode_.value_or(type_attrs_.tag_mode);
+    attrs.tag_mode_entry = tag_mode_entry_;
     attrs.constructed = constructed_.value_or(false);
     attrs.other = other_.value_or(false);
     return attrs;
@@ -86,28 +92,32 @@ class FieldAttrsReader {
     return success();
   }
 
-  // The text is read only to recognise the key; the path comes from the literal itself so that
+  // The text is read only to recognise the key; the value comes from the literal itself so that
   // its tokens carry the literal's span.
   std::optional<Status> read_default(const AttrNameValue& entry) {
     Result<std::optional<std::string>> text = entry.parse_value<std::string>("default");
     if (!text.ok()) return Status(std::move(text).error());
     if (!text.value()) return std::nullopt;
     if (default_) return Status(duplicate_error("default", entry));
-    Result<Path> path = parse_path_text(entry.value);
-    if (!path.ok()) {
-      return Status(error_at("error parsing ASN.1 `default` attribute: " + path.error().message, span_of(entry.value)));
+    Result<DefaultValue> value = DefaultValue::parse(entry.value);
+    if (!value.ok()) {
+      return Status(error_at("error parsing ASN.1 `default` attribute: " + value.error().message +
+                                 "; expected the path of a function that gives the value, or `true`, `false` or "
+                                 "an integer",
+                             span_of(entry.value)));
     }
-    default_ = std::move(path).value();
+    default_ = std::move(value).value();
     return success();
   }
 
   const TypeAttrs& type_attrs_;
   std::optional<Asn1Type> asn1_type_;
   std::optional<ClassNumber> class_number_;
-  std::optional<Path> default_;
+  std::optional<DefaultValue> default_;
   std::optional<bool> extensible_;
   std::optional<bool> optional_;
   std::optional<TagMode> tag_mode_;
+  std::optional<SpanRange> tag_mode_entry_;
   std::optional<bool> constructed_;
   std::optional<bool> other_;
 };
@@ -147,11 +157,6 @@ Result<FieldAttrs> FieldAttrs::parse(const std::vector<Attribute>& attributes, c
 
 bool FieldAttrs::is_optional() const { return optional || default_.has_value(); }
 
-std::optional<std::string> FieldAttrs::tag_notation() const {
-  if (!class_number) return std::nullopt;
-  return class_number->notation();
-}
-
 // An explicit tag wraps a whole encoding, so it is constructed; an implicit tag takes the place of
 // the tagged type's own and keeps its form (X.690 8.14). The types that `type` names are strings
 // and times, all primitive.
@@ -163,11 +168,24 @@ TagForm FieldAttrs::tag_form(const TokenStream& value_type) const {
 
 Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const {
   if (class_number) return std::optional<Tag>(Tag::InClass(tag_form(value_type), *class_number));
-  if (tag_mode.kind() == TagMode::Kind::Implicit) {
-    return error_at_call_site("implicit tagging requires a `tag_number`");
+  if (tag_mode_entry && tag_mode.kind() == TagMode::Kind::Implicit) {
+    return error_at(
+        "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or "
+        "`private`",
+        *tag_mode_entry);
   }
   if (asn1_type) return std::optional<Tag>(Tag::Universal(*asn1_type));
   return std::optional<Tag>();
+}
+
+std::optional<KnownTag> FieldAttrs::known_tag(const Type& value_type, MemberOf member_of) const {
+  if (class_number) return KnownTag::Of(*class_number);
+  if (asn1_type) return KnownTag::Of(asn1_type->universal_tag());
+  if (!value_type.path) return std::nullopt;
+  const std::optional<RuntimeType> runtime_type = RuntimeType::of_path(*value_type.path);
+  if (!runtime_type) return std::nullopt;
+  if (runtime_type->takes_every_tag && member_of == MemberOf::Sequence) return KnownTag::Every();
+  return KnownTag::Of(runtime_type->tag);
 }
 
 }  // namespace qd

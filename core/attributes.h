@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "asn1_type.h"
@@ -41,14 +42,37 @@ struct TypeAttrs {
   static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes, TypeKeys keys);
 };
 
+// What `default` gives: the path of a function that makes the value, or the value itself as a
+// literal `true`, `false` or integer, whose tokens carry the string literal's span.
+class DefaultValue {
+ public:
+  // The path, the literal, or the path parser's error.
+  static Result<DefaultValue> parse(const TokenTree& string_literal);
+
+  // The `Option` method that gives the value for an absent field: `unwrap_or_else(«PATH»)`, or
+  // `unwrap_or(«LITERAL»)`.
+  TokenStream fallback() const;
+  TokenStream value() const;  // `«PATH»()`, or the literal
+
+ private:
+  DefaultValue(TokenStream tokens, bool literal) : tokens_(std::move(tokens)), literal_(literal) {}
+
+  TokenStream tokens_;
+  bool literal_;
+};
+
+// Where a member stands, which decides what a value that reads every tag (`Any`) is known to take.
+enum class MemberOf { Choice, Sequence };
+
 struct FieldAttrs {
   std::optional<Asn1Type> asn1_type;
   std::optional<ClassNumber> class_number;  // from `context_specific`, `application` or `private`
-  std::optional<Path> default_;
+  std::optional<DefaultValue> default_;
   bool extensible = false;
   bool optional = false;
   bool optional_given = false;  // an `optional` entry was written, true or false
   TagMode tag_mode;
+  std::optional<SpanRange> tag_mode_entry;  // the member's own `tag_mode` entry, where it has one
   bool constructed = false;  // as written; a tag's form follows from its mode and type (`tag_form`)
   bool other = false;        // takes the values that the type does not know
 
@@ -57,10 +81,12 @@ struct FieldAttrs {
   bool is_optional() const;
   // The form of the tag over a value of `value_type`, the field's Rust type.
   TagForm tag_form(const TokenStream& value_type) const;
-  // The tag as ASN.1 writes it, `[N]` or `[APPLICATION N]`, or nothing for a field without one.
-  std::optional<std::string> tag_notation() const;
-  // The tag of `class_number`, the universal tag of `type`, nothing, or the implicit-mode error.
+  // The tag of `class_number`, the universal tag of `type`, nothing, or the error for the member's
+  // own implicit mode without a tag; a mode from the type applies to tagged members only.
   Result<std::optional<Tag>> tag(const TokenStream& value_type) const;
+  // The tag of `class_number` or of `type`, else that of the runtime type `value_type` (what an
+  // `Option` or a box holds) names; nothing where only the compiler knows it.
+  std::optional<KnownTag> known_tag(const Type& value_type, MemberOf member_of) const;
 
   TokenStream decoder(const TokenStream& value_type) const;
   // What is written for the value that `binding` names: converted to `type`, then tagged.

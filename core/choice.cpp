@@ -71,16 +71,17 @@ TokenStream match_self(TokenStream arms) {
   return by_reference.expand({{"arms", std::move(arms)}});
 }
 
-// Alternatives under one tag could not be told apart when decoding.
-// Looked up by notation, so that a wide CHOICE costs no more per variant than a narrow one.
+// Alternatives under one tag could not be told apart when decoding: the first would take the
+// other's values. Tags that only the compiler knows (the user's types, type parameters) are not
+// compared. Looked up by notation, so that a wide CHOICE costs no more per variant than a narrow one.
 Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
   std::unordered_map<std::string, const ChoiceVariant*> tagged;
   for (const ChoiceVariant& variant : variants) {
-    std::optional<std::string> tag = variant.attrs().tag_notation();
+    const std::optional<KnownTag>& tag = variant.known_tag();
     if (!tag) continue;
-    const auto [earlier, first] = tagged.emplace(std::move(*tag), &variant);
+    const auto [earlier, first] = tagged.emplace(tag->notation(), &variant);
     if (first) continue;
-    return error_at("duplicate tag `" + earlier->first + "` in CHOICE: variant `" +
+    return error_at("duplicate tag " + tag->described() + " in CHOICE: variant `" +
                         to_string({earlier->second->ident()}) + "` already has it",
                     span_of(variant.ident()));
   }

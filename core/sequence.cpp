@@ -50,27 +50,62 @@ FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
   return fragments;
 }
 
+std::string name_of(const SequenceField& field) { return "`" + to_string({field.ident()}) + "`"; }
+
 // A decoder that meets the tag of a field that may be absent takes it for that field, so every
-// field from there up to the next one that must be present needs another tag, as X.680 requires.
-// The fields that may be absent are looked up by tag notation, so that a wide SEQUENCE costs no
-// more per field than a narrow one.
-Status check_distinct_tags(const std::vector<SequenceField>& fields) {
-  std::unordered_map<std::string, const SequenceField*> may_be_absent;
-  for (const SequenceField& field : fields) {
-    const std::optional<std::string> tag = field.attrs().tag_notation();
-    if (tag) {
-      const auto earlier = may_be_absent.find(*tag);
-      if (earlier != may_be_absent.end()) {
-        return error_at("duplicate tag `" + *tag + "`: field `" + to_string({earlier->second->ident()}) +
-                            "` is OPTIONAL or DEFAULT, so the fields after it need other tags",
-                        span_of(field.ident()));
-      }
+// field from there up to the next one that must be present needs another tag, as X.680 requires;
+// a field that may be absent and takes every tag (`Option<Any>`) leaves no tag to the fields after
+// it. Tags that only the compiler knows (the user's types, type parameters) are not compared. The
+// fields of a run are looked up by tag notation, so that a wide SEQUENCE costs no more per field
+// than a narrow one.
+class AbsentFieldRun {
+ public:
+  Status check(const SequenceField& field) const {
+    const std::optional<KnownTag>& tag = field.known_tag();
+    if (every_tag_) {
+      return error_at("field " + name_of(*every_tag_) + " is OPTIONAL or DEFAULT and takes every tag, so no field " +
+                          "can follow it",
+                      span_of(field.ident()));
     }
+    if (!tag) return success();
+    if (tag->is_every_tag() && first_) {
+      return error_at("this field takes every tag, so it cannot follow field " + name_of(*first_) +
+                          ", which is OPTIONAL or DEFAULT",
+                      span_of(field.ident()));
+    }
+    const auto earlier = by_tag_.find(tag->notation());
+    if (earlier == by_tag_.end()) return success();
+    return error_at("duplicate tag " + tag->described() + ": field " + name_of(*earlier->second) +
+                        " is OPTIONAL or DEFAULT, so the fields after it need other tags",
+                    span_of(field.ident()));
+  }
+
+  void add(const SequenceField& field) {
     if (!field.may_be_absent()) {
-      may_be_absent.clear();
-    } else if (tag) {
-      may_be_absent.emplace(*tag, &field);
+      *this = AbsentFieldRun();
+      return;
     }
+    if (!first_) first_ = &field;
+    const std::optional<KnownTag>& tag = field.known_tag();
+    if (!tag) return;
+    if (tag->is_every_tag()) {
+      every_tag_ = &field;
+    } else {
+      by_tag_.emplace(tag->notation(), &field);
+    }
+  }
+
+ private:
+  std::unordered_map<std::string, const SequenceField*> by_tag_;
+  const SequenceField* first_ = nullptr;
+  const SequenceField* every_tag_ = nullptr;
+};
+
+Status check_distinct_tags(const std::vector<SequenceField>& fields) {
+  AbsentFieldRun run;
+  for (const SequenceField& field : fields) {
+    QD_TRY(run.check(field));
+    run.add(field);
   }
   return success();
 }

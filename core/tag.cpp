@@ -102,6 +102,12 @@ TokenStream ClassNumber::to_either_form_test_tokens() const {
   return test.expand({{"class", tag_class.tag_variant()}, {"number", number.to_tokens()}});
 }
 
+std::string KnownTag::described() const {
+  std::string text = "`" + notation_ + "`";
+  if (!type_name_.empty()) text += " (" + type_name_ + ")";
+  return text;
+}
+
 TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value) {
   static const Template wrapper(
       "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: #value, }");

@@ -93,6 +93,30 @@ class TagForm {
   TokenStream type_;
 };
 
+// A member's tag as far as the derive knows it without the compiler, for telling members apart: a
+// tag of a class and number (the form is no part of a tag's identity), or every tag at once, for
+// a value that reads whatever comes next.
+class KnownTag {
+ public:
+  static KnownTag Of(const ClassNumber& class_number) { return KnownTag(class_number.notation(), {}); }
+  static KnownTag Of(UniversalTag tag) { return KnownTag(tag.notation(), std::string(tag.type_name())); }
+  static KnownTag Every() { return KnownTag({}, {}); }
+
+  bool is_every_tag() const { return notation_.empty(); }
+  // `[0]`, `[APPLICATION 1]`, `[UNIVERSAL 2]`: what two members that cannot be told apart share.
+  const std::string& notation() const { return notation_; }
+  // The notation for a message, with the type that X.680 gives a universal tag to:
+  // `[UNIVERSAL 2]` (INTEGER).
+  std::string described() const;
+
+ private:
+  KnownTag(std::string notation, std::string type_name)
+      : notation_(std::move(notation)), type_name_(std::move(type_name)) {}
+
+  std::string notation_;   // empty for every tag
+  std::string type_name_;  // of a universal tag
+};
+
 class Tag {
  public:
   static Tag Universal(Asn1Type type) { return Tag(type); }

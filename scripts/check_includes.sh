@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../core"
 layer() {
   case "$1" in
     syntax/*) echo "0 syntax" ;;
-    asn1_type.*) echo "1 asn1_type" ;;
+    asn1_type.* | asn1_type/*) echo "1 asn1_type" ;;
     tag.*) echo "2 tag" ;;
     attributes.* | attributes/*) echo "3 attributes" ;;
     sequence.* | sequence/*) echo "4 sequence" ;;

@@ -323,6 +323,44 @@ fn untagged_fields_round_trip() {
     )]);
 }
 
+/// Literal defaults, as ASN.1 modules write them: `critical BOOLEAN DEFAULT FALSE`,
+/// `level [0] INTEGER DEFAULT 0`, `offset [1] INTEGER DEFAULT -1`.
+#[derive(Sequence, Debug, PartialEq)]
+struct LiteralDefaults<'a> {
+    #[asn1(default = "false")]
+    critical: bool,
+    #[asn1(context_specific = "0", default = "0")]
+    level: u8,
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", default = "-1")]
+    offset: i8,
+    name: &'a str,
+}
+
+#[test]
+fn literal_defaults_are_left_out_and_restored() {
+    let defaults = LiteralDefaults {
+        critical: false,
+        level: 0,
+        offset: -1,
+        name: "hi",
+    };
+    assert_round_trip(&hex("30 04 0c 02 68 69"), &defaults);
+    assert_round_trip(
+        &hex("30 0f 01 01 ff a0 03 02 01 03 81 01 05 0c 02 68 69"),
+        &LiteralDefaults {
+            critical: true,
+            level: 3,
+            offset: 5,
+            name: "hi",
+        },
+    );
+    assert_decodes_to_canonical(
+        &hex("30 0f 01 01 00 a0 03 02 01 00 81 01 ff 0c 02 68 69"),
+        &defaults,
+        &hex("30 04 0c 02 68 69"),
+    );
+}
+
 fn default_level() -> u8 {
     1
 }
@@ -878,7 +916,7 @@ macro_rules! defaulted_pair {
             $first: $first_type,
             #[asn1(context_specific = "0", default = "Default::default")]
             $second: $second_type,
-            last: Option<$first_type>,
+            last: Option<$second_type>,
         }
     };
 }
@@ -896,13 +934,13 @@ fn fields_from_macro_rules_fragments() {
             last: None,
         },
     );
-    let der = hex("30 0b 02 01 03 a0 03 01 01 ff 02 01 04");
+    let der = hex("30 0b 02 01 03 a0 03 01 01 ff 01 01 ff");
     assert_round_trip(
         &der,
         &MacroPair {
             first: 3,
             second: true,
-            last: Some(4),
+            last: Some(true),
         },
     );
 }

@@ -1,10 +1,6 @@
 #include "choice/variant.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
-#include "asn1_type.h"
+#include "asn1_type/runtime_type.h"
 #include "syntax/template.h"
 
 namespace qd {
@@ -16,30 +12,12 @@ bool is_one_field_tuple(const Variant& variant) {
 
 TokenStream binding() { return ident_stream("variant"); }
 
-// The types, by the last segment of their path, whose values all have one tag and whose `Choice`
-// answers for that tag alone, so that comparing the tag is the same test: the runtime types of the
-// ASN.1 type table, and these. `Any` is here although its `Choice` takes every tag: as an
-// alternative it stands for a SEQUENCE, its `FixedTag`. Without type information a type of the
-// user's that shares one of these names is taken for it.
-constexpr std::array<std::string_view, 17> kOtherFixedTagTypes{
-    "Any", "IntRef", "Null", "ObjectIdentifier", "SetOf", "UintRef", "bool", "i8", "i16", "i32", "i64", "u8",
-    "u16", "u32",    "u64",  "String",           "Vec",
-};
-
-// The last segment of a path type, by which the types above are known.
+// The last segment of a path type.
 std::optional<TokenTree> last_segment(const TokenStream& path_tokens) {
   Cursor cursor(path_tokens, kCallSite);
   auto path = parse_path(cursor);
   if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return std::nullopt;
   return path.value().segments.back().ident;
-}
-
-bool names_fixed_tag_type(const TokenStream& path_tokens) {
-  const std::optional<TokenTree> last = last_segment(path_tokens);
-  if (!last) return false;
-  if (Asn1Type::is_runtime_type(*last)) return true;
-  return std::any_of(kOtherFixedTagTypes.begin(), kOtherFixedTagTypes.end(),
-                     [&](std::string_view name) { return last->is_ident(name); });
 }
 
 // `Any`, which holds a value of any tag as read: the `other` variant's type, and under an implicit
@@ -65,7 +43,9 @@ Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& 
 }  // namespace
 
 Result<TagOrPath> TagOrPath::from_variant(const Variant& variant, const Type& value_type) {
-  if (value_type.path) return TagOrPath(*value_type.path, names_fixed_tag_type(*value_type.path));
+  // A runtime type's `Choice` answers for its `FixedTag` alone (`Any` too: as an alternative it
+  // stands for a SEQUENCE), so comparing the tag is the same test.
+  if (value_type.path) return TagOrPath(*value_type.path, RuntimeType::of_path(*value_type.path).has_value());
   return error_at("no #[asn1(type=...)] specified for enum variant", span_of(variant.ident));
 }
 
@@ -113,20 +93,24 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   if (attrs.other) {
     QD_TRY(check_other(variant, attrs, field_type));
     QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
-    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path));
+    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path),
+                         std::nullopt);
   }
   if (attrs.class_number && attrs.tag_mode.kind() == TagMode::Kind::Implicit && !attrs.asn1_type &&
       names_any(value_type)) {
     const ClassNumber class_number = *attrs.class_number;
     return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path),
-                         TagOrPath::any_form(class_number));
+                         TagOrPath::any_form(class_number), KnownTag::Of(class_number));
   }
   QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(value_type.tokens));
+  std::optional<KnownTag> known_tag = attrs.known_tag(value_type, MemberOf::Choice);
   if (tag) {
-    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), TagOrPath(*tag));
+    return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), TagOrPath(*tag),
+                         std::move(known_tag));
   }
   QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
-  return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path));
+  return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path),
+                       std::move(known_tag));
 }
 
 // A boxed value goes to the inner type's codecs as a reference to what the box holds, so that the

@@ -7,10 +7,10 @@
 
 namespace qd {
 
-// How a variant's tag is known: from its attributes, or from its inner type. A type that the
-// runtime gives one tag is asked for its `FixedTag`; any other type (a nested CHOICE, the user's own
-// SEQUENCE, a type parameter) is asked through its `Choice` whether a tag is one of its own, which
-// every fixed-tag type answers too.
+// How a variant's tag is written in the output: from its attributes, or from its inner type. A type
+// that the runtime gives one tag is asked for its `FixedTag`; any other type (a nested CHOICE, the
+// user's own SEQUENCE, a type parameter) is asked through its `Choice` whether a tag is one of its
+// own, which every fixed-tag type answers too.
 class TagOrPath {
  public:
   explicit TagOrPath(Tag tag) : tag_(tag) {}
@@ -51,6 +51,8 @@ class ChoiceVariant {
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   const TagOrPath& tag() const { return tag_; }
+  // The tag as the derive knows it, for the test that no two alternatives share one.
+  const std::optional<KnownTag>& known_tag() const { return known_tag_; }
   // The variant that takes every value whose tag no other variant has, as an `Any`.
   bool is_other() const { return attrs_.other; }
   // For the `other` variant: the arm that ends the match, taking every tag left.
@@ -61,12 +63,13 @@ class ChoiceVariant {
 
  private:
   ChoiceVariant(TokenTree ident, FieldAttrs attrs, TokenStream inner_type, std::optional<TokenStream> box_path,
-                TagOrPath tag)
+                TagOrPath tag, std::optional<KnownTag> known_tag)
       : ident_(std::move(ident)),
         attrs_(std::move(attrs)),
         inner_type_(std::move(inner_type)),
         box_path_(std::move(box_path)),
-        tag_(std::move(tag)) {}
+        tag_(std::move(tag)),
+        known_tag_(std::move(known_tag)) {}
 
   // The bound value as the inner type's codecs take it, as an argument or as the receiver of a
   // method call.
@@ -77,6 +80,7 @@ class ChoiceVariant {
   TokenStream inner_type_;               // the type of the one field as written, or what its box holds
   std::optional<TokenStream> box_path_;  // for a field written as a box: the box's path
   TagOrPath tag_;
+  std::optional<KnownTag> known_tag_;
 };
 
 }  // namespace qd

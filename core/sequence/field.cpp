@@ -15,10 +15,22 @@ TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
 
+// What a value of the field is read as: what an `Option` holds, and what a box holds.
+Type value_type(const Type& field_type) {
+  Type held = option_argument(field_type).value_or(field_type);
+  if (std::optional<BoxedType> boxed = boxed_type(held)) return std::move(boxed->inner);
+  return held;
+}
+
 }  // namespace
 
-SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box)
-    : ident_(std::move(ident)), attrs_(std::move(attrs)), field_type_(std::move(field_type)), box_(std::move(box)) {}
+SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box,
+                             std::optional<KnownTag> known_tag)
+    : ident_(std::move(ident)),
+      attrs_(std::move(attrs)),
+      field_type_(std::move(field_type)),
+      box_(std::move(box)),
+      known_tag_(std::move(known_tag)) {}
 
 Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& type_attrs) {
   if (!field.ident) return error_at("no name on struct field i.e. tuple structs unsupported", field.span());
@@ -42,7 +54,8 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
         name);
   }
   std::optional<FieldBox> box = FieldBox::of(attrs, field.type);
-  return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box));
+  std::optional<KnownTag> known_tag = attrs.known_tag(value_type(field.type), MemberOf::Sequence);
+  return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box), std::move(known_tag));
 }
 
 TokenStream SequenceField::to_decode_tokens() const {
@@ -107,10 +120,9 @@ void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) 
                  .expand({{"decoder", std::move(decoder_)}, {"box_path", box.boxed.box_path}});
 }
 
-void LowerFieldDecoder::apply_default(const Path& default_, const Type& field_type) {
-  static const Template read_or_default(
-      "::core::option::Option::<#field_type>::decode(reader)?.unwrap_or_else(#default)");
-  decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"default", default_.tokens}});
+void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& field_type) {
+  static const Template read_or_default("::core::option::Option::<#field_type>::decode(reader)?.#fallback");
+  decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"fallback", default_.fallback()}});
 }
 
 TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident) && {
@@ -159,14 +171,14 @@ void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode
   encoder_ = tagged_option.expand({{"encoder", std::move(encoder_)}, {"tagged", std::move(tagged)}});
 }
 
-void LowerFieldEncoder::apply_default(const TokenTree& ident, const Path& default_, const Type& field_type) {
+void LowerFieldEncoder::apply_default(const TokenTree& ident, const DefaultValue& default_, const Type& field_type) {
   // Compared on the field itself, so that a value equal to its default is left out of the encoding.
   static const Template unless_default(
-      "{ let default_value: #field_type = #default(); if &self.#field == &default_value { ::core::option::Option::None "
+      "{ let default_value: #field_type = #default; if &self.#field == &default_value { ::core::option::Option::None "
       "} else { "
       "::core::option::Option::Some(#encoder) } }");
   encoder_ = unless_default.expand({{"field_type", field_type.tokens},
-                                    {"default", default_.tokens},
+                                    {"default", default_.value()},
                                     {"field", stream_of(ident)},
                                     {"encoder", std::move(encoder_)}});
 }

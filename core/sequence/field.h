@@ -12,6 +12,8 @@ class SequenceField {
   TokenStream to_encode_tokens() const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
+  // The tag the field's value begins with, as the derive knows it.
+  const std::optional<KnownTag>& known_tag() const { return known_tag_; }
   // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.
   bool may_be_absent() const {
     return attrs_.is_optional() || (!attrs_.class_number && field_type_.is_written_as_option());
@@ -26,12 +28,14 @@ class SequenceField {
   TokenStream to_other_decode_tokens(TokenStream known) const;
 
  private:
-  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
+  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box,
+                std::optional<KnownTag> known_tag);
 
   TokenTree ident_;
   FieldAttrs attrs_;
   Type field_type_;
   std::optional<FieldBox> box_;
+  std::optional<KnownTag> known_tag_;
 };
 
 class LowerFieldDecoder {
@@ -39,7 +43,7 @@ class LowerFieldDecoder {
   LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type);  // new
   void apply_asn1_type(bool optional);
   void apply_box(const FieldBox& box, const FieldAttrs& attrs);
-  void apply_default(const Path& default_, const Type& field_type);
+  void apply_default(const DefaultValue& default_, const Type& field_type);
   TokenStream into_tokens(const TokenTree& ident) &&;
 
  private:
@@ -53,7 +57,7 @@ class LowerFieldEncoder {
   void apply_unbox(const FieldBox& box, bool tagged);
   void apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional);
   void apply_borrow();
-  void apply_default(const TokenTree& ident, const Path& default_, const Type& field_type);
+  void apply_default(const TokenTree& ident, const DefaultValue& default_, const Type& field_type);
   TokenStream into_tokens() &&;
 
  private:

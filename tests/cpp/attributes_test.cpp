@@ -338,7 +338,7 @@ Result<FieldAttrs> field_attrs(const Item& item) {
 std::string describe(const FieldAttrs& attrs) {
   std::string out;
   if (attrs.class_number) out += " " + describe(attrs.class_number);
-  if (attrs.default_) out += " default=" + to_string(attrs.default_->tokens);
+  if (attrs.default_) out += " default=" + to_string(attrs.default_->value());
   if (attrs.extensible) out += " extensible";
   if (attrs.optional) out += " optional";
   if (attrs.tag_mode.kind() == TagMode::Kind::Implicit) out += " implicit";
@@ -355,7 +355,7 @@ TEST(FieldAttrsTest, ReadsEveryKey) {
       {"", "#[asn1(context_specific = \"+07\")]", "context_specific=7"},
       {"", "#[asn1(application = \"31\")]", "application=31"},
       {"", "#[asn1(private = \"0004294967295\", tag_mode = \"IMPLICIT\")]", "private=4294967295 implicit"},
-      {"", "#[asn1(default = \"Default::default\")]", "default=Default :: default"},
+      {"", "#[asn1(default = \"Default::default\")]", "default=Default :: default ()"},
       {"", "#[asn1(extensible = \"true\")]", "extensible"},
       {"", "#[asn1(optional = \"true\")]", "optional"},
       {"", "#[asn1(optional = \"false\", extensible = \"false\", constructed = \"false\")]", ""},
@@ -368,7 +368,7 @@ TEST(FieldAttrsTest, ReadsEveryKey) {
       {"",
        "#[asn1(constructed = \"true\", type = \"UTF8String\", tag_mode = \"implicit\", optional = \"true\", "
        "extensible = \"true\", default = \"f\", context_specific = \"30\")]",
-       "context_specific=30 default=f extensible optional implicit type=Utf8String constructed"},
+       "context_specific=30 default=f () extensible optional implicit type=Utf8String constructed"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "", "implicit"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(tag_mode = \"EXPLICIT\")]", ""},
       {"#[asn1(tag_mode = \"EXPLICIT\")]", "#[asn1(tag_mode = \"IMPLICIT\")]", "implicit"},
@@ -382,15 +382,30 @@ TEST(FieldAttrsTest, ReadsEveryKey) {
   }
 }
 
-TEST(FieldAttrsTest, DefaultPathCarriesTheLiteralsSpan) {
-  const Item item("", "#[asn1(default = \"Default::default\")]");
-  ASSERT_EQ(item.parse_error(), "");
-  auto parsed = field_attrs(item);
-  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
-  const std::optional<Path>& path = parsed.value().default_;
-  ASSERT_TRUE(path.has_value());
-  EXPECT_EQ(path->segments.size(), 2u);
-  EXPECT_EQ(item.text_of(path->span()), "\"Default::default\"");
+// A path is the function that makes the value; a literal is the value. Both carry the string
+// literal's span.
+TEST(FieldAttrsTest, DefaultIsAPathOrALiteralOnTheLiteralsSpan) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Default::default", "unwrap_or_else(Default::default)", "Default::default()"},
+      {"crate::v1", "unwrap_or_else(crate::v1)", "crate::v1()"},
+      {"false", "unwrap_or(false)", "false"},
+      {"true", "unwrap_or(true)", "true"},
+      {"0", "unwrap_or(0)", "0"},
+      {"-1", "unwrap_or(-1)", "-1"},
+      {"0x7f_u8", "unwrap_or(0x7f_u8)", "0x7f_u8"},
+  };
+  for (const auto& [text, fallback, value] : cases) {
+    const Item item("", std::string("#[asn1(default = \"") + text + "\")]");
+    ASSERT_EQ(item.parse_error(), "");
+    auto parsed = field_attrs(item);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    const std::optional<DefaultValue>& default_ = parsed.value().default_;
+    ASSERT_TRUE(default_.has_value()) << text;
+    EXPECT_EQ(to_string(default_->fallback()), tokens_of(fallback)) << text;
+    EXPECT_EQ(to_string(default_->value()), tokens_of(value)) << text;
+    const Span first = span_of(default_->value()).first;
+    EXPECT_EQ(item.text_of({first, first}), std::string("\"") + text + "\"") << text;
+  }
 }
 
 constexpr const char* kUnknownKey =
@@ -446,12 +461,22 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
        "type = \"UTF8String\")]"},
       {"", "#[asn1(constructed = \"false\")] #[asn1(constructed = \"false\")]",
        "duplicate ASN.1 `constructed` attribute", "constructed", "constructed = \"false\")] f"},
-      {"", "#[asn1(default = \"1 +\")]", "error parsing ASN.1 `default` attribute: expected identifier", "\"1 +\""},
-      {"", "#[asn1(default = \"f g\")]", "error parsing ASN.1 `default` attribute: unexpected token", "\"f g\""},
+      {"", "#[asn1(default = \"1 +\")]",
+       "error parsing ASN.1 `default` attribute: expected identifier"
+       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       "\"1 +\""},
+      {"", "#[asn1(default = \"f g\")]",
+       "error parsing ASN.1 `default` attribute: unexpected token"
+       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       "\"f g\""},
       {"", "#[asn1(default = \"\")]",
-       "error parsing ASN.1 `default` attribute: unexpected end of input, expected identifier", "\"\""},
+       "error parsing ASN.1 `default` attribute: unexpected end of input, expected identifier"
+       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       "\"\""},
       {"", "#[asn1(default = \"type\")]",
-       "error parsing ASN.1 `default` attribute: expected identifier, found keyword `type`", "\"type\""},
+       "error parsing ASN.1 `default` attribute: expected identifier, found keyword `type`"
+       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       "\"type\""},
   };
   for (const FailureCase& c : cases) {
     const Item item(c.type_attrs, c.field_attrs);
@@ -535,19 +560,28 @@ TEST(FieldAttrsTest, TagFollowsContextSpecificThenModeThenType) {
   }
 }
 
-TEST(FieldAttrsTest, ImplicitTagWithoutNumberFailsAtTheCallSite) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "#[asn1(tag_mode = \"IMPLICIT\")]"},
-      {"", "#[asn1(tag_mode = \"IMPLICIT\", type = \"UTF8String\")]"},
-      {"#[asn1(tag_mode = \"IMPLICIT\")]", ""},
-      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(type = \"UTF8String\", constructed = \"true\")]"},
+// A type's mode is its module's default, for tagged members; a member's own implicit mode needs a tag.
+TEST(FieldAttrsTest, OwnImplicitModeWithoutTagFailsOnTheEntry) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"", "#[asn1(tag_mode = \"IMPLICIT\")]", "tag_mode = \"IMPLICIT\""},
+      {"", "#[asn1(tag_mode = \"implicit\", type = \"UTF8String\")]", "tag_mode = \"implicit\""},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(type = \"UTF8String\")] #[asn1(tag_mode = \"IMPLICIT\")]",
+       "tag_mode = \"IMPLICIT\""},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "", nullptr},
+      {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(type = \"UTF8String\", constructed = \"true\")]", nullptr},
   };
-  for (const auto& [type_attrs, attrs] : cases) {
+  for (const auto& [type_attrs, attrs, placed_on] : cases) {
+    const Item item(type_attrs, attrs);
     auto tag = parsed_field(type_attrs, attrs).tag(kValueType.tokens());
+    if (placed_on == nullptr) {
+      EXPECT_TRUE(tag.ok()) << type_attrs << attrs << ": " << tag.error().message;
+      continue;
+    }
     ASSERT_FALSE(tag.ok()) << type_attrs << attrs;
-    EXPECT_EQ(tag.error().message, "implicit tagging requires a `tag_number`");
-    EXPECT_EQ(tag.error().span.first, kCallSite);
-    EXPECT_EQ(tag.error().span.last, kCallSite);
+    EXPECT_EQ(tag.error().message,
+              "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or "
+              "`private`");
+    EXPECT_EQ(item.text_of(tag.error().span), placed_on);
   }
 }
 

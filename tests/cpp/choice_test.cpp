@@ -109,7 +109,8 @@ TEST_P(ChoiceFailures, MessageAndPlace) {
 constexpr const char* kNotEnum = "can't derive `Choice` on this type: only `enum` types are allowed";
 constexpr const char* kExtensible = "`extensible` is not allowed on CHOICE";
 constexpr const char* kShape = "enum variant must be a 1-element tuple struct";
-constexpr const char* kImplicit = "implicit tagging requires a `tag_number`";
+constexpr const char* kImplicit =
+    "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or `private`";
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
 constexpr const char* kOtherTag =
     "the `other` variant takes every tag that no other variant has, so it has no tag of its own";
@@ -146,15 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NamedSingleField", "enum E { S { x: bool, } }", kShape, "S"},
         FailureCase{"ShapeEvenWithType", R"(enum E { #[asn1(type = "UTF8String")] Empty })", kShape, "Empty"},
         FailureCase{"ShapeBeforeImplicit", R"(#[asn1(tag_mode = "IMPLICIT")] enum E { Empty })", kShape, "Empty"},
-        FailureCase{"ImplicitFromEnumWithPath", R"(#[asn1(tag_mode = "IMPLICIT")] enum E { A(bool) })", kImplicit,
-                    "<call site>"},
-        FailureCase{"ImplicitFromEnumWithType",
-                    R"(#[asn1(tag_mode = "IMPLICIT")] enum E { #[asn1(type = "UTF8String")] A(String) })", kImplicit,
-                    "<call site>"},
         FailureCase{"ImplicitOnVariant", R"(enum E { #[asn1(tag_mode = "IMPLICIT")] A(bool) })", kImplicit,
-                    "<call site>"},
+                    R"(tag_mode = "IMPLICIT")"},
+        FailureCase{"ImplicitOnVariantWithType",
+                    R"(enum E { #[asn1(type = "UTF8String")] #[asn1(tag_mode = "implicit")] A(String) })", kImplicit,
+                    R"(tag_mode = "implicit")"},
+        // The variant's own mode, not the enum's, is the fault.
+        FailureCase{"ImplicitOnVariantUnderImplicitEnum",
+                    R"(#[asn1(tag_mode = "IMPLICIT")] enum E { A(bool), #[asn1(tag_mode = "IMPLICIT")] B(u8) })",
+                    kImplicit, R"(tag_mode = "IMPLICIT")"},
         FailureCase{"ImplicitBeforeNoType", R"(enum E<'a> { #[asn1(tag_mode = "IMPLICIT")] Raw(&'a [u8]) })", kImplicit,
-                    "<call site>"},
+                    R"(tag_mode = "IMPLICIT")"},
         FailureCase{"Reference", "enum E<'a> { Raw(&'a [u8]) }", kNoType, "Raw"},
         FailureCase{"Slice", "enum E<'a> { Raw([u8]) }", kNoType, "Raw"},
         FailureCase{"Array", "enum E { Raw([u8; 4]) }", kNoType, "Raw"},
@@ -190,6 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
                       #[asn1(context_specific = "7", tag_mode = "EXPLICIT")] C(Pair),
                     })",
                     "duplicate tag `[7]` in CHOICE: variant `r#B` already has it", "C"},
+        // Alternatives clash by the universal tag of their runtime type or of their `type`.
+        FailureCase{"SameRuntimeTag", "enum C { A(u8), B(u16) }",
+                    "duplicate tag `[UNIVERSAL 2]` (INTEGER) in CHOICE: variant `A` already has it", "B"},
+        FailureCase{"SameTagFromTypeAndRuntimeType",
+                    R"(enum E<'a> { A(OctetStringRef<'a>), #[asn1(type = "OCTET STRING")] B(&'a [u8]) })",
+                    "duplicate tag `[UNIVERSAL 4]` (OCTET STRING) in CHOICE: variant `A` already has it", "B"},
+        FailureCase{"SameTagFromTwoTypes",
+                    R"(enum E { #[asn1(type = "UTCTime")] A(UtcTime), #[asn1(type = "UTCTime")] B(SystemTime) })",
+                    "duplicate tag `[UNIVERSAL 23]` (UTCTime) in CHOICE: variant `A` already has it", "B"},
+        FailureCase{"StringAndUtf8String", "enum E<'a> { A(Utf8StringRef<'a>), B(::std::string::String) }",
+                    "duplicate tag `[UNIVERSAL 12]` (UTF8String) in CHOICE: variant `A` already has it", "B"},
+        FailureCase{"TwoVecs", "enum E { A(Vec<u8>), B(Vec<bool>) }",
+                    "duplicate tag `[UNIVERSAL 16]` (SEQUENCE) in CHOICE: variant `A` already has it", "B"},
+        // As an alternative `Any` answers to SEQUENCE alone.
+        FailureCase{"AnyAndVec", "enum E<'a> { A(Any<'a>), B(Vec<u8>) }",
+                    "duplicate tag `[UNIVERSAL 16]` (SEQUENCE) in CHOICE: variant `A` already has it", "B"},
+        FailureCase{"ThroughABox", "enum E { A(Box<bool>), B(Name), C(bool) }",
+                    "duplicate tag `[UNIVERSAL 1]` (BOOLEAN) in CHOICE: variant `A` already has it", "C"},
         // Checked once every variant is accepted, so a later faulty variant is reported first.
         FailureCase{"VariantFaultsBeforeDuplicateTags",
                     R"(enum E { #[asn1(context_specific = "1")] A(bool), #[asn1(context_specific = "1")] B(u8), C })",
@@ -205,8 +226,13 @@ TEST(ChoiceDerive, AcceptedCombinations) {
            R"(enum E<'a> { #[asn1(context_specific = "0")] Raw(&'a [u8]) })",
            R"(enum E { #[asn1(constructed = "true")] A(bool) })",
            R"(enum E { #[asn1(context_specific = "1")] A(bool), #[asn1(context_specific = "2")] B(bool) })",
-           // Tags that come from types are the compiler's to know.
-           R"(enum E { #[asn1(type = "UTCTime")] A(UtcTime), #[asn1(type = "UTCTime")] B(SystemTime), C(UtcTime) })",
+           // A module's IMPLICIT applies to the tagged alternatives; the others keep the tags of their types.
+           R"(#[asn1(tag_mode = "IMPLICIT")] enum E { A(bool), #[asn1(type = "UTF8String")] B(String) })",
+           R"(#[asn1(tag_mode = "IMPLICIT")] enum E { A(Name), #[asn1(context_specific = "0")] B(bool) })",
+           R"(enum E { #[asn1(type = "UTCTime")] A(SystemTime), B(GeneralizedTime), C(u8), D(bool) })",
+           R"(enum E { #[asn1(context_specific = "0")] A(u8), B(u8), #[asn1(application = "0")] C(u8) })",
+           // Tags that only the compiler knows are not compared.
+           "enum E<T> { A(Name), B(Other), C(T), D(Name) }",
        }) {
     SCOPED_TRACE(source);
     const auto out = choice(source);

@@ -87,57 +87,89 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
   }
 }
 
+std::string duplicate_tag(std::string_view tag, std::string_view earlier) {
+  return "duplicate tag " + std::string(tag) + ": field `" + std::string(earlier) +
+         "` is OPTIONAL or DEFAULT, so the fields after it need other tags";
+}
+
 // A field that may be absent needs a tag of its own among the fields up to the next required one.
 TEST(SequenceTest, TagsAfterAFieldThatMayBeAbsentDiffer) {
   struct Case {
     const char* fields;
-    const char* tag;        // nullptr when accepted
-    const char* earlier;    // the field named in the message
+    std::string message;    // empty when accepted
     const char* placed_on;  // the later field's name
   };
+  const std::string every_tag_a = "field `a` is OPTIONAL or DEFAULT and takes every tag, so no field can follow it";
   const Case cases[] = {
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
           #[asn1(context_specific = "1", optional = "true")] b: Option<u8>)",
-       "[1]", "a", "b"},
+       duplicate_tag("`[1]`", "a"), "b"},
       // The next required field is the last that can clash.
-      {R"(#[asn1(context_specific = "0", default = "f")] a: u8, #[asn1(context_specific = "0")] b: u8)", "[0]", "a",
-       "b"},
+      {R"(#[asn1(context_specific = "0", default = "f")] a: u8, #[asn1(context_specific = "0")] b: u8)",
+       duplicate_tag("`[0]`", "a"), "b"},
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, #[asn1(context_specific = "2")] b: u8,
           #[asn1(context_specific = "1")] c: u8)",
-       nullptr, nullptr, nullptr},
+       "", nullptr},
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, b: u8, #[asn1(context_specific = "1")] c: u8)",
-       nullptr, nullptr, nullptr},
+       "", nullptr},
       // An untagged `Option` may be absent too, so it keeps the run open.
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>, b: Option<bool>,
           #[asn1(context_specific = "1")] c: u8)",
-       "[1]", "a", "c"},
+       duplicate_tag("`[1]`", "a"), "c"},
       // A tagged `Option` is optional unless it says otherwise.
-      {R"(#[asn1(context_specific = "3")] a: Option<u8>, #[asn1(context_specific = "3")] b: u8)", "[3]", "a", "b"},
+      {R"(#[asn1(context_specific = "3")] a: Option<u8>, #[asn1(context_specific = "3")] b: u8)",
+       duplicate_tag("`[3]`", "a"), "b"},
       {R"(#[asn1(context_specific = "3", optional = "false")] a: Option<u8>, #[asn1(context_specific = "3")] b: u8)",
-       nullptr, nullptr, nullptr},
+       "", nullptr},
       // Required fields sit at fixed places, and neither mode nor form makes a tag another.
-      {R"(#[asn1(context_specific = "4")] a: u8, #[asn1(context_specific = "4")] b: u8)", nullptr, nullptr, nullptr},
+      {R"(#[asn1(context_specific = "4")] a: u8, #[asn1(context_specific = "4")] b: u8)", "", nullptr},
       {R"(#[asn1(context_specific = "5", tag_mode = "IMPLICIT", optional = "true")] a: Option<u8>,
           #[asn1(context_specific = "6", optional = "true")] b: Option<u8>,
           #[asn1(context_specific = "5", extensible = "true")] c: u8)",
-       "[5]", "a", "c"},
+       duplicate_tag("`[5]`", "a"), "c"},
       // The first field to clash is reported.
       {R"(#[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
           #[asn1(context_specific = "2", optional = "true")] b: Option<u8>,
           #[asn1(context_specific = "2", optional = "true")] c: Option<u8>,
           #[asn1(context_specific = "1")] d: u8)",
-       "[2]", "b", "c"},
+       duplicate_tag("`[2]`", "b"), "c"},
+      // Untagged fields clash by the universal tag of their runtime type, through `Option` and boxes.
+      {"a: Option<u32>, b: u32", duplicate_tag("`[UNIVERSAL 2]` (INTEGER)", "a"), "b"},
+      {"a: Option<u8>, b: quarn::asn1::IntRef<'a>", duplicate_tag("`[UNIVERSAL 2]` (INTEGER)", "a"), "b"},
+      {"a: Option<Box<Vec<u8>>>, b: Box<Vec<bool>>", duplicate_tag("`[UNIVERSAL 16]` (SEQUENCE)", "a"), "b"},
+      {R"(#[asn1(default = "no")] a: bool, b: Option<u8>, c: bool)", duplicate_tag("`[UNIVERSAL 1]` (BOOLEAN)", "a"),
+       "c"},
+      {"a: Option<String>, b: Utf8StringRef<'a>", duplicate_tag("`[UNIVERSAL 12]` (UTF8String)", "a"), "b"},
+      // `type` gives the tag it names, whatever the Rust type.
+      {R"(#[asn1(type = "OCTET STRING", optional = "true")] a: Option<Vec<u8>>, b: OctetStringRef<'a>)",
+       duplicate_tag("`[UNIVERSAL 4]` (OCTET STRING)", "a"), "b"},
+      {R"(a: Option<u8>, #[asn1(type = "UTF8String")] b: u8)", "", nullptr},
+      // A required field ends the run, and a tag of another class is another tag.
+      {"a: Option<u32>, b: bool, c: u32", "", nullptr},
+      {R"(a: Option<u32>, #[asn1(context_specific = "2")] b: u32)", "", nullptr},
+      // `Any` takes every tag: after a field that may be absent, and as one, before any other field.
+      {"a: Option<u32>, b: Any<'a>",
+       "this field takes every tag, so it cannot follow field `a`, which is OPTIONAL "
+       "or DEFAULT",
+       "b"},
+      {"a: Option<Any<'a>>, b: u32", every_tag_a, "b"},
+      {"a: Option<Any<'a>>, b: Name<'a>", every_tag_a, "b"},
+      {"a: Any<'a>, b: Option<Any<'a>>", "", nullptr},
+      {R"(#[asn1(context_specific = "0")] a: Option<Any<'a>>, b: Any<'a>)",
+       "this field takes every tag, so it cannot follow field `a`, which is OPTIONAL or DEFAULT", "b"},
+      {R"(#[asn1(context_specific = "0")] a: Option<Any<'a>>, #[asn1(context_specific = "1")] b: Any<'a>)", "",
+       nullptr},
+      // Tags that only the compiler knows are not compared.
+      {"a: Option<Name<'a>>, b: Name<'a>, c: Option<T>, d: T", "", nullptr},
   };
   for (const Case& c : cases) {
-    const auto result = run_derive(Derive::Sequence, std::string("struct S { ") + c.fields + " }");
-    if (c.tag == nullptr) {
+    const auto result = run_derive(Derive::Sequence, std::string("struct S<'a, T> { ") + c.fields + " }");
+    if (c.message.empty()) {
       EXPECT_TRUE(result.ok) << c.fields << ": " << result.message;
       continue;
     }
     ASSERT_FALSE(result.ok) << c.fields;
-    EXPECT_EQ(result.message, std::string("duplicate tag `") + c.tag + "`: field `" + c.earlier +
-                                  "` is OPTIONAL or DEFAULT, so the fields after it need other tags")
-        << c.fields;
+    EXPECT_EQ(result.message, c.message) << c.fields;
     EXPECT_EQ(result.placed_on, c.placed_on) << c.fields;
   }
 }

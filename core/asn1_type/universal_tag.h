@@ -1,0 +1,48 @@
+// The universal tags that the runtime's types carry: how ASN.1 writes each and how the output
+// names it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace qd {
+
+class UniversalTag {
+ public:
+  enum class Kind {
+    Boolean,
+    Integer,
+    BitString,
+    OctetString,
+    Null,
+    ObjectIdentifier,
+    Utf8String,
+    Sequence,
+    Set,
+    NumericString,
+    PrintableString,
+    TeletexString,
+    VideotexString,
+    Ia5String,
+    UtcTime,
+    GeneralizedTime,
+    VisibleString,
+    GeneralString,
+    UniversalString,
+    BmpString,
+  };
+
+  constexpr explicit UniversalTag(Kind kind) : kind_(kind) {}
+  bool operator==(const UniversalTag&) const = default;
+
+  std::string notation() const;        // as ASN.1 writes the tag: `[UNIVERSAL 2]`
+  std::string_view type_name() const;  // the type that X.680 gives the tag to: `INTEGER`
+  TokenStream to_tokens() const;       // ::quarn::Tag::«VARIANT»
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace qd

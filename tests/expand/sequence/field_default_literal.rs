@@ -1,0 +1,57 @@
+// A literal is the value itself: compared as it is, and restored through a closure.
+struct S { #[asn1(default = "false")] f: bool, #[asn1(context_specific = "0", default = "-1")] g: i8 }
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let f = ::core::option::Option::<bool>::decode(reader)?.unwrap_or(false);
+            let g = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or(-1);
+            ::core::result::Result::Ok(Self { f, g })
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [{
+            let default_value: bool = false;
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
+            }
+        }.encoded_len()?, {
+            let default_value: i8 = -1;
+            if &self.g == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
+                    tag_number: ::quarn::TagNumber::N0,
+                    tag_mode: ::quarn::TagMode::Explicit,
+                    value: &self.g,
+                })
+            }
+        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        {
+            let default_value: bool = false;
+            if &self.f == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
+            }
+        }.encode(writer)?;
+        {
+            let default_value: i8 = -1;
+            if &self.g == &default_value { ::core::option::Option::None } else {
+                ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
+                    tag_number: ::quarn::TagNumber::N0,
+                    tag_mode: ::quarn::TagMode::Explicit,
+                    value: &self.g,
+                })
+            }
+        }.encode(writer)?;
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for S {}
