@@ -57,6 +57,15 @@ std::optional<Asn1Type> Asn1Type::of_runtime_type(const TokenTree& ident) {
 
 UniversalTag Asn1Type::universal_tag() const { return UniversalTag(row_of(kind_).tag); }
 
+std::string Asn1Type::keywords() {
+  std::string list;
+  for (const Asn1TypeRow& row : kAsn1Types) {
+    if (!list.empty()) list += ", ";
+    list += "`" + std::string(row.keyword) + "`";
+  }
+  return list;
+}
+
 TokenStream Asn1Type::tag() const { return universal_tag().to_tokens(); }
 
 TokenStream Asn1Type::type_path() const {

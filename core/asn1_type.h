@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "asn1_type/universal_tag.h"
@@ -23,6 +24,8 @@ class Asn1Type {
   static std::optional<Asn1Type> from_str(std::string_view text);
   // The type whose runtime type `ident` names, a plain identifier.
   static std::optional<Asn1Type> of_runtime_type(const TokenTree& ident);
+  // Every keyword in backticks, comma-separated, for the message on one that is not.
+  static std::string keywords();
 
   UniversalTag universal_tag() const;
   TokenStream tag() const;        // ::quarn::Tag::«TAG»

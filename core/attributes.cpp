@@ -56,7 +56,7 @@ class FieldAttrsReader {
       if (done->ok()) tag_mode_entry_ = SpanRange{entry.name.span().first, span_of(entry.value).last};
       return *done;
     }
-    if (auto done = read_key(entry, "type", asn1_type_)) return *done;
+    if (auto done = read_type(entry)) return *done;
     if (auto done = read_key(entry, "constructed", constructed_)) return *done;
     if (auto done = read_key(entry, "other", other_)) return *done;
     return error_at(
@@ -107,6 +107,22 @@ class FieldAttrsReader {
                              span_of(entry.value)));
     }
     default_ = std::move(value).value();
+    return success();
+  }
+
+  // A keyword that is not one gets the list of those that are, on the value.
+  std::optional<Status> read_type(const AttrNameValue& entry) {
+    Result<std::optional<std::string>> text = entry.parse_value<std::string>("type");
+    if (!text.ok()) return Status(std::move(text).error());
+    if (!text.value()) return std::nullopt;
+    const std::optional<Asn1Type> type = Asn1Type::from_str(*text.value());
+    if (!type) {
+      return Status(error_at("unknown ASN.1 type `" + *text.value() + "` (valid types are " + Asn1Type::keywords() +
+                                 "; the others, such as BOOLEAN and INTEGER, come from the Rust type itself)",
+                             span_of(entry.value)));
+    }
+    if (asn1_type_) return Status(duplicate_error("type", entry));
+    asn1_type_ = type;
     return success();
   }
 

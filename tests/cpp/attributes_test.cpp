@@ -426,8 +426,14 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
       {"", "#[asn1(extensible = \"yes\")]", "error parsing attribute", "extensible"},
       {"", "#[asn1(optional = \"True\")]", "error parsing attribute", "optional"},
       {"", "#[asn1(tag_mode = \"Explicit\")]", "error parsing attribute", "tag_mode"},
-      {"", "#[asn1(type = \"INTEGER\")]", "error parsing attribute", "type"},
-      {"", "#[asn1(type = \"\")]", "error parsing attribute", "type"},
+      // A type that is not a keyword gets the list of those that are, on the value.
+      {"", "#[asn1(type = \"INTEGER\")]",
+       "unknown ASN.1 type `INTEGER` (valid types are `BIT STRING`, `IA5String`, `GeneralizedTime`, `OCTET STRING`, "
+       "`PrintableString`, `TeletexString`, `VideotexString`, `UTCTime`, `UTF8String`, `BMPString`, `VisibleString`, "
+       "`NumericString`, `UniversalString`, `GeneralString`; the others, such as BOOLEAN and INTEGER, come from the "
+       "Rust type itself)",
+       "\"INTEGER\""},
+
       {"", "#[asn1(constructed = \"1\")]", "error parsing attribute", "constructed"},
       {"", "#[asn1(context_specific = \"99999999999\", bogus = \"1\")]", "error parsing attribute", "context_specific"},
       {"", "#[asn1(context_specific = \"1\", application = \"x\")]", "error parsing attribute", "application"},
@@ -485,6 +491,25 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
     ASSERT_FALSE(parsed.ok()) << c.field_attrs;
     SCOPED_TRACE(c.field_attrs);
     expect_error(item, parsed.error(), c);
+  }
+}
+
+// Keywords are exact; the value is read before the duplicate test.
+TEST(FieldAttrsTest, UnknownTypeListsTheKeywordsOnTheValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#[asn1(type = \"\")]", ""},
+      {"#[asn1(type = \"utf8string\")]", "utf8string"},
+      {"#[asn1(type = \"UTF8String\", type = \"BOOLEAN\")]", "BOOLEAN"},
+      {"#[asn1(type = \"OCTET  STRING\")]", "OCTET  STRING"},
+  };
+  for (const auto& [attrs, text] : cases) {
+    const Item item("", attrs);
+    auto parsed = field_attrs(item);
+    ASSERT_FALSE(parsed.ok()) << attrs;
+    EXPECT_EQ(parsed.error().message, "unknown ASN.1 type `" + std::string(text) + "` (valid types are " +
+                                          Asn1Type::keywords() +
+                                          "; the others, such as BOOLEAN and INTEGER, come from the Rust type itself)");
+    EXPECT_EQ(item.text_of(parsed.error().span), "\"" + std::string(text) + "\"");
   }
 }
 

@@ -14,6 +14,11 @@ struct FailureCase {
 constexpr const char* kUnion = "can't derive `ValueOrd` on this type: only `enum` and `struct` types are allowed";
 constexpr const char* kTuple = "tuple structs are not supported";
 constexpr const char* kBadValue = "error parsing attribute";
+constexpr const char* kUnknownType =
+    "unknown ASN.1 type `INTEGER` (valid types are `BIT STRING`, `IA5String`, `GeneralizedTime`, `OCTET STRING`, "
+    "`PrintableString`, `TeletexString`, `VideotexString`, `UTCTime`, `UTF8String`, `BMPString`, `VisibleString`, "
+    "`NumericString`, `UniversalString`, `GeneralString`; the others, such as BOOLEAN and INTEGER, come from the Rust "
+    "type itself)";
 constexpr const char* kTypeLevel = "invalid `asn1` attribute (valid options are `tag_mode`)";
 constexpr const char* kStructLevel =
     "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
@@ -36,12 +41,13 @@ TEST(ValueOrdTest, FailuresInCheckOrder) {
       {"struct P(u8);", kTuple, "u8"},
       {"struct P(pub u8, #[asn1(type = \"INTEGER\")] u16);", kTuple, "pub u8"},
       {"struct P(#[asn1(type = \"INTEGER\")] u8);", kTuple, "#[asn1(type = \"INTEGER\")] u8"},
-      {"struct S { #[asn1(type = \"INTEGER\")] a: A, #[asn1(typo = \"x\")] b: B }", kBadValue, "type"},
+      {"struct S { #[asn1(type = \"INTEGER\")] a: A, #[asn1(typo = \"x\")] b: B }", kUnknownType, "\"INTEGER\""},
       {"struct S { a: A, #[asn1(typo = \"x\")] b: B, #[asn1(type = \"INTEGER\")] c: C }", kUnknownKey, "typo"},
       {"struct S { #[asn1(optional = \"false\")] #[asn1(optional = \"true\")] a: A }",
        "duplicate ASN.1 `optional` attribute", "optional"},
       {"struct S { #[asn1(default = \"1 +\")] a: A }", nullptr, "\"1 +\""},
-      {"enum E { A(X), #[asn1(type = \"utf8string\")] B(Y), #[asn1(typo = \"x\")] C(Z) }", kBadValue, "type"},
+      {"enum E { A(X), #[asn1(type = \"GeneralString\")] B(Y), #[asn1(tag_mode = \"x\")] C(Z) }", kBadValue,
+       "tag_mode"},
       {"enum E { #[asn1(context_specific = \"1\")] #[asn1(context_specific = \"2\")] A(X) }",
        "duplicate ASN.1 `context_specific` attribute", "context_specific"},
   };
