@@ -179,8 +179,10 @@ class Lexer {
     return success();
   }
 
+  // The whitespace outside ASCII would count as identifier characters, but it ends an identifier
+  // as a space does: the compiler reads `struct` U+2029 `S` as two words.
   std::size_t ident_end(std::size_t i) const {
-    while (i < src_.size() && is_ident_continue(src_[i])) ++i;
+    while (i < src_.size() && is_ident_continue(src_[i]) && whitespace_length(i) == 0) ++i;
     return i;
   }
 

@@ -35,8 +35,13 @@ TEST(WireTest, MalformedInputIsAnErrorAtTheCallSite) {
       std::string("(\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00", 14),   // open without close
       std::string("(\x07\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00)", 15),  // unknown delimiter
       std::string("Z", 1),
-      std::string("P\x01\x00\x00\x00a\x00", 7),                       // not punctuation
-      std::string("I\x01\x00\x00\x00\x01\x05\x00\x00\x00crate", 15),  // `r#crate`
+      // Split where a letter follows a hex escape, which would otherwise take it as a digit.
+      std::string("P\x01\x00\x00\x00"
+                  "a\x00",
+                  7),  // not punctuation
+      std::string("I\x01\x00\x00\x00\x01\x05\x00\x00\x00"
+                  "crate",
+                  15),  // `r#crate`
   };
   for (const std::string& bytes : cases) {
     auto decoded = decode(bytes);

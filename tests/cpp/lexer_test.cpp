@@ -55,6 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, LexerTokensTest,
                                            LexCase{"b c r br cr", "b c r br cr"}, LexCase{"héllo", "héllo"},
                                            LexCase{"'a 'static '_ &'b", "'~ a '~ static '~ _ & '~ b"}));
 
+// The five whitespace characters outside ASCII separate tokens, identifiers included; a character
+// that only looks like one (U+00A0, U+200B) is an identifier character like every other.
+INSTANTIATE_TEST_SUITE_P(Whitespace, LexerTokensTest,
+                         ::testing::Values(LexCase{"struct\u2029S;", "struct S ;"}, LexCase{"a\u0085b", "a b"},
+                                           LexCase{"a\u200eb", "a b"}, LexCase{"a\u200fb", "a b"},
+                                           LexCase{"a\u2028b", "a b"}, LexCase{"'a\u2028b", "'~ a b"},
+                                           LexCase{"1u8\u2029x", "<1u8> x"}, LexCase{"r#a\u0085b", "r#a b"},
+                                           LexCase{"\u2028\u2029a\u200e\u200f", "a"}, LexCase{"a\u00a0b", "a\u00a0b"},
+                                           LexCase{"a\u200bb", "a\u200bb"}));
+
 INSTANTIATE_TEST_SUITE_P(Punctuation, LexerTokensTest,
                          ::testing::Values(LexCase{"a::b", "a :~ : b"}, LexCase{"-> => ..=", "-~ > =~ > .~ .~ ="},
                                            LexCase{"+ +", "+ +"}, LexCase{"x+//c\n+", "x + +"},

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, StringLiteralValueTest,
                                            ValueCase{R"("a\nb\r\t\\\"\'")", "a\nb\r\t\\\"'"},
                                            ValueCase{R"("\0")", "\0"sv}, ValueCase{R"("\x41\x7f")", "A\x7f"},
                                            ValueCase{R"("\u{e9}\u{1F600}\u{1_0}")", "é😀\x10"},
-                                           ValueCase{"\"a\\\n    b\"", "ab"}, ValueCase{"\"a\\\r\n \t\n b\"", "ab"},
+                                           ValueCase{R"("\u{000041}")", "A"}, ValueCase{"\"a\\\n    b\"", "ab"},
+                                           ValueCase{"\"a\\\r\n \t\n b\"", "ab"},
                                            ValueCase{"\"line\nbreak\"", "line\nbreak"}, ValueCase{R"(r"a\n")", "a\\n"},
                                            ValueCase{R"(r#"say "hi""#)", "say \"hi\""},
                                            ValueCase{R"(r##"a"#b"##)", "a\"#b"},
@@ -45,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, StringLiteralValueTest,
                                            ValueCase{R"("\u{D800}")", std::nullopt},
                                            ValueCase{R"("\u{110000}")", std::nullopt},
                                            ValueCase{R"("\u{1234567}")", std::nullopt},
+                                           // Six digits at most, even for a character that has fewer.
+                                           ValueCase{R"("\u{0000041}")", std::nullopt},
                                            ValueCase{R"("\u{_1}")", std::nullopt}, ValueCase{R"("\u41")", std::nullopt},
                                            ValueCase{R"("a"1)", std::nullopt}, ValueCase{R"(b"abc")", std::nullopt},
                                            ValueCase{R"(c"abc")", std::nullopt}, ValueCase{R"(br"abc")", std::nullopt},
@@ -53,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, StringLiteralValueTest,
                                            ValueCase{"", std::nullopt}));
 
 TEST(IntegerLiteralTest, TellsIntegersFromOtherLiterals) {
-  for (std::string_view integer :
-       {"0", "7", "1_000", "10u8", "3_i64", "0x1F", "0xffu8", "0x1f32", "0o17usize", "0b1010_0101", "0b1i128"}) {
+  for (std::string_view integer : {"0", "7", "1_000", "10u8", "2u16", "4_u32", "0x10u64", "1u128", "0o17usize", "1i8",
+                                   "2i16", "0x1f32", "3_i64", "0b1i128", "0b1isize", "0x1F", "0xffu8", "0b1010_0101"}) {
     EXPECT_TRUE(is_integer_literal(integer)) << integer;
   }
   for (std::string_view other :
