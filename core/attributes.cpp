@@ -102,8 +102,8 @@ class FieldAttrsReader {
     Result<DefaultValue> value = DefaultValue::parse(entry.value);
     if (!value.ok()) {
       return Status(error_at("error parsing ASN.1 `default` attribute: " + value.error().message +
-                                 "; expected the path of a function that gives the value, or `true`, `false` or "
-                                 "an integer",
+                                 " (`default` takes the path of a function that gives the value, or `true`, "
+                                 "`false` or an integer)",
                              span_of(entry.value)));
     }
     default_ = std::move(value).value();

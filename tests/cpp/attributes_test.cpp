@@ -469,19 +469,19 @@ TEST(FieldAttrsTest, FailuresInCheckOrder) {
        "duplicate ASN.1 `constructed` attribute", "constructed", "constructed = \"false\")] f"},
       {"", "#[asn1(default = \"1 +\")]",
        "error parsing ASN.1 `default` attribute: expected identifier"
-       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       " (`default` takes the path of a function that gives the value, or `true`, `false` or an integer)",
        "\"1 +\""},
       {"", "#[asn1(default = \"f g\")]",
        "error parsing ASN.1 `default` attribute: unexpected token"
-       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       " (`default` takes the path of a function that gives the value, or `true`, `false` or an integer)",
        "\"f g\""},
       {"", "#[asn1(default = \"\")]",
        "error parsing ASN.1 `default` attribute: unexpected end of input, expected identifier"
-       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       " (`default` takes the path of a function that gives the value, or `true`, `false` or an integer)",
        "\"\""},
       {"", "#[asn1(default = \"type\")]",
        "error parsing ASN.1 `default` attribute: expected identifier, found keyword `type`"
-       "; expected the path of a function that gives the value, or `true`, `false` or an integer",
+       " (`default` takes the path of a function that gives the value, or `true`, `false` or an integer)",
        "\"type\""},
   };
   for (const FailureCase& c : cases) {
