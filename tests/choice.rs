@@ -150,6 +150,21 @@ struct Stamp {
     final_: bool,
 }
 
+/// A CHOICE among whose alternatives is another CHOICE, whose tags only its `can_decode` knows.
+#[derive(Choice, Clone, Copy, Debug, PartialEq, Eq)]
+enum When {
+    Moment(Time),
+    #[asn1(context_specific = "0")]
+    Count(u32),
+}
+
+/// An optional field is read when the outer CHOICE's `can_decode` takes the next tag.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+struct Schedule {
+    start: Option<When>,
+    done: bool,
+}
+
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 struct Named<'a> {
     names: Vec<GeneralName<'a>>,
@@ -546,6 +561,29 @@ fn optional_choice_in_a_sequence() {
         },
         "30 06 020107 0101ff"
     );
+}
+
+#[test]
+fn optional_nested_choice_in_a_sequence() {
+    let utc = Time::UtcTime(UtcTime::from_date_time(date_time(2024, 1, 2)).unwrap());
+    let general = Time::GeneralTime(GeneralizedTime::from_date_time(date_time(2050, 1, 2)));
+    let cases = [
+        (
+            Some(When::Moment(utc)),
+            "30 12 17 0d 3234303130323033303430355a 0101ff",
+        ),
+        (
+            Some(When::Moment(general)),
+            "30 14 18 0f 32303530303130323033303430355a 0101ff",
+        ),
+        (Some(When::Count(5)), "30 08 a0 03 020105 0101ff"),
+        (None, "30 03 0101ff"),
+    ];
+    for (start, der) in cases {
+        assert_der!(Schedule, Schedule { start, done: true }, der);
+    }
+    assert!(<When as quarn::Choice>::can_decode(Tag::GeneralizedTime));
+    assert!(!<When as quarn::Choice>::can_decode(Tag::Boolean));
 }
 
 #[test]
