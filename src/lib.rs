@@ -47,12 +47,12 @@
 //!
 //! | Key | Where | Values | Meaning | Needs of the field's type `T` |
 //! |---|---|---|---|---|
-//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of tagged fields; on the type it is the module's default (explicit when not given), which also applies the type's own tag | nothing more |
+//! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of tagged fields; on the type it is the module's default (explicit when not given) for its tagged members and its own tag, and leaves untagged members as they are; a `Choice` variant's own `"IMPLICIT"` needs a tag key beside it | nothing more |
 //! | `context_specific` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
 //! | `application` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
 //! | `private` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
-//! | `default` | field | a path, such as `"Default::default"` | ASN.1 `DEFAULT`: the function that makes the default value; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
+//! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
@@ -146,8 +146,10 @@
 //! compared and encoded by reference, so it need not be `Copy`. The decoder passes the function to
 //! `Option::unwrap_or_else`, so it returns exactly the field's type: for a type with a lifetime it
 //! is generic over that lifetime (`fn sha256<'a>() -> AlgorithmIdentifier<'a>`), as one returning
-//! `AlgorithmIdentifier<'static>` fails to compile there. `default` cannot be combined with
-//! `optional = "true"` or with `type`.
+//! `AlgorithmIdentifier<'static>` fails to compile there. The common defaults of ASN.1 modules,
+//! `BOOLEAN DEFAULT FALSE` or `INTEGER DEFAULT 0`, may be written as the literal itself:
+//! `default = "false"`, `"true"`, or an integer (`"0"`, `"-1"`, `"0x10"`), which is the value of
+//! the field's type. `default` cannot be combined with `optional = "true"` or with `type`.
 //!
 //! ```
 //! use quarn::{Decode, Encode};
@@ -157,7 +159,7 @@
 //! #[derive(Sequence, Debug, PartialEq)]
 //! struct Extension {
 //!     id: u8,
-//!     #[asn1(default = "Default::default")]
+//!     #[asn1(default = "false")]
 //!     critical: bool,
 //! }
 //!
@@ -561,11 +563,16 @@ use proc_macro::TokenStream;
 ///   segment of the path, so a type of your own named like one of the runtime's is taken for it.
 ///   A variant written `Box<T>` is told apart by `T`, whatever `T` is.
 ///
-/// An implicit tagging mode needs a tag key on every variant (a `CHOICE` itself cannot be tagged
-/// implicitly); `extensible` is not allowed, and so is a tag on the enum itself. Two variants with
-/// the same tag are a compile error, as no decoder could tell them apart; tags that come from the
-/// inner types are not checked. The enum's generics and where clause are carried over to the
-/// impls; its first lifetime parameter, if any, is the lifetime of the decoded input.
+/// The enum's `tag_mode` is its module's tagging default, which applies to the variants with a tag
+/// key and leaves the others untagged; a variant's own `tag_mode = "IMPLICIT"` needs a tag key (a
+/// `CHOICE` itself cannot be tagged implicitly). `extensible` is not allowed, and so is a tag on
+/// the enum itself. Two variants with the same tag are a compile error on the later one, as no
+/// decoder could tell them apart: tags from tag keys, from `type`, and from the runtime's types
+/// (`u8` and `u16` are both `INTEGER`, every `Vec` a `SEQUENCE OF`, `String` and `Utf8StringRef`
+/// both `UTF8String`) are compared. The tags of other types, which only the compiler knows (your
+/// own `Sequence` or `Choice` types, type parameters), are not checked: there the first variant in
+/// declaration order that takes a tag decodes it. The enum's generics and where clause are carried
+/// over to the impls; its first lifetime parameter, if any, is the lifetime of the decoded input.
 ///
 /// ```
 /// use quarn::asn1::{GeneralizedTime, Ia5StringRef, UtcTime};
@@ -686,8 +693,11 @@ pub fn derive_enumerated(input: TokenStream) -> TokenStream {
 /// absent: `context_specific`, `application`, `private`, `tag_mode`, `optional`, `default`,
 /// `extensible`, `type` (see the crate documentation). A field that may be absent (`optional`,
 /// `default`, or an `Option`) needs a tag that no field after it uses up to the next required
-/// field, or a decoder could not tell which one it meets; the derive rejects such a clash where it
-/// sees both tags. The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of its
+/// field, or a decoder could not tell which one it meets; the derive rejects such a clash, on the
+/// later field, where it sees both tags: from tag keys, from `type`, and from the runtime's types
+/// (`Option<u32>` before a `u32` is refused, and an optional `Any`, which takes every tag, before
+/// any field). Tags that only the compiler knows (your own `Sequence` or `Choice` types, type
+/// parameters) are not checked. The struct's own `#[asn1(tag_mode = "...")]` is the default tagging of its
 /// tagged fields, and of the struct's own tag: `#[asn1(application = "n")]` (or `private`, or
 /// `context_specific`) on the struct tags the whole SEQUENCE, and that tag becomes the type's
 /// `quarn::FixedTag`. The struct's first lifetime parameter, if any, is the lifetime of the
