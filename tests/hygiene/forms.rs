@@ -188,6 +188,29 @@ where
     pub bytes: OctetStringRef<'b>,
 }
 
+/// `Constraints ::= SEQUENCE { critical BOOLEAN DEFAULT FALSE, depth [0] INTEGER DEFAULT -1 }`,
+/// with its defaults written as literals.
+#[derive(Sequence, Clone, Copy, Debug, PartialEq, Eq)]
+pub struct Flags {
+    /// `BOOLEAN DEFAULT FALSE`
+    #[asn1(default = "false")]
+    pub critical: bool,
+    /// `[0] INTEGER DEFAULT -1`
+    #[asn1(context_specific = "0", default = "-1")]
+    pub depth: i8,
+}
+
+/// A CHOICE from a module with `IMPLICIT TAGS` whose untagged alternative keeps its own tag.
+#[derive(Choice, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum Moment {
+    /// `[0] INTEGER`
+    #[asn1(context_specific = "0")]
+    Ticks(u32),
+    /// `GeneralizedTime`
+    General(GeneralizedTime),
+}
+
 /// A SEQUENCE without a lifetime of its own.
 #[derive(Sequence, ValueOrd, Clone, Copy, Debug, PartialEq, Eq)]
 pub struct Plain {
@@ -280,9 +303,26 @@ mod tests {
     use quarn::{Decode, Encode, ValueOrd};
 
     use super::{
-        Attribute, Code, Forms, Generic, Grown, Name, Open, Plain, Retagged, Status, Time, Typed,
-        Value, Version, Wrapped, round_trip,
+        Attribute, Code, Flags, Forms, Generic, Grown, Moment, Name, Open, Plain, Retagged, Status,
+        Time, Typed, Value, Version, Wrapped, round_trip,
     };
+
+    #[test]
+    fn literal_defaults_and_module_tagging_round_trip() {
+        let defaults = Flags {
+            critical: false,
+            depth: -1,
+        };
+        round_trip(&defaults, &[0x30, 0x00]);
+        let set = Flags {
+            critical: true,
+            depth: 2,
+        };
+        round_trip(&set, &[0x30, 0x08, 0x01, 0x01, 0xff, 0xa0, 0x03, 0x02, 0x01, 0x02]);
+        round_trip(&Moment::Ticks(5), &[0x80, 0x01, 0x05]);
+        let general = GeneralizedTime::try_from(at(86_400)).unwrap();
+        round_trip(&Moment::General(general), b"\x18\x0f19700102000000Z");
+    }
 
     #[test]
     fn enumerated_values_round_trip() {
