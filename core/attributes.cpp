@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "asn1_type/runtime_type.h"
-
 namespace qd {
 namespace {
 
@@ -194,11 +192,10 @@ Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const 
   return std::optional<Tag>();
 }
 
-std::optional<KnownTag> FieldAttrs::known_tag(const Type& value_type, MemberOf member_of) const {
+std::optional<KnownTag> FieldAttrs::known_tag(const std::optional<RuntimeType>& runtime_type,
+                                              MemberOf member_of) const {
   if (class_number) return KnownTag::Of(*class_number);
   if (asn1_type) return KnownTag::Of(asn1_type->universal_tag());
-  if (!value_type.path) return std::nullopt;
-  const std::optional<RuntimeType> runtime_type = RuntimeType::of_path(*value_type.path);
   if (!runtime_type) return std::nullopt;
   if (runtime_type->takes_every_tag && member_of == MemberOf::Sequence) return KnownTag::Every();
   return KnownTag::Of(runtime_type->tag);

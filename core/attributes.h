@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "asn1_type.h"
+#include "asn1_type/runtime_type.h"
 #include "syntax/derive_input.h"
 #include "tag.h"
 
@@ -84,9 +85,9 @@ struct FieldAttrs {
   // The tag of `class_number`, the universal tag of `type`, nothing, or the error for the member's
   // own implicit mode without a tag; a mode from the type applies to tagged members only.
   Result<std::optional<Tag>> tag(const TokenStream& value_type) const;
-  // The tag of `class_number` or of `type`, else that of the runtime type `value_type` (what an
-  // `Option` or a box holds) names; nothing where only the compiler knows it.
-  std::optional<KnownTag> known_tag(const Type& value_type, MemberOf member_of) const;
+  // The tag of `class_number` or of `type`, else that of the runtime type of the value (what an
+  // `Option` or a box holds); nothing where only the compiler knows it.
+  std::optional<KnownTag> known_tag(const std::optional<RuntimeType>& runtime_type, MemberOf member_of) const;
 
   TokenStream decoder(const TokenStream& value_type) const;
   // What is written for the value that `binding` names: converted to `type`, then tagged.

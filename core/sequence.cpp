@@ -60,8 +60,9 @@ std::string name_of(const SequenceField& field) { return "`" + to_string({field.
 // than a narrow one.
 class AbsentFieldRun {
  public:
-  Status check(const SequenceField& field) const {
-    const std::optional<KnownTag>& tag = field.known_tag();
+  bool empty() const { return first_ == nullptr; }
+
+  Status check(const SequenceField& field, const std::optional<KnownTag>& tag) const {
     if (every_tag_) {
       return error_at("field " + name_of(*every_tag_) + " is OPTIONAL or DEFAULT and takes every tag, so no field " +
                           "can follow it",
@@ -80,13 +81,12 @@ class AbsentFieldRun {
                     span_of(field.ident()));
   }
 
-  void add(const SequenceField& field) {
+  void add(const SequenceField& field, const std::optional<KnownTag>& tag) {
     if (!field.may_be_absent()) {
       *this = AbsentFieldRun();
       return;
     }
     if (!first_) first_ = &field;
-    const std::optional<KnownTag>& tag = field.known_tag();
     if (!tag) return;
     if (tag->is_every_tag()) {
       every_tag_ = &field;
@@ -104,8 +104,11 @@ class AbsentFieldRun {
 Status check_distinct_tags(const std::vector<SequenceField>& fields) {
   AbsentFieldRun run;
   for (const SequenceField& field : fields) {
-    QD_TRY(run.check(field));
-    run.add(field);
+    // A required field with no field that may be absent before it clashes with none.
+    if (run.empty() && !field.may_be_absent()) continue;
+    const std::optional<KnownTag> tag = field.known_tag();
+    QD_TRY(run.check(field, tag));
+    run.add(field, tag);
   }
   return success();
 }

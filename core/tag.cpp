@@ -104,7 +104,7 @@ TokenStream ClassNumber::to_either_form_test_tokens() const {
 
 std::string KnownTag::described() const {
   std::string text = "`" + notation_ + "`";
-  if (!type_name_.empty()) text += " (" + type_name_ + ")";
+  if (!type_name_.empty()) text += " (" + std::string(type_name_) + ")";
   return text;
 }
 

@@ -99,7 +99,7 @@ class TagForm {
 class KnownTag {
  public:
   static KnownTag Of(const ClassNumber& class_number) { return KnownTag(class_number.notation(), {}); }
-  static KnownTag Of(UniversalTag tag) { return KnownTag(tag.notation(), std::string(tag.type_name())); }
+  static KnownTag Of(UniversalTag tag) { return KnownTag(tag.notation(), tag.type_name()); }
   static KnownTag Every() { return KnownTag({}, {}); }
 
   bool is_every_tag() const { return notation_.empty(); }
@@ -110,11 +110,10 @@ class KnownTag {
   std::string described() const;
 
  private:
-  KnownTag(std::string notation, std::string type_name)
-      : notation_(std::move(notation)), type_name_(std::move(type_name)) {}
+  KnownTag(std::string notation, std::string_view type_name) : notation_(std::move(notation)), type_name_(type_name) {}
 
-  std::string notation_;   // empty for every tag
-  std::string type_name_;  // of a universal tag
+  std::string notation_;        // empty for every tag
+  std::string_view type_name_;  // of a universal tag, from the table of universal tags
 };
 
 class Tag {

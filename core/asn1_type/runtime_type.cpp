@@ -40,8 +40,9 @@ constexpr std::array<RuntimeTypeRow, 17> kOtherRuntimeTypes{{
 
 }  // namespace
 
-std::optional<RuntimeType> RuntimeType::of_path(const TokenStream& path_tokens) {
-  Cursor cursor(path_tokens, kCallSite);
+std::optional<RuntimeType> RuntimeType::of(const Type& type) {
+  if (!type.path) return std::nullopt;
+  Cursor cursor(*type.path, kCallSite);
   Result<Path> path = parse_path(cursor);
   if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return std::nullopt;
   const TokenTree& last = path.value().segments.back().ident;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "asn1_type/universal_tag.h"
-#include "syntax/token.h"
+#include "syntax/derive_input.h"
 
 namespace qd {
 
@@ -15,9 +15,9 @@ struct RuntimeType {
   // next (`Any`); as a CHOICE alternative it answers to its `FixedTag` alone.
   bool takes_every_tag = false;
 
-  // The type whose path's last segment is one of the runtime's names. Without type information a
+  // The path type whose last segment is one of the runtime's names. Without type information a
   // type of the user's that shares one of these names is taken for it.
-  static std::optional<RuntimeType> of_path(const TokenStream& path_tokens);
+  static std::optional<RuntimeType> of(const Type& type);
 };
 
 }  // namespace qd

@@ -1,6 +1,5 @@
 #include "choice/variant.h"
 
-#include "asn1_type/runtime_type.h"
 #include "syntax/template.h"
 
 namespace qd {
@@ -12,20 +11,11 @@ bool is_one_field_tuple(const Variant& variant) {
 
 TokenStream binding() { return ident_stream("variant"); }
 
-// The last segment of a path type.
-std::optional<TokenTree> last_segment(const TokenStream& path_tokens) {
-  Cursor cursor(path_tokens, kCallSite);
-  auto path = parse_path(cursor);
-  if (!path.ok() || !cursor.at_end() || path.value().segments.empty()) return std::nullopt;
-  return path.value().segments.back().ident;
-}
-
 // `Any`, which holds a value of any tag as read: the `other` variant's type, and under an implicit
 // tag one that keeps either form.
 bool names_any(const Type& type) {
-  if (!type.path) return false;
-  const std::optional<TokenTree> last = last_segment(*type.path);
-  return last && last->is_ident("Any");
+  const std::optional<RuntimeType> runtime_type = RuntimeType::of(type);
+  return runtime_type && runtime_type->takes_every_tag;
 }
 
 // The `other` variant has no tag: it takes the tags that the others leave.
@@ -42,10 +32,11 @@ Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& 
 
 }  // namespace
 
-Result<TagOrPath> TagOrPath::from_variant(const Variant& variant, const Type& value_type) {
+Result<TagOrPath> TagOrPath::from_variant(const Variant& variant, const Type& value_type,
+                                          const std::optional<RuntimeType>& runtime_type) {
   // A runtime type's `Choice` answers for its `FixedTag` alone (`Any` too: as an alternative it
   // stands for a SEQUENCE), so comparing the tag is the same test.
-  if (value_type.path) return TagOrPath(*value_type.path, RuntimeType::of_path(*value_type.path).has_value());
+  if (value_type.path) return TagOrPath(*value_type.path, runtime_type.has_value());
   return error_at("no #[asn1(type=...)] specified for enum variant", span_of(variant.ident));
 }
 
@@ -92,7 +83,7 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
   if (boxed) box_path = boxed->box_path;
   if (attrs.other) {
     QD_TRY(check_other(variant, attrs, field_type));
-    QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
+    QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type, RuntimeType::of(value_type)));
     return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path),
                          std::nullopt);
   }
@@ -103,12 +94,13 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
                          TagOrPath::any_form(class_number), KnownTag::Of(class_number));
   }
   QD_TRY_ASSIGN(std::optional<Tag> tag, attrs.tag(value_type.tokens));
-  std::optional<KnownTag> known_tag = attrs.known_tag(value_type, MemberOf::Choice);
+  const std::optional<RuntimeType> runtime_type = RuntimeType::of(value_type);
+  std::optional<KnownTag> known_tag = attrs.known_tag(runtime_type, MemberOf::Choice);
   if (tag) {
     return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), TagOrPath(*tag),
                          std::move(known_tag));
   }
-  QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type));
+  QD_TRY_ASSIGN(TagOrPath path, TagOrPath::from_variant(variant, value_type, runtime_type));
   return ChoiceVariant(std::move(ident), std::move(attrs), value_type.tokens, std::move(box_path), std::move(path),
                        std::move(known_tag));
 }

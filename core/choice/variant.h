@@ -17,7 +17,8 @@ class TagOrPath {
   TagOrPath(TokenStream path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
   // An `Any` under an implicit tag: the tag's number is known, its form is the value's.
   static TagOrPath any_form(ClassNumber class_number) { return TagOrPath(class_number); }
-  static Result<TagOrPath> from_variant(const Variant& variant, const Type& value_type);
+  static Result<TagOrPath> from_variant(const Variant& variant, const Type& value_type,
+                                        const std::optional<RuntimeType>& runtime_type);
 
   // The tag is one expression, from the attributes or the inner type's `FixedTag`.
   bool is_fixed() const { return tag_ || fixed_tag_; }

@@ -24,13 +24,8 @@ Type value_type(const Type& field_type) {
 
 }  // namespace
 
-SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box,
-                             std::optional<KnownTag> known_tag)
-    : ident_(std::move(ident)),
-      attrs_(std::move(attrs)),
-      field_type_(std::move(field_type)),
-      box_(std::move(box)),
-      known_tag_(std::move(known_tag)) {}
+SequenceField::SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box)
+    : ident_(std::move(ident)), attrs_(std::move(attrs)), field_type_(std::move(field_type)), box_(std::move(box)) {}
 
 Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& type_attrs) {
   if (!field.ident) return error_at("no name on struct field i.e. tuple structs unsupported", field.span());
@@ -54,8 +49,11 @@ Result<SequenceField> SequenceField::new_(const Field& field, const TypeAttrs& t
         name);
   }
   std::optional<FieldBox> box = FieldBox::of(attrs, field.type);
-  std::optional<KnownTag> known_tag = attrs.known_tag(value_type(field.type), MemberOf::Sequence);
-  return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box), std::move(known_tag));
+  return SequenceField(*field.ident, std::move(attrs), field.type, std::move(box));
+}
+
+std::optional<KnownTag> SequenceField::known_tag() const {
+  return attrs_.known_tag(RuntimeType::of(value_type(field_type_)), MemberOf::Sequence);
 }
 
 TokenStream SequenceField::to_decode_tokens() const {

@@ -13,7 +13,7 @@ class SequenceField {
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   // The tag the field's value begins with, as the derive knows it.
-  const std::optional<KnownTag>& known_tag() const { return known_tag_; }
+  std::optional<KnownTag> known_tag() const;
   // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.
   bool may_be_absent() const {
     return attrs_.is_optional() || (!attrs_.class_number && field_type_.is_written_as_option());
@@ -28,14 +28,12 @@ class SequenceField {
   TokenStream to_other_decode_tokens(TokenStream known) const;
 
  private:
-  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box,
-                std::optional<KnownTag> known_tag);
+  SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
 
   TokenTree ident_;
   FieldAttrs attrs_;
   Type field_type_;
   std::optional<FieldBox> box_;
-  std::optional<KnownTag> known_tag_;
 };
 
 class LowerFieldDecoder {

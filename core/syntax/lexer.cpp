@@ -24,6 +24,8 @@ bool is_ident_start(char c) {
 
 bool is_ident_continue(char c) { return is_ident_start(c) || is_digit(c); }
 
+bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
 bool is_reserved_raw_name(std::string_view name) {
   return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
@@ -182,7 +184,7 @@ class Lexer {
   // The whitespace outside ASCII would count as identifier characters, but it ends an identifier
   // as a space does: the compiler reads `struct` U+2029 `S` as two words.
   std::size_t ident_end(std::size_t i) const {
-    while (i < src_.size() && is_ident_continue(src_[i]) && whitespace_length(i) == 0) ++i;
+    while (i < src_.size() && is_ident_continue(src_[i]) && (is_ascii(src_[i]) || whitespace_length(i) == 0)) ++i;
     return i;
   }
 
