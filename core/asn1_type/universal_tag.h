@@ -35,7 +35,6 @@ class UniversalTag {
   };
 
   constexpr explicit UniversalTag(Kind kind) : kind_(kind) {}
-  bool operator==(const UniversalTag&) const = default;
 
   std::string notation() const;        // as ASN.1 writes the tag: `[UNIVERSAL 2]`
   std::string_view type_name() const;  // the type that X.680 gives the tag to: `INTEGER`

@@ -36,7 +36,6 @@ Result<std::optional<T>> AttrNameValue::parse_value(std::string_view key) const 
 
 template Result<std::optional<TagMode>> AttrNameValue::parse_value<TagMode>(std::string_view) const;
 template Result<std::optional<TagNumber>> AttrNameValue::parse_value<TagNumber>(std::string_view) const;
-template Result<std::optional<Asn1Type>> AttrNameValue::parse_value<Asn1Type>(std::string_view) const;
 template Result<std::optional<std::string>> AttrNameValue::parse_value<std::string>(std::string_view) const;
 template Result<std::optional<bool>> AttrNameValue::parse_value<bool>(std::string_view) const;
 
