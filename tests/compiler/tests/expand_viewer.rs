@@ -375,16 +375,14 @@ fn errors_print_as_the_compiler_prints_them() {
   | |_____^
 ",
         ),
-        // Placed at the call site, which is the derive's path in the list.
+        // Placed on an entry: from its name to the end of its value.
         (
-            "#[derive(Clone, Choice)]\n#[asn1(tag_mode = \"IMPLICIT\")]\nenum C {\n    A(u8),\n}\n",
-            "error: implicit tagging requires a `tag_number`
- --> <stdin>:1:17
+            "#[derive(Clone, Choice)]\nenum C {\n    #[asn1(tag_mode = \"IMPLICIT\")]\n    A(u8),\n}\n",
+            "error: an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or `private`
+ --> <stdin>:3:12
   |
-1 | #[derive(Clone, Choice)]
-  |                 ^^^^^^
-  |
-  = note: this error originates in the derive macro `Choice` (in Nightly builds, run with -Z macro-backtrace for more info)
+3 |     #[asn1(tag_mode = \"IMPLICIT\")]
+  |            ^^^^^^^^^^^^^^^^^^^^^
 ",
         ),
         (
