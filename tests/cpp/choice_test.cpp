@@ -233,6 +233,8 @@ TEST(ChoiceDerive, AcceptedCombinations) {
            R"(enum E { #[asn1(context_specific = "0")] A(u8), B(u8), #[asn1(application = "0")] C(u8) })",
            // Tags that only the compiler knows are not compared.
            "enum E<T> { A(Name), B(Other), C(T), D(Name) }",
+           // The `other` variant takes what the others leave, so it shares no tag with them.
+           R"(enum E<'a> { A(Vec<u8>), B(bool), #[asn1(other = "true")] C(Any<'a>) })",
        }) {
     SCOPED_TRACE(source);
     const auto out = choice(source);
