@@ -1,54 +1,150 @@
+use alloc::boxed::Box;
+use alloc::vec::Vec;
 use core::convert::Infallible;
 use core::fmt;
 use core::str::Utf8Error;
 
 use crate::{Length, Tag};
 
+mod character;
+mod path;
+
+pub use character::RefusedCharacter;
+use path::PathDisplay;
+pub use path::PathSegment;
+
 /// The result of every fallible operation of this crate.
 pub type Result<T> = core::result::Result<T, Error>;
 
-/// What went wrong, and where in the input when the fault was found while decoding.
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+/// What went wrong, where in the input when the fault was found while decoding, and in which part
+/// of the value: the fields and elements from the outermost value down to the one that failed.
+///
+/// An error is one pointer wide, so that a `Result` costs the code that succeeds no more than the
+/// value it carries; what it says lives behind that pointer, made only when something fails.
+///
+/// ```
+/// use quarn::{Decode, PathSegment};
+/// use quarn_derive::Sequence;
+///
+/// #[derive(Sequence, Debug)]
+/// struct Point {
+///     x: u8,
+///     y: u8,
+/// }
+///
+/// #[derive(Sequence, Debug)]
+/// struct Polygon {
+///     corners: Vec<Point>,
+/// }
+///
+/// // The second corner's `y` is 300, more than a `u8` holds.
+/// let der = [
+///     0x30, 0x13, 0x30, 0x11, 0x30, 0x06, 0x02, 0x01, 0x01, 0x02, 0x01, 0x02, // (1, 2)
+///     0x30, 0x07, 0x02, 0x01, 0x03, 0x02, 0x02, 0x01, 0x2c, // (3, 300)
+/// ];
+/// let err = Polygon::from_der(&der).unwrap_err();
+/// assert_eq!(
+///     err.to_string(),
+///     "Polygon.corners[1].y at byte 19: INTEGER 300 does not fit u8"
+/// );
+/// assert_eq!(
+///     err.path()[1..],
+///     [
+///         PathSegment::Element(1),
+///         PathSegment::Field { type_name: "Point", name: "y" },
+///     ]
+/// );
+/// ```
+#[derive(Clone, PartialEq, Eq)]
 pub struct Error {
+    details: Box<Details>,
+}
+
+#[derive(Clone, Debug, PartialEq, Eq)]
+struct Details {
     kind: ErrorKind,
     position: Option<Length>,
+    path: Vec<PathSegment>,
 }
 
 impl Error {
     /// An error found at `position`, the offset of a byte from the start of the input.
+    #[cold]
     pub fn new(kind: ErrorKind, position: Length) -> Self {
+        Self::with_position(kind, Some(position))
+    }
+
+    fn with_position(kind: ErrorKind, position: Option<Length>) -> Self {
         Self {
-            kind,
-            position: Some(position),
+            details: Box::new(Details {
+                kind,
+                position,
+                path: Vec::new(),
+            }),
         }
     }
 
     /// The kind of fault.
     pub fn kind(&self) -> ErrorKind {
-        self.kind
+        self.details.kind
     }
 
     /// The offset from the start of the input at which the fault was found, if it came from input.
     pub fn position(&self) -> Option<Length> {
-        self.position
+        self.details.position
+    }
+
+    /// The way from the outermost value down to the part in which the fault was found; empty for
+    /// a fault of the outermost value itself, or of a value that no derived type holds.
+    pub fn path(&self) -> &[PathSegment] {
+        &self.details.path
     }
 
     /// Places an error that has no position yet at `position`. A position that is already set is
     /// kept: the reader nearest to the fault knew it best.
-    pub fn at(self, position: Length) -> Self {
-        Self {
-            position: self.position.or(Some(position)),
-            ..self
-        }
+    #[must_use]
+    pub fn at(mut self, position: Length) -> Self {
+        self.details.position = self.details.position.or(Some(position));
+        self
+    }
+
+    /// Says that the error arose in field (or alternative) `name` of a value of type `type_name`,
+    /// as the decoder or encoder of that type hands it on: the path grows outwards.
+    #[cold]
+    #[must_use]
+    pub fn in_field(self, type_name: &'static str, name: &'static str) -> Self {
+        self.within(PathSegment::Field { type_name, name })
+    }
+
+    /// Says that the error arose in the element at `index` of a SEQUENCE OF or SET OF.
+    #[cold]
+    #[must_use]
+    pub fn in_element(self, index: usize) -> Self {
+        self.within(PathSegment::Element(index))
+    }
+
+    fn within(mut self, segment: PathSegment) -> Self {
+        self.details.path.insert(0, segment);
+        self
     }
 }
 
+/// Runs `f`, which decodes or encodes field (or alternative) `name` of a value of type
+/// `type_name`, and names that field in its error. The derived codecs handle each field through
+/// it; what succeeds passes through untouched.
+#[inline]
+pub fn for_field<T>(
+    type_name: &'static str,
+    name: &'static str,
+    f: impl FnOnce() -> Result<T>,
+) -> Result<T> {
+    f().map_err(|err| err.in_field(type_name, name))
+}
+
 impl From<ErrorKind> for Error {
+    #[cold]
     fn from(kind: ErrorKind) -> Self {
-        Self {
-            kind,
-            position: None,
-        }
+        Self::with_position(kind, None)
     }
 }
 
@@ -58,11 +154,31 @@ impl From<Infallible> for Error {
     }
 }
 
+impl fmt::Debug for Error {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.debug_struct("Error")
+            .field("kind", &self.details.kind)
+            .field("position", &self.details.position)
+            .field("path", &self.details.path)
+            .finish()
+    }
+}
+
+/// `PATH at byte POSITION: KIND`, leaving out the parts that the error does not have.
 impl fmt::Display for Error {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        match self.position {
-            Some(position) => write!(f, "byte {position}: {}", self.kind),
-            None => write!(f, "{}", self.kind),
+        let Details {
+            kind,
+            position,
+            path,
+        } = &*self.details;
+        match (path.is_empty(), position) {
+            (false, Some(position)) => {
+                write!(f, "{} at byte {position}: {kind}", PathDisplay(path))
+            }
+            (false, None) => write!(f, "{}: {kind}", PathDisplay(path)),
+            (true, Some(position)) => write!(f, "byte {position}: {kind}"),
+            (true, None) => write!(f, "{kind}"),
         }
     }
 }
@@ -70,7 +186,7 @@ impl fmt::Display for Error {
 #[cfg(feature = "std")]
 impl std::error::Error for Error {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
-        match &self.kind {
+        match &self.details.kind {
             ErrorKind::Utf8(err) => Some(err),
             _ => None,
         }
@@ -133,15 +249,37 @@ pub enum ErrorKind {
         tag: Tag,
     },
     /// A value that does not fit the Rust type it is decoded into (a negative number into an
-    /// unsigned type, a date that `SystemTime` cannot hold).
+    /// unsigned big integer, an object identifier arc past `u32`, a date that `SystemTime` cannot
+    /// hold).
     OutOfRange {
         /// The tag of the value.
         tag: Tag,
     },
+    /// An INTEGER (or ENUMERATED) that the Rust integer type it is decoded into cannot hold.
+    IntegerOutOfRange {
+        /// The tag of the value.
+        tag: Tag,
+        /// The number, unless it has more than 128 bits.
+        value: Option<i128>,
+        /// The Rust type, such as `u8`.
+        rust_type: &'static str,
+    },
+    /// An ENUMERATED (or INTEGER) value that names none of the variants of the Rust enum that it
+    /// is decoded into.
+    UnknownVariant {
+        /// The tag of the value.
+        tag: Tag,
+        /// The value.
+        value: i64,
+        /// The Rust enum.
+        type_name: &'static str,
+    },
     /// A character outside the character set of a restricted string type.
     CharacterSet {
-        /// The tag of the string type.
+        /// The universal tag of the string type, whatever tag the value was read under.
         tag: Tag,
+        /// The first character that the type refused.
+        character: RefusedCharacter,
     },
     /// A UTF8String that is not valid UTF-8.
     Utf8(Utf8Error),
@@ -168,11 +306,14 @@ impl fmt::Display for ErrorKind {
                 actual_len,
             } => write!(
                 f,
-                "input ends early: {expected_len} bytes needed, {actual_len} left"
+                "input ends early: {} needed, {actual_len} left",
+                Bytes(*expected_len)
             ),
             Self::TrailingData { decoded, remaining } => write!(
                 f,
-                "{remaining} trailing bytes after a value of {decoded} bytes"
+                "{remaining} trailing {} after a value of {}",
+                Bytes(*remaining).noun(),
+                Bytes(*decoded)
             ),
             Self::LengthIndefinite => f.write_str("indefinite length, which DER forbids"),
             Self::LengthNonMinimal => f.write_str("length not in its shortest form"),
@@ -194,15 +335,50 @@ impl fmt::Display for ErrorKind {
             Self::Noncanonical { tag } => write!(f, "{tag} value not in DER form"),
             Self::Value { tag } => write!(f, "invalid {tag} value"),
             Self::OutOfRange { tag } => write!(f, "{tag} value out of range"),
-            Self::CharacterSet { tag } => write!(f, "character not allowed in {tag}"),
+            Self::IntegerOutOfRange {
+                tag,
+                value: Some(value),
+                rust_type,
+            } => write!(f, "{tag} {value} does not fit {rust_type}"),
+            Self::IntegerOutOfRange {
+                tag,
+                value: None,
+                rust_type,
+            } => write!(f, "{tag} of more than 128 bits does not fit {rust_type}"),
+            Self::UnknownVariant {
+                tag,
+                value,
+                type_name,
+            } => write!(f, "{tag} value {value} is not a variant of {type_name}"),
+            Self::CharacterSet { tag, character } => write!(f, "{character} not allowed in {tag}"),
             Self::Utf8(err) => write!(f, "invalid UTF-8: {err}"),
             Self::DateTime => f.write_str("no such date or time"),
             Self::SetOrdering => f.write_str("SET OF elements not in DER order"),
             Self::DepthExceeded => f.write_str("values nested too deeply"),
             Self::EncodedLength { expected, actual } => write!(
                 f,
-                "encoder wrote {actual} bytes where its length said {expected}"
+                "encoder wrote {} where its length said {expected}",
+                Bytes(*actual)
             ),
         }
+    }
+}
+
+/// A count of bytes with its noun, in the singular for one.
+struct Bytes(Length);
+
+impl Bytes {
+    fn noun(&self) -> &'static str {
+        if self.0 == Length::ONE {
+            "byte"
+        } else {
+            "bytes"
+        }
+    }
+}
+
+impl fmt::Display for Bytes {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "{} {}", self.0, self.noun())
     }
 }

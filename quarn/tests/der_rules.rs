@@ -384,7 +384,12 @@ fn errors_display_kind_and_position() {
     let err = Vec::<Any>::from_der(&hex("300302800000")).unwrap_err();
     assert_eq!(
         err.to_string(),
-        "byte 3: indefinite length, which DER forbids"
+        "[0] at byte 3: indefinite length, which DER forbids"
+    );
+    let err = Any::from_der(&hex("0480")).unwrap_err();
+    assert_eq!(
+        err.to_string(),
+        "byte 1: indefinite length, which DER forbids"
     );
     let err: Error = Tag::Integer.value_error();
     assert_eq!(err.to_string(), "invalid INTEGER value");

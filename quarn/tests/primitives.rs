@@ -72,17 +72,63 @@ fn signed_integers() {
 #[test]
 fn integers_outside_der_or_range_are_rejected() {
     let noncanonical = ErrorKind::Noncanonical { tag: Tag::Integer };
-    let out_of_range = ErrorKind::OutOfRange { tag: Tag::Integer };
     assert_rejected!(u8, "02020001", noncanonical);
     assert_rejected!(i32, "0202ff80", noncanonical);
     assert_rejected!(i64, "020300007f", noncanonical);
     assert_rejected!(u8, "0200", ErrorKind::Value { tag: Tag::Integer });
-    assert_rejected!(u8, "0201ff", out_of_range);
-    assert_rejected!(u64, "020180", out_of_range);
-    assert_rejected!(u8, "02020100", out_of_range);
-    assert_rejected!(i8, "02020080", out_of_range);
-    assert_rejected!(u64, "0209010000000000000000", out_of_range);
-    assert_rejected!(i64, "0209008000000000000000", out_of_range);
+    // The number that does not fit, and the type it does not fit, placed at the first content
+    // octet.
+    fn as_<T: for<'a> Decode<'a>>(der: &[u8]) -> quarn::Result<()> {
+        T::from_der(der).map(|_| ())
+    }
+    let cases: &[(&str, fn(&[u8]) -> quarn::Result<()>, &str)] = &[
+        ("0201ff", as_::<u8>, "byte 2: INTEGER -1 does not fit u8"),
+        (
+            "020180",
+            as_::<u64>,
+            "byte 2: INTEGER -128 does not fit u64",
+        ),
+        ("02020100", as_::<u8>, "byte 2: INTEGER 256 does not fit u8"),
+        ("02020080", as_::<i8>, "byte 2: INTEGER 128 does not fit i8"),
+        (
+            "0202ff7f",
+            as_::<i8>,
+            "byte 2: INTEGER -129 does not fit i8",
+        ),
+        (
+            "020500ffffffff",
+            as_::<i32>,
+            "byte 2: INTEGER 4294967295 does not fit i32",
+        ),
+        (
+            "0209010000000000000000",
+            as_::<u64>,
+            "byte 2: INTEGER 18446744073709551616 does not fit u64",
+        ),
+        (
+            "0209008000000000000000",
+            as_::<i64>,
+            "byte 2: INTEGER 9223372036854775808 does not fit i64",
+        ),
+        (
+            "0211 01 00000000000000000000000000000000",
+            as_::<u64>,
+            "byte 2: INTEGER of more than 128 bits does not fit u64",
+        ),
+    ];
+    for &(der, decode, message) in cases {
+        let err = decode(&hex(&der.replace(' ', ""))).unwrap_err();
+        assert_eq!(err.to_string(), message, "{der}");
+    }
+    assert_rejected!(
+        u8,
+        "0201ff",
+        ErrorKind::IntegerOutOfRange {
+            tag: Tag::Integer,
+            value: Some(-1),
+            rust_type: "u8"
+        }
+    );
     assert_rejected!(
         u16,
         "0a0101",

@@ -10,7 +10,7 @@ use quarn::asn1::{
     PrintableStringRef, TeletexStringRef, UniversalString, Utf8StringRef, VideotexStringRef,
     VisibleStringRef,
 };
-use quarn::{Decode, Encode, ErrorKind, FixedTag, Tag, ValueOrd};
+use quarn::{Decode, Encode, ErrorKind, FixedTag, RefusedCharacter, Tag, ValueOrd};
 
 /// Decodes `der` as each string type and gives its text, or the error kind.
 fn decode_text(tag: Tag, der: &[u8]) -> Result<String, ErrorKind> {
@@ -100,34 +100,51 @@ fn character_strings_round_trip_their_text() {
 
 #[test]
 fn characters_outside_the_set_are_rejected() {
-    let cases: &[(Tag, &str)] = &[
-        (Tag::PrintableString, "a@b"),
-        (Tag::PrintableString, "a*b"),
-        (Tag::PrintableString, "a&b"),
-        (Tag::PrintableString, "a_b"),
-        (Tag::PrintableString, "ü"),
-        (Tag::Ia5String, "ü"),
-        (Tag::TeletexString, "ü"),
-        (Tag::VideotexString, "ü"),
-        (Tag::VisibleString, "tab\t"),
-        (Tag::VisibleString, "del\x7f"),
-        (Tag::VisibleString, "ü"),
-        (Tag::NumericString, "12a"),
-        (Tag::NumericString, "1-2"),
-        (Tag::GeneralString, "ü"),
+    // The text, and the first character that the type refuses in it.
+    let cases: &[(Tag, &str, char)] = &[
+        (Tag::PrintableString, "a@b", '@'),
+        (Tag::PrintableString, "a*b", '*'),
+        (Tag::PrintableString, "a&b", '&'),
+        (Tag::PrintableString, "a_b", '_'),
+        (Tag::PrintableString, "aü", 'ü'),
+        (Tag::Ia5String, "ü", 'ü'),
+        (Tag::TeletexString, "ü", 'ü'),
+        (Tag::VideotexString, "ü", 'ü'),
+        (Tag::VisibleString, "tab\t", '\t'),
+        (Tag::VisibleString, "del\x7f", '\x7f'),
+        (Tag::VisibleString, "ü", 'ü'),
+        (Tag::NumericString, "12a", 'a'),
+        (Tag::NumericString, "1-2", '-'),
+        (Tag::GeneralString, "ü", 'ü'),
     ];
-    for &(tag, text) in cases {
-        let kind = ErrorKind::CharacterSet { tag };
-        assert_eq!(encode_text(tag, text), Err(kind), "{tag} {text:?}");
+    for &(tag, text, refused) in cases {
+        // Text names the character; input beyond ASCII, which these types do not read as UTF-8,
+        // names the byte.
+        let character = RefusedCharacter::of(refused);
+        assert_eq!(
+            encode_text(tag, text),
+            Err(ErrorKind::CharacterSet { tag, character }),
+            "{tag} {text:?}"
+        );
         let mut der = vec![Tag::to_der(&tag).unwrap()[0], text.len() as u8];
         der.extend_from_slice(text.as_bytes());
-        assert_eq!(decode_text(tag, &der), Err(kind), "{tag} {text:?}");
+        let character = if refused.is_ascii() {
+            character
+        } else {
+            RefusedCharacter::Byte(refused.to_string().as_bytes()[0])
+        };
+        assert_eq!(
+            decode_text(tag, &der),
+            Err(ErrorKind::CharacterSet { tag, character }),
+            "{tag} {text:?}"
+        );
     }
     // Bytes that are not UTF-8 are a character-set fault for the ASCII types.
     assert_eq!(
         decode_text(Tag::Ia5String, &hex("1601ff")),
         Err(ErrorKind::CharacterSet {
-            tag: Tag::Ia5String
+            tag: Tag::Ia5String,
+            character: RefusedCharacter::Byte(0xff),
         })
     );
 }
@@ -135,12 +152,14 @@ fn characters_outside_the_set_are_rejected() {
 #[test]
 fn wide_strings_hold_only_their_repertoire() {
     // Characters beyond the Basic Multilingual Plane do not fit UCS-2.
-    let bmp = ErrorKind::CharacterSet {
+    let bmp = |code| ErrorKind::CharacterSet {
         tag: Tag::BmpString,
+        character: RefusedCharacter::CodePoint(code),
     };
-    assert_eq!(encode_text(Tag::BmpString, "😀"), Err(bmp));
-    let universal = ErrorKind::CharacterSet {
+    assert_eq!(encode_text(Tag::BmpString, "a😀"), Err(bmp(0x1f600)));
+    let universal = |code| ErrorKind::CharacterSet {
         tag: Tag::UniversalString,
+        character: RefusedCharacter::CodePoint(code),
     };
     let cases: &[(Tag, &str, ErrorKind)] = &[
         // Content that is not whole code units.
@@ -159,10 +178,10 @@ fn wide_strings_hold_only_their_repertoire() {
             },
         ),
         // Surrogate code points are not characters, in either width.
-        (Tag::BmpString, "1e02d83d", bmp),
-        (Tag::UniversalString, "1c040000d800", universal),
+        (Tag::BmpString, "1e04 0041 d83d", bmp(0xd83d)),
+        (Tag::UniversalString, "1c040000d800", universal(0xd800)),
         // Nor is anything above U+10FFFF.
-        (Tag::UniversalString, "1c0400110000", universal),
+        (Tag::UniversalString, "1c0400110000", universal(0x11_0000)),
     ];
     for &(tag, der, kind) in cases {
         assert_eq!(

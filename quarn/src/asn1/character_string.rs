@@ -1,17 +1,45 @@
 //! What the character string types share: a borrowed text and a check of its characters.
 
-use crate::{ErrorKind, Tag};
+use crate::{ErrorKind, RefusedCharacter, Tag};
 
-/// Takes `bytes` as text if every byte is one of the ASCII characters that `allowed` accepts.
+/// Takes `bytes` as text if every byte is one of the ASCII characters that `allowed` accepts. A
+/// refused ASCII byte is named as its character; any other byte as a byte, since these types do not
+/// read input as UTF-8.
 pub(crate) fn ascii_subset(
     bytes: &[u8],
     tag: Tag,
     allowed: fn(u8) -> bool,
 ) -> core::result::Result<&str, ErrorKind> {
-    if !bytes.iter().all(|&byte| byte.is_ascii() && allowed(byte)) {
-        return Err(ErrorKind::CharacterSet { tag });
+    let Some(&refused) = bytes
+        .iter()
+        .find(|&&byte| !(byte.is_ascii() && allowed(byte)))
+    else {
+        return core::str::from_utf8(bytes).map_err(|_| ErrorKind::Value { tag });
+    };
+    let character = if refused.is_ascii() {
+        RefusedCharacter::of(char::from(refused))
+    } else {
+        RefusedCharacter::Byte(refused)
+    };
+    Err(ErrorKind::CharacterSet { tag, character })
+}
+
+/// The refusal of Rust text, which names the character rather than its first byte: whatever
+/// `ascii_subset` refused as a byte was the first character beyond ASCII.
+pub(crate) fn refused_in_text(kind: ErrorKind, text: &str) -> ErrorKind {
+    match (kind, text.chars().find(|c| !c.is_ascii())) {
+        (
+            ErrorKind::CharacterSet {
+                tag,
+                character: RefusedCharacter::Byte(_),
+            },
+            Some(c),
+        ) => ErrorKind::CharacterSet {
+            tag,
+            character: RefusedCharacter::of(c),
+        },
+        (kind, _) => kind,
     }
-    core::str::from_utf8(bytes).map_err(|_| ErrorKind::CharacterSet { tag })
 }
 
 /// Defines a borrowed character string type for universal tag `$tag`, whose content octets are
@@ -28,7 +56,10 @@ macro_rules! character_string {
             /// The string holding `text` (a `str`, a `String`, another string value, ...), if its
             /// characters are all allowed in this type.
             pub fn new<S: AsRef<str> + ?Sized>(text: &'a S) -> $crate::Result<Self> {
-                let text = $text(text.as_ref().as_bytes(), $crate::Tag::$tag)?;
+                let text = text.as_ref();
+                let text = $text(text.as_bytes(), $crate::Tag::$tag).map_err(|kind| {
+                    $crate::asn1::character_string::refused_in_text(kind, text)
+                })?;
                 $crate::Length::try_from(text.len())?;
                 Ok(Self { text })
             }
@@ -57,7 +88,7 @@ macro_rules! character_string {
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
                 $crate::decode::decode_primitive(reader, header, |content| {
-                    $text(content, header.tag).map(|text| Self { text })
+                    $text(content, $crate::Tag::$tag).map(|text| Self { text })
                 })
             }
         }

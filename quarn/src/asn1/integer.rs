@@ -25,10 +25,15 @@ pub(crate) fn unsigned_magnitude(
     tag: Tag,
 ) -> core::result::Result<&[u8], ErrorKind> {
     check_integer_content(content, tag)?;
+    non_negative_magnitude(content).ok_or(ErrorKind::OutOfRange { tag })
+}
+
+/// The magnitude of checked content, unless the number is negative.
+fn non_negative_magnitude(content: &[u8]) -> Option<&[u8]> {
     match content {
-        [first, ..] if first & 0x80 != 0 => Err(ErrorKind::OutOfRange { tag }),
-        [0, rest @ ..] if !rest.is_empty() => Ok(rest),
-        _ => Ok(content),
+        [first, ..] if first & 0x80 != 0 => None,
+        [0, rest @ ..] if !rest.is_empty() => Some(rest),
+        _ => Some(content),
     }
 }
 
@@ -36,25 +41,41 @@ fn is_redundant(first: u8, next: u8) -> bool {
     (first == 0x00 && next & 0x80 == 0) || (first == 0xff && next & 0x80 != 0)
 }
 
-fn decode_unsigned(content: &[u8], tag: Tag) -> core::result::Result<u64, ErrorKind> {
-    let magnitude = unsigned_magnitude(content, tag)?;
-    if magnitude.len() > 8 {
-        return Err(ErrorKind::OutOfRange { tag });
-    }
-    Ok(magnitude
-        .iter()
-        .fold(0, |value, &byte| (value << 8) | u64::from(byte)))
+/// The number of checked content octets, unless it is negative or wider than 64 bits.
+fn decode_unsigned(content: &[u8]) -> Option<u64> {
+    let magnitude = non_negative_magnitude(content)?;
+    (magnitude.len() <= 8).then(|| {
+        magnitude
+            .iter()
+            .fold(0, |value, &byte| (value << 8) | u64::from(byte))
+    })
 }
 
-fn decode_signed(content: &[u8], tag: Tag) -> core::result::Result<i64, ErrorKind> {
-    check_integer_content(content, tag)?;
-    if content.len() > 8 {
-        return Err(ErrorKind::OutOfRange { tag });
-    }
-    let sign_fill = if content[0] & 0x80 != 0 { -1 } else { 0 };
-    Ok(content
+/// The number of checked content octets, unless it is wider than 64 bits.
+fn decode_signed(content: &[u8]) -> Option<i64> {
+    (content.len() <= 8).then(|| signed_value(content, 0i64, i64::from))
+}
+
+/// The two's complement number of `content`, at least one octet, in the type of `zero`.
+fn signed_value<T>(content: &[u8], zero: T, from_byte: fn(u8) -> T) -> T
+where
+    T: core::ops::Shl<u32, Output = T> + core::ops::BitOr<Output = T> + core::ops::Not<Output = T>,
+{
+    let sign_fill = if content[0] & 0x80 != 0 { !zero } else { zero };
+    content
         .iter()
-        .fold(sign_fill, |value, &byte| (value << 8) | i64::from(byte)))
+        .fold(sign_fill, |value, &byte| (value << 8) | from_byte(byte))
+}
+
+/// The fault of checked content whose number `rust_type` cannot hold, with the number when it
+/// fits 128 bits.
+#[cold]
+fn out_of_range(content: &[u8], tag: Tag, rust_type: &'static str) -> ErrorKind {
+    ErrorKind::IntegerOutOfRange {
+        tag,
+        value: (content.len() <= 16).then(|| signed_value(content, 0i128, i128::from)),
+        rust_type,
+    }
 }
 
 /// The minimal two's complement content octets of a number.
@@ -98,8 +119,10 @@ macro_rules! integer_codecs {
             impl<'a> DecodeValue<'a> for $ty {
                 fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
                     decode_primitive(reader, header, |content| {
-                        let value = $decode(content, header.tag)?;
-                        <$ty>::try_from(value).map_err(|_| ErrorKind::OutOfRange { tag: header.tag })
+                        check_integer_content(content, header.tag)?;
+                        $decode(content)
+                            .and_then(|value| <$ty>::try_from(value).ok())
+                            .ok_or_else(|| out_of_range(content, header.tag, stringify!($ty)))
                     })
                 }
             }

@@ -11,7 +11,8 @@ impl<'a, T: Decode<'a>> DecodeValue<'a> for Vec<T> {
         reader.read_nested(header.length, |reader| {
             let mut elements = Vec::new();
             while !reader.is_finished() {
-                elements.push(T::decode(reader)?);
+                let index = elements.len();
+                elements.push(T::decode(reader).map_err(|err| err.in_element(index))?);
             }
             Ok(elements)
         })
@@ -20,13 +21,32 @@ impl<'a, T: Decode<'a>> DecodeValue<'a> for Vec<T> {
 
 impl<T: Encode> EncodeValue for Vec<T> {
     fn value_len(&self) -> Result<Length> {
-        self.iter()
-            .try_fold(Length::ZERO, |len, element| len + element.encoded_len()?)
+        elements_len(self)
     }
 
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
-        self.iter().try_for_each(|element| element.encode(writer))
+        encode_elements(self, writer)
     }
+}
+
+/// The content length of a SEQUENCE OF or SET OF, naming the element that fails to measure.
+pub(crate) fn elements_len<T: Encode>(elements: &[T]) -> Result<Length> {
+    elements
+        .iter()
+        .enumerate()
+        .try_fold(Length::ZERO, |len, (index, element)| {
+            len + element.encoded_len().map_err(|err| err.in_element(index))?
+        })
+}
+
+/// Writes the elements of a SEQUENCE OF or SET OF, naming the element that fails to encode.
+pub(crate) fn encode_elements<T: Encode>(elements: &[T], writer: &mut impl Writer) -> Result<()> {
+    elements
+        .iter()
+        .enumerate()
+        .try_for_each(|(index, element)| {
+            element.encode(writer).map_err(|err| err.in_element(index))
+        })
 }
 
 impl<T> FixedTag for Vec<T> {

@@ -3,6 +3,7 @@
 use alloc::vec::Vec;
 use core::cmp::Ordering;
 
+use super::sequence_of::{elements_len, encode_elements};
 use crate::{
     Decode, DecodeValue, Encode, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result,
     Tag, Writer,
@@ -71,7 +72,11 @@ impl<T: Encode> TryFrom<Vec<T>> for SetOf<T> {
     fn try_from(elements: Vec<T>) -> Result<Self> {
         let mut keyed = elements
             .into_iter()
-            .map(|element| Ok((element.to_der()?, element)))
+            .enumerate()
+            .map(|(index, element)| {
+                let der = element.to_der().map_err(|err| err.in_element(index))?;
+                Ok((der, element))
+            })
             .collect::<Result<Vec<_>>>()?;
         keyed.sort_by(|(left, _), (right, _)| left.cmp(right));
         Ok(Self {
@@ -88,9 +93,12 @@ impl<'a, T: Decode<'a>> DecodeValue<'a> for SetOf<T> {
             let mut previous: Option<&'a [u8]> = None;
             while !reader.is_finished() {
                 let start = reader.position();
-                let (element, encoding) = reader.read_captured(|reader| T::decode(reader))?;
+                let index = elements.len();
+                let (element, encoding) = reader
+                    .read_captured(|reader| T::decode(reader))
+                    .map_err(|err| err.in_element(index))?;
                 if previous.is_some_and(|previous| previous.cmp(encoding) == Ordering::Greater) {
-                    return Err(crate::Error::new(ErrorKind::SetOrdering, start));
+                    return Err(crate::Error::new(ErrorKind::SetOrdering, start).in_element(index));
                 }
                 previous = Some(encoding);
                 elements.push(element);
@@ -102,12 +110,11 @@ impl<'a, T: Decode<'a>> DecodeValue<'a> for SetOf<T> {
 
 impl<T: Encode> EncodeValue for SetOf<T> {
     fn value_len(&self) -> Result<Length> {
-        self.iter()
-            .try_fold(Length::ZERO, |len, element| len + element.encoded_len()?)
+        elements_len(&self.elements)
     }
 
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
-        self.iter().try_for_each(|element| element.encode(writer))
+        encode_elements(&self.elements, writer)
     }
 }
 

@@ -3,7 +3,7 @@
 
 use alloc::string::String;
 
-use crate::{ErrorKind, Length, Result, Tag, Writer};
+use crate::{ErrorKind, Length, RefusedCharacter, Result, Tag, Writer};
 
 /// One of the fixed-width encodings: the width of a code unit and the highest character it holds.
 pub(crate) struct Width {
@@ -13,8 +13,9 @@ pub(crate) struct Width {
 
 /// Checks that every character of `text` fits the width.
 pub(crate) fn check_text(text: &str, width: &Width, tag: Tag) -> Result<()> {
-    if text.chars().any(|c| c > width.max_char) {
-        return Err(ErrorKind::CharacterSet { tag }.into());
+    if let Some(c) = text.chars().find(|&c| c > width.max_char) {
+        let character = RefusedCharacter::of(c);
+        return Err(ErrorKind::CharacterSet { tag, character }.into());
     }
     content_len(text, width).map(|_| ())
 }
@@ -53,7 +54,10 @@ pub(crate) fn decode_text(
                 .fold(0u32, |code, &octet| code << 8 | u32::from(octet));
             char::from_u32(code)
                 .filter(|&c| c <= width.max_char)
-                .ok_or(ErrorKind::CharacterSet { tag })
+                .ok_or(ErrorKind::CharacterSet {
+                    tag,
+                    character: RefusedCharacter::CodePoint(code),
+                })
         })
         .collect()
 }
@@ -102,7 +106,7 @@ macro_rules! wide_string {
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
                 $crate::decode::decode_primitive(reader, header, |content| {
-                    $crate::asn1::wide_string::decode_text(content, &$width, header.tag)
+                    $crate::asn1::wide_string::decode_text(content, &$width, $crate::Tag::$tag)
                         .map(|text| Self { text })
                 })
             }
