@@ -25,7 +25,9 @@ struct VariantFragments {
   TokenStream tag_arms;
 };
 
-VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const TokenStream& lifetime) {
+VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVariant>& variants,
+                              const TokenStream& lifetime) {
+  const TokenStream type_name{make_string_literal(ident.text)};
   VariantFragments out;
   static const Template unexpected_tag(
       "actual => ::core::result::Result::Err("
@@ -34,15 +36,15 @@ VariantFragments fragments_of(const std::vector<ChoiceVariant>& variants, const 
   for (const ChoiceVariant& variant : variants) {
     if (variant.is_other()) {
       out.takes_every_tag = true;
-      out.last_decode_arm = variant.to_decode_tokens(lifetime);
+      out.last_decode_arm = variant.to_decode_tokens(lifetime, type_name);
     } else if (variant.tag().is_fixed()) {
       out.tags.push_back(variant.tag().to_tokens());
     } else {
       out.choice_tests.push_back(variant.tag().to_can_decode_tokens(lifetime));
     }
-    if (!variant.is_other()) append(out.decode_arms, variant.to_decode_tokens(lifetime));
-    append(out.encode_arms, variant.to_encode_value_tokens());
-    append(out.length_arms, variant.to_value_len_tokens());
+    if (!variant.is_other()) append(out.decode_arms, variant.to_decode_tokens(lifetime, type_name));
+    append(out.encode_arms, variant.to_encode_value_tokens(type_name));
+    append(out.length_arms, variant.to_value_len_tokens(type_name));
     append(out.tag_arms, variant.to_tagged_tokens());
   }
   if (!out.takes_every_tag) out.last_decode_arm = unexpected_tag.expand({});
@@ -123,7 +125,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
 
 TokenStream DeriveChoice::to_tokens() const {
   const DecodingLifetime decoding = decoding_lifetime(generics_);
-  VariantFragments fragments = fragments_of(variants_, decoding.lifetime);
+  VariantFragments fragments = fragments_of(ident_, variants_, decoding.lifetime);
 
   static const Template impls(R"(
     #[automatically_derived]

@@ -199,7 +199,10 @@ TokenStream DeriveEnumerated::to_tokens() const {
       "  .map_err(|err: ::quarn::Error| err.at(start))");
   static const Template decode_any(
       "::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)");
-  static const Template unlisted("_ => ::core::result::Result::Err(#tag.value_error())");
+  static const Template unlisted(
+      "_ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {"
+      "  tag: #tag, value: ::core::convert::From::from(n), type_name: #type_name,"
+      "}.into())");
   static const Template cast("(*self as #repr)");
   static const Template by_variant("(match *self { #arms })");
   const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
@@ -211,7 +214,8 @@ TokenStream DeriveEnumerated::to_tokens() const {
     if (!variant.is_other()) append(arms, variant.to_try_from_tokens());
     if (other_) append(numbers, variant.to_number_tokens());
   }
-  append(arms, other_ ? variants_[*other_].to_try_from_tokens() : unlisted.expand({{"tag", tag}}));
+  append(arms, other_ ? variants_[*other_].to_try_from_tokens()
+                      : unlisted.expand({{"tag", tag}, {"type_name", {make_string_literal(ident_.text)}}}));
   const TokenStream repr{repr_};
   return impls.expand(
       {{"lt", default_lifetime()},

@@ -31,19 +31,24 @@ TokenStream known_tags(const std::vector<SequenceField>& fields) {
   return closure.expand({{"tests", any_of(std::move(tests))}});
 }
 
-FieldFragments collect_fragments(const std::vector<SequenceField>& fields) {
-  static const Template value_len("#encoder.encoded_len()?");
-  static const Template encode_statement("#encoder.encode(writer)?;");
+// Each field's error names the field on its way out, which costs the fields that succeed nothing.
+FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields) {
+  static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
+  static const Template encode_statement("::quarn::for_field(#type_name, #field_name, || #encoder.encode(writer))?;");
+  const TokenStream type_name{make_string_literal(ident.text)};
   FieldFragments fragments;
   std::vector<TokenStream> names;
   std::vector<TokenStream> lens;
   for (const SequenceField& field : fields) {
-    append(fragments.decode_statements,
-           field.is_other() ? field.to_other_decode_tokens(known_tags(fields)) : field.to_decode_tokens());
+    append(fragments.decode_statements, field.is_other() ? field.to_other_decode_tokens(known_tags(fields), type_name)
+                                                         : field.to_decode_tokens(type_name));
     names.push_back(TokenStream{field.ident()});
+    const TokenStream field_name{make_string_literal(field.ident().text)};
     TokenStream encoder = field.to_encode_tokens();
-    lens.push_back(value_len.expand({{"encoder", encoder}}));
-    append(fragments.encode_statements, encode_statement.expand({{"encoder", std::move(encoder)}}));
+    lens.push_back(value_len.expand({{"encoder", encoder}, {"type_name", type_name}, {"field_name", field_name}}));
+    append(fragments.encode_statements,
+           encode_statement.expand(
+               {{"encoder", std::move(encoder)}, {"type_name", type_name}, {"field_name", field_name}}));
   }
   fragments.field_names = join(std::move(names), ',');
   fragments.value_lens = join(std::move(lens), ',');
@@ -215,7 +220,7 @@ TokenStream DeriveSequence::to_tokens() const {
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ContentCodecs codecs = content_codecs(collect_fragments(fields_), explicit_tag);
+  ContentCodecs codecs = content_codecs(collect_fragments(ident_, fields_), explicit_tag);
   return impls.expand({
       {"impl_generics", lifetime.generics.impl_generics()},
       {"lt", lifetime.lifetime},

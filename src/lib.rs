@@ -36,6 +36,35 @@
 //! assert_eq!(identifier.to_der().unwrap(), der);
 //! ```
 //!
+//! An error of the generated code names the way from the outermost value down to the field,
+//! alternative or `SEQUENCE OF` element where it arose, and the byte of the whole input where it
+//! was found; `quarn::Error::path` gives the same as data:
+//!
+//! ```
+//! # use quarn::asn1::{Any, ObjectIdentifier};
+//! # use quarn::Decode;
+//! # use quarn_derive::Sequence;
+//! # #[derive(Sequence, Debug)]
+//! # pub struct AlgorithmIdentifier<'a> {
+//! #     pub algorithm: ObjectIdentifier,
+//! #     pub parameters: Option<Any<'a>>,
+//! # }
+//! #[derive(Sequence, Debug)]
+//! pub struct Algorithms<'a> {
+//!     pub accepted: Vec<AlgorithmIdentifier<'a>>,
+//! }
+//!
+//! // The second identifier's OID begins with a padding octet `80`.
+//! let der = [
+//!     0x30, 0x0c, 0x30, 0x0a, 0x30, 0x03, 0x06, 0x01, 0x2a, 0x30, 0x03, 0x06, 0x01, 0x80,
+//! ];
+//! let err = Algorithms::from_der(&der).unwrap_err();
+//! assert_eq!(
+//!     err.to_string(),
+//!     "Algorithms.accepted[1].algorithm at byte 13: invalid OBJECT IDENTIFIER value"
+//! );
+//! ```
+//!
 #![doc = include_str!("docs/type_map.md")]
 //!
 //! # The `asn1` attribute

@@ -11,7 +11,7 @@ use quarn::asn1::{
     Any, DateTime, GeneralizedTime, Ia5StringRef, OctetStringRef, PrintableStringRef, SetOf,
     UtcTime, Utf8StringRef,
 };
-use quarn::{Decode, Encode, ErrorKind, Tag, TagNumber, Tagged};
+use quarn::{Decode, Encode, ErrorKind, RefusedCharacter, Tag, TagNumber, Tagged};
 use quarn_derive::{Choice, Sequence};
 
 /// X.509's `Time`.
@@ -290,10 +290,8 @@ fn converted_alternatives_reject_what_does_not_convert() {
     // Not every character is an IA5String's.
     let err = Converted::Address("é").to_der().unwrap_err();
     assert_eq!(
-        err.kind(),
-        ErrorKind::CharacterSet {
-            tag: Tag::Ia5String
-        }
+        err.to_string(),
+        "Converted.Address: character 'é' (U+00E9) not allowed in IA5String"
     );
 }
 
@@ -345,10 +343,8 @@ fn implicit_general_name_rejects_unknown_tags_and_bad_content() {
         (
             "86 01 80",
             ErrorKind::CharacterSet {
-                tag: Tag::ContextSpecific {
-                    constructed: false,
-                    number: TagNumber::N6,
-                },
+                tag: Tag::Ia5String,
+                character: RefusedCharacter::Byte(0x80),
             },
         ),
     ];
@@ -467,7 +463,8 @@ fn tagged_alternatives_with_a_type_write_the_converted_value() {
     assert_eq!(
         err.kind(),
         ErrorKind::CharacterSet {
-            tag: Tag::Ia5String
+            tag: Tag::Ia5String,
+            character: RefusedCharacter::of('é'),
         }
     );
     // Bits that do not fill whole octets have no `&[u8]` form.

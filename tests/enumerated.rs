@@ -91,26 +91,37 @@ fn rejects_what_is_not_a_variant() {
 }
 
 #[test]
-fn unknown_value_reports_the_tag_of_the_type() {
+fn unknown_values_name_the_value_and_the_type() {
     let err = CrlReason::try_from(3u32).unwrap_err();
-    assert_eq!(err, Tag::Enumerated.value_error());
-    let err = Version::try_from(9u8).unwrap_err();
-    assert_eq!(err, Tag::Integer.value_error());
-    // Through the decoder: placed at the number's first content octet, and a value past the repr
-    // is out of range.
-    let err = CrlReason::from_der(&[0x0a, 0x01, 0x03]).unwrap_err();
     assert_eq!(
         err.kind(),
-        ErrorKind::Value {
-            tag: Tag::Enumerated
+        ErrorKind::UnknownVariant {
+            tag: Tag::Enumerated,
+            value: 3,
+            type_name: "CrlReason",
         }
+    );
+    assert_eq!(err.position(), None);
+    // Through the decoder, placed at the value's first content octet; a value past the repr is out
+    // of the repr's range.
+    let cases: &[(&[u8], &str)] = &[
+        (
+            &[0x0a, 0x01, 0x4c],
+            "byte 2: ENUMERATED value 76 is not a variant of CrlReason",
+        ),
+        (
+            &[0x0a, 0x01, 0xff],
+            "byte 2: ENUMERATED -1 does not fit u32",
+        ),
+    ];
+    for &(der, message) in cases {
+        let err = CrlReason::from_der(der).unwrap_err();
+        assert_eq!(err.to_string(), message, "{der:02x?}");
+    }
+    let err = Version::from_der(&[0x02, 0x01, 0x09]).unwrap_err();
+    assert_eq!(
+        err.to_string(),
+        "byte 2: INTEGER value 9 is not a variant of Version"
     );
     assert_eq!(err.position(), Some(Length::new(2)));
-    let err = CrlReason::from_der(&[0x0a, 0x01, 0xff]).unwrap_err();
-    assert_eq!(
-        err.kind(),
-        ErrorKind::OutOfRange {
-            tag: Tag::Enumerated
-        }
-    );
 }

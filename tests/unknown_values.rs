@@ -240,12 +240,9 @@ fn extensible_enumerated_keeps_unlisted_numbers() {
     // Without an `other` variant the number is an error, placed where its content starts.
     let err = ClosedResultCode::from_der(&der).unwrap_err();
     assert_eq!(
-        err.kind(),
-        ErrorKind::Value {
-            tag: Tag::Enumerated
-        }
+        err.to_string(),
+        "byte 2: ENUMERATED value 76 is not a variant of ClosedResultCode"
     );
-    assert_eq!(err.position(), Some(Length::new(2)));
 }
 
 /// A SEQUENCE with an extension marker after its known components.

@@ -114,42 +114,58 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
   return unboxed.expand({{"binding", binding()}});
 }
 
-TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime) const {
-  static const Template as_is("#pattern => ::core::result::Result::Ok(Self::#variant(#decoder)),");
-  static const Template converted(
-      "#pattern => ::core::result::Result::Ok(Self::#variant(::core::convert::TryInto::try_into(#decoder)?)),");
-  static const Template boxed("#pattern => ::core::result::Result::Ok(Self::#variant(#box_path::new(#decoder))),");
-  static const Template any_tag("_ => ::core::result::Result::Ok(Self::#variant(#decoder)),");
-  if (is_other()) return any_tag.expand({{"variant", {ident_}}, {"decoder", attrs_.decoder(inner_type_)}});
-  const Template& arm = attrs_.asn1_type ? converted : box_path_ ? boxed : as_is;
-  return arm.expand({{"pattern", tag_.to_pattern_tokens(lifetime)},
+// Each arm's error names the alternative on its way out, which costs the arms that succeed nothing.
+TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const {
+  static const Template arm(
+      "#pattern => ::quarn::for_field(#type_name, #variant_name, || "
+      "::core::result::Result::Ok(Self::#variant(#value))),");
+  static const Template any_tag("_");
+  static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
+  static const Template boxed("#box_path::new(#decoder)");
+  TokenStream decoder = attrs_.decoder(inner_type_);
+  if (attrs_.asn1_type) {
+    decoder = converted.expand({{"decoder", std::move(decoder)}});
+  } else if (box_path_) {
+    decoder = boxed.expand({{"decoder", std::move(decoder)}, {"box_path", *box_path_}});
+  }
+  return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime)},
+                     {"type_name", type_name},
+                     {"variant_name", name_literal()},
                      {"variant", {ident_}},
-                     {"decoder", attrs_.decoder(inner_type_)},
-                     {"box_path", box_path_.value_or(TokenStream())}});
+                     {"value", std::move(decoder)}});
 }
 
 // The `other` variant writes its value's content under the value's own tag, whatever it is; an
 // `Any`'s own content codecs write it only under the SEQUENCE tag that it stands for elsewhere.
-TokenStream ChoiceVariant::to_encode_value_tokens() const {
-  static const Template arm("Self::#variant(#binding) => #encode,");
-  static const Template content("Self::#variant(#binding) => ::quarn::Encode::encode_content(#binding, encoder),");
-  if (is_other()) return content.expand({{"variant", {ident_}}, {"binding", binding()}});
+TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) const {
+  static const Template arm("Self::#variant(#binding) => ::quarn::for_field(#type_name, #variant_name, || #encode),");
+  static const Template content("::quarn::Encode::encode_content(#binding, encoder)");
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
-                     {"encode", attrs_.value_encode(value_binding(!attrs_.class_number))}});
+                     {"encode", is_other() ? content.expand({{"binding", binding()}})
+                                           : attrs_.value_encode(value_binding(!attrs_.class_number))},
+                     {"type_name", type_name},
+                     {"variant_name", name_literal()}});
 }
 
 // The length is that of what the encode arm writes: a variant with `type` is written as the ASN.1
 // type it converts to, whose encoding may be longer than the inner value's own (a BIT STRING adds
 // its unused-bits octet), or the header would announce a length the body does not have.
-TokenStream ChoiceVariant::to_value_len_tokens() const {
-  static const Template arm("Self::#variant(#binding) => #value.value_len(),");
-  static const Template content("Self::#variant(#binding) => ::quarn::Encode::content_len(#binding),");
-  if (is_other()) return content.expand({{"variant", {ident_}}, {"binding", binding()}});
+TokenStream ChoiceVariant::to_value_len_tokens(const TokenStream& type_name) const {
+  static const Template arm("Self::#variant(#binding) => ::quarn::for_field(#type_name, #variant_name, || #len),");
+  static const Template value_len("#value.value_len()");
+  static const Template content_len("::quarn::Encode::content_len(#binding)");
+  TokenStream len = is_other()
+                        ? content_len.expand({{"binding", binding()}})
+                        : value_len.expand({{"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
-                     {"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
+                     {"len", std::move(len)},
+                     {"type_name", type_name},
+                     {"variant_name", name_literal()}});
 }
+
+TokenStream ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }
 
 // Under an implicit tag an `Any` gives the form and the tag its number, as its encode arm does.
 TokenStream ChoiceVariant::to_tagged_tokens() const {

@@ -56,10 +56,12 @@ class ChoiceVariant {
   const std::optional<KnownTag>& known_tag() const { return known_tag_; }
   // The variant that takes every value whose tag no other variant has, as an `Any`.
   bool is_other() const { return attrs_.other; }
-  // For the `other` variant: the arm that ends the match, taking every tag left.
-  TokenStream to_decode_tokens(const TokenStream& lifetime) const;
-  TokenStream to_encode_value_tokens() const;
-  TokenStream to_value_len_tokens() const;
+  // The arms of the decoder and of the content encoders, whose errors name this alternative of the
+  // type `type_name` (a string literal). For the `other` variant the decode arm ends the match,
+  // taking every tag left.
+  TokenStream to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const;
+  TokenStream to_encode_value_tokens(const TokenStream& type_name) const;
+  TokenStream to_value_len_tokens(const TokenStream& type_name) const;
   TokenStream to_tagged_tokens() const;
 
  private:
@@ -75,6 +77,8 @@ class ChoiceVariant {
   // The bound value as the inner type's codecs take it, as an argument or as the receiver of a
   // method call.
   TokenStream value_binding(bool method_receiver) const;
+  // The variant's name as a string literal, for the path of an error.
+  TokenStream name_literal() const;
 
   TokenTree ident_;
   FieldAttrs attrs_;

@@ -56,13 +56,13 @@ std::optional<KnownTag> SequenceField::known_tag() const {
   return attrs_.known_tag(RuntimeType::of(value_type(field_type_)), MemberOf::Sequence);
 }
 
-TokenStream SequenceField::to_decode_tokens() const {
+TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name) const {
   LowerFieldDecoder decoder(attrs_, box_ ? box_->boxed.inner : field_type_);
   if (box_) decoder.apply_box(*box_, attrs_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
   // A tagged field applies its default inside the tagged read.
   if (attrs_.default_ && !attrs_.class_number) decoder.apply_default(*attrs_.default_, field_type_);
-  return std::move(decoder).into_tokens(ident_);
+  return std::move(decoder).into_tokens(ident_, type_name);
 }
 
 // A tagged field takes its tag in either form, as the form is the reader's to check.
@@ -77,9 +77,14 @@ std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
   return of_type.expand({{"type", present ? present->tokens : value_type.tokens}});
 }
 
-TokenStream SequenceField::to_other_decode_tokens(TokenStream known) const {
-  static const Template statement("let #field = ::quarn::asn1::Components::decode_remaining(reader, #known)?;");
-  return statement.expand({{"field", stream_of(ident_)}, {"known", std::move(known)}});
+TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
+  static const Template statement(
+      "let #field = ::quarn::for_field(#type_name, #field_name, || "
+      "::quarn::asn1::Components::decode_remaining(reader, #known))?;");
+  return statement.expand({{"field", stream_of(ident_)},
+                           {"type_name", type_name},
+                           {"field_name", {make_string_literal(ident_.text)}},
+                           {"known", std::move(known)}});
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
@@ -123,9 +128,16 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"fallback", default_.fallback()}});
 }
 
-TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident) && {
-  static const Template statement("let #field = #decoder;");
-  return statement.expand({{"field", stream_of(ident)}, {"decoder", std::move(decoder_)}});
+// The read is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
+// where the read's error is the runtime's own.
+TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const TokenStream& type_name) && {
+  static const Template statement(
+      "let #field = ::quarn::for_field(#type_name, #field_name, || { let value = #decoder; "
+      "::core::result::Result::Ok(value) })?;");
+  return statement.expand({{"field", stream_of(ident)},
+                           {"type_name", type_name},
+                           {"field_name", {make_string_literal(ident.text)}},
+                           {"decoder", std::move(decoder_)}});
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {

@@ -8,7 +8,8 @@ namespace qd {
 class SequenceField {
  public:
   static Result<SequenceField> new_(const Field& field, const TypeAttrs& type_attrs);
-  TokenStream to_decode_tokens() const;
+  // The decode statement, whose error names this field of the type `type_name` (a string literal).
+  TokenStream to_decode_tokens(const TokenStream& type_name) const;
   TokenStream to_encode_tokens() const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
@@ -24,8 +25,8 @@ class SequenceField {
   // expression.
   std::optional<TokenStream> to_takes_tag_tokens() const;
   // The `other` field's decode statement; `known` tells, as a closure, the tags that the known
-  // fields may take.
-  TokenStream to_other_decode_tokens(TokenStream known) const;
+  // fields may take, and an error names the field of the type `type_name`.
+  TokenStream to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const;
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
@@ -42,7 +43,7 @@ class LowerFieldDecoder {
   void apply_asn1_type(bool optional);
   void apply_box(const FieldBox& box, const FieldAttrs& attrs);
   void apply_default(const DefaultValue& default_, const Type& field_type);
-  TokenStream into_tokens(const TokenTree& ident) &&;
+  TokenStream into_tokens(const TokenTree& ident, const TokenStream& type_name) &&;
 
  private:
   TokenStream decoder_;

@@ -20,16 +20,16 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::Application {
                 constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N5,
-            } => ::core::result::Result::Ok(Self::A(::quarn::asn1::Application::<>::decode_implicit(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "A", || ::core::result::Result::Ok(Self::A(::quarn::asn1::Application::<>::decode_implicit(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
                 ::quarn::Tag::Application {
                     number: ::quarn::TagNumber::N5,
                     constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
-            })?.value)),
+            })?.value))),
             ::quarn::Tag::Private {
                 constructed: true,
                 number: ::quarn::TagNumber(4294967295),
-            } => ::core::result::Result::Ok(Self::B(match ::quarn::asn1::Private::<>::decode(reader)? {
+            } => ::quarn::for_field("E", "B", || ::core::result::Result::Ok(Self::B(match ::quarn::asn1::Private::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber(4294967295) => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -37,7 +37,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                     number: ::quarn::TagNumber(4294967295),
                     constructed: true
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -49,30 +49,30 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => ::quarn::asn1::ApplicationRef {
+            Self::A(variant) => ::quarn::for_field("E", "A", || ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber::N5,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder),
-            Self::B(variant) => ::quarn::asn1::PrivateRef {
+            }.encode_value(encoder)),
+            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::PrivateRef {
                 tag_number: ::quarn::TagNumber(4294967295),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => ::quarn::asn1::ApplicationRef {
+            Self::A(variant) => ::quarn::for_field("E", "A", || ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber::N5,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len(),
-            Self::B(variant) => ::quarn::asn1::PrivateRef {
+            }.value_len()),
+            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::PrivateRef {
                 tag_number: ::quarn::TagNumber(4294967295),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

@@ -17,7 +17,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Flag(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("E", "Flag", || ::core::result::Result::Ok(Self::Flag(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -25,7 +25,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                     number: ::quarn::TagNumber::N0,
                     constructed: true
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -37,20 +37,20 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Flag(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Flag(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

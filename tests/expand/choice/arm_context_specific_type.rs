@@ -19,7 +19,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::Dns(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+            } => ::quarn::for_field("E", "Dns", || ::core::result::Result::Ok(Self::Dns(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -27,7 +27,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                     number: ::quarn::TagNumber::N2,
                     constructed: true
                 }.value_error()
-            })?.value)?)),
+            })?.value)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -39,20 +39,20 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Dns(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Dns(variant) => ::quarn::for_field("E", "Dns", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Dns(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Dns(variant) => ::quarn::for_field("E", "Dns", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

@@ -11,7 +11,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Data", || ::core::result::Result::Ok(Self::Data(reader.decode()?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -22,10 +22,14 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        match self { Self::Data(variant) => variant.encode_value(encoder), }
+        match self {
+            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.encode_value(encoder)),
+        }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self { Self::Data(variant) => variant.value_len(), }
+        match self {
+            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.value_len()),
+        }
     }
 }
 #[automatically_derived]

@@ -9,7 +9,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <UtcTime as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Time(reader.decode()?)),
+            <UtcTime as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Time", || ::core::result::Result::Ok(Self::Time(reader.decode()?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -20,10 +20,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        match self { Self::Time(variant) => variant.encode_value(encoder), }
+        match self {
+            Self::Time(variant) => ::quarn::for_field("E", "Time", || variant.encode_value(encoder)),
+        }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self { Self::Time(variant) => variant.value_len(), }
+        match self {
+            Self::Time(variant) => ::quarn::for_field("E", "Time", || variant.value_len()),
+        }
     }
 }
 #[automatically_derived]

@@ -11,13 +11,13 @@ impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Ktri(reader.decode()?)),
-            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("RecipientInfo", "Ktri", || ::core::result::Result::Ok(Self::Ktri(reader.decode()?))),
+            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::quarn::for_field("RecipientInfo", "Kekri", || ::core::result::Result::Ok(Self::Kekri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N2,
                     constructed: <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -29,22 +29,22 @@ impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
 impl<'a> ::quarn::EncodeValue for RecipientInfo<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Ktri(variant) => variant.encode_value(encoder),
-            Self::Kekri(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Ktri(variant) => ::quarn::for_field("RecipientInfo", "Ktri", || variant.encode_value(encoder)),
+            Self::Kekri(variant) => ::quarn::for_field("RecipientInfo", "Kekri", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Ktri(variant) => variant.value_len(),
-            Self::Kekri(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Ktri(variant) => ::quarn::for_field("RecipientInfo", "Ktri", || variant.value_len()),
+            Self::Kekri(variant) => ::quarn::for_field("RecipientInfo", "Kekri", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

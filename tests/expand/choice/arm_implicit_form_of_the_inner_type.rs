@@ -20,21 +20,21 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "Number", || ::core::result::Result::Ok(Self::Number(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N0,
                     constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
-            })?.value)),
+            })?.value))),
             ::quarn::Tag::ContextSpecific {
                 constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N1,
-            } => ::core::result::Result::Ok(Self::Names(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "Names", || ::core::result::Result::Ok(Self::Names(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N1,
                     constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -46,30 +46,30 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Number(variant) => ::quarn::for_field("E", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder),
-            Self::Names(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.encode_value(encoder)),
+            Self::Names(variant) => ::quarn::for_field("E", "Names", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Number(variant) => ::quarn::for_field("E", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len(),
-            Self::Names(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.value_len()),
+            Self::Names(variant) => ::quarn::for_field("E", "Names", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

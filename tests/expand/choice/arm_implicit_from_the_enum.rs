@@ -17,12 +17,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
-            } => ::core::result::Result::Ok(Self::Uri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "Uri", || ::core::result::Result::Ok(Self::Uri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N6,
                     constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -34,20 +34,20 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Uri(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Uri(variant) => ::quarn::for_field("E", "Uri", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N6,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Uri(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Uri(variant) => ::quarn::for_field("E", "Uri", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N6,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

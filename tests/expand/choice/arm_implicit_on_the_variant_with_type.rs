@@ -17,12 +17,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N7,
-            } => ::core::result::Result::Ok(Self::Ip(::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "Ip", || ::core::result::Result::Ok(Self::Ip(::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N7,
                     constructed: false
                 }.value_error()
-            })?.value)?)),
+            })?.value)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -34,20 +34,20 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Ip(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Ip(variant) => ::quarn::for_field("E", "Ip", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N7,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &::quarn::asn1::OctetStringRef::new(variant)?,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Ip(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Ip(variant) => ::quarn::for_field("E", "Ip", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N7,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &::quarn::asn1::OctetStringRef::new(variant)?,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

@@ -17,12 +17,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+            } => ::quarn::for_field("E", "Key", || ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
                     number: ::quarn::TagNumber::N0,
                     constructed: false
                 }.value_error()
-            })?.value)?)),
+            })?.value)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -34,20 +34,20 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Key(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Key(variant) => ::quarn::for_field("E", "Key", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Key(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Key(variant) => ::quarn::for_field("E", "Key", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

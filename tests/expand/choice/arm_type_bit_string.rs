@@ -10,7 +10,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::BitString => ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?)),
+            ::quarn::Tag::BitString => ::quarn::for_field("E", "Key", || ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -22,12 +22,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Key(variant) => <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+            Self::Key(variant) => ::quarn::for_field("E", "Key", || <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Key(variant) => <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+            Self::Key(variant) => ::quarn::for_field("E", "Key", || <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
         }
     }
 }

@@ -9,7 +9,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::Utf8String => ::core::result::Result::Ok(Self::Name(::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?)),
+            ::quarn::Tag::Utf8String => ::quarn::for_field("E", "Name", || ::core::result::Result::Ok(Self::Name(::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -21,12 +21,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder),
+            Self::Name(variant) => ::quarn::for_field("E", "Name", || ::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Name(variant) => ::quarn::asn1::Utf8StringRef::new(variant)?.value_len(),
+            Self::Name(variant) => ::quarn::for_field("E", "Name", || ::quarn::asn1::Utf8StringRef::new(variant)?.value_len()),
         }
     }
 }

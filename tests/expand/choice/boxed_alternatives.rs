@@ -20,7 +20,7 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::And(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("Filter", "And", || ::core::result::Result::Ok(Self::And(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -28,11 +28,11 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
                     number: ::quarn::TagNumber::N0,
                     constructed: true
                 }.value_error()
-            })?.value)),
+            })?.value))),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::Not(Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("Filter", "Not", || ::core::result::Result::Ok(Self::Not(Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -40,9 +40,9 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
                     number: ::quarn::TagNumber::N2,
                     constructed: true
                 }.value_error()
-            })?.value))),
-            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(std::boxed::Box::new(reader.decode()?))),
-            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Small(Box::new(reader.decode()?))),
+            })?.value)))),
+            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Filter", "Nested", || ::core::result::Result::Ok(Self::Nested(std::boxed::Box::new(reader.decode()?)))),
+            <u8 as ::quarn::FixedTag>::TAG => ::quarn::for_field("Filter", "Small", || ::core::result::Result::Ok(Self::Small(Box::new(reader.decode()?)))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -54,34 +54,34 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
 impl<'a> ::quarn::EncodeValue for Filter<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::And(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::And(variant) => ::quarn::for_field("Filter", "And", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
-            Self::Not(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.encode_value(encoder)),
+            Self::Not(variant) => ::quarn::for_field("Filter", "Not", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &**variant,
-            }.encode_value(encoder),
-            Self::Nested(variant) => variant.encode_value(encoder),
-            Self::Small(variant) => variant.encode_value(encoder),
+            }.encode_value(encoder)),
+            Self::Nested(variant) => ::quarn::for_field("Filter", "Nested", || variant.encode_value(encoder)),
+            Self::Small(variant) => ::quarn::for_field("Filter", "Small", || variant.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::And(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::And(variant) => ::quarn::for_field("Filter", "And", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
-            Self::Not(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.value_len()),
+            Self::Not(variant) => ::quarn::for_field("Filter", "Not", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &**variant,
-            }.value_len(),
-            Self::Nested(variant) => variant.value_len(),
-            Self::Small(variant) => variant.value_len(),
+            }.value_len()),
+            Self::Nested(variant) => ::quarn::for_field("Filter", "Nested", || variant.value_len()),
+            Self::Small(variant) => ::quarn::for_field("Filter", "Small", || variant.value_len()),
         }
     }
 }

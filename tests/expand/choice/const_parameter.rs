@@ -11,8 +11,8 @@ impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(reader.decode()?)),
-            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::B(reader.decode()?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::for_field("C", "A", || ::core::result::Result::Ok(Self::A(reader.decode()?))),
+            <u8 as ::quarn::FixedTag>::TAG => ::quarn::for_field("C", "B", || ::core::result::Result::Ok(Self::B(reader.decode()?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -24,14 +24,14 @@ impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C
 impl<const N: usize> ::quarn::EncodeValue for C<N> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => variant.encode_value(encoder),
-            Self::B(variant) => variant.encode_value(encoder),
+            Self::A(variant) => ::quarn::for_field("C", "A", || variant.encode_value(encoder)),
+            Self::B(variant) => ::quarn::for_field("C", "B", || variant.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => variant.value_len(),
-            Self::B(variant) => variant.value_len(),
+            Self::A(variant) => ::quarn::for_field("C", "A", || variant.value_len()),
+            Self::B(variant) => ::quarn::for_field("C", "B", || variant.value_len()),
         }
     }
 }

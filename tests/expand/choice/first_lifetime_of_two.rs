@@ -12,8 +12,8 @@ impl<'a, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(reader.decode()?)),
-            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Data", || ::core::result::Result::Ok(Self::Data(reader.decode()?))),
+            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("E", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -25,14 +25,14 @@ impl<'a, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
 impl<'a, 'b> ::quarn::EncodeValue for E<'a, 'b> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Data(variant) => variant.encode_value(encoder),
-            Self::Other(variant) => variant.encode_value(encoder),
+            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.encode_value(encoder)),
+            Self::Other(variant) => ::quarn::for_field("E", "Other", || variant.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Data(variant) => variant.value_len(),
-            Self::Other(variant) => variant.value_len(),
+            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.value_len()),
+            Self::Other(variant) => ::quarn::for_field("E", "Other", || variant.value_len()),
         }
     }
 }

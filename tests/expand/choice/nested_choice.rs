@@ -19,12 +19,12 @@ impl<'a> ::quarn::Decode<'a> for Notice<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Text(reader.decode()?)),
-            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Notice", "Text", || ::core::result::Result::Ok(Self::Text(reader.decode()?))),
+            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Notice", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("Notice", "Number", || ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -32,7 +32,7 @@ impl<'a> ::quarn::Decode<'a> for Notice<'a> {
                     number: ::quarn::TagNumber::N0,
                     constructed: true
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -44,24 +44,24 @@ impl<'a> ::quarn::Decode<'a> for Notice<'a> {
 impl<'a> ::quarn::EncodeValue for Notice<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Text(variant) => variant.encode_value(encoder),
-            Self::Other(variant) => variant.encode_value(encoder),
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Text(variant) => ::quarn::for_field("Notice", "Text", || variant.encode_value(encoder)),
+            Self::Other(variant) => ::quarn::for_field("Notice", "Other", || variant.encode_value(encoder)),
+            Self::Number(variant) => ::quarn::for_field("Notice", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Text(variant) => variant.value_len(),
-            Self::Other(variant) => variant.value_len(),
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Text(variant) => ::quarn::for_field("Notice", "Text", || variant.value_len()),
+            Self::Other(variant) => ::quarn::for_field("Notice", "Other", || variant.value_len()),
+            Self::Number(variant) => ::quarn::for_field("Notice", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

@@ -15,7 +15,7 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N1,
-            } => ::core::result::Result::Ok(Self::Rfc822Name(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+            } => ::quarn::for_field("GeneralName", "Rfc822Name", || ::core::result::Result::Ok(Self::Rfc822Name(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -23,11 +23,11 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
                     number: ::quarn::TagNumber::N1,
                     constructed: true
                 }.value_error()
-            })?.value)?)),
+            })?.value)?))),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::DnsName(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+            } => ::quarn::for_field("GeneralName", "DnsName", || ::core::result::Result::Ok(Self::DnsName(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -35,8 +35,8 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
                     number: ::quarn::TagNumber::N2,
                     constructed: true
                 }.value_error()
-            })?.value)?)),
-            _ => ::core::result::Result::Ok(Self::Other(reader.decode()?)),
+            })?.value)?))),
+            _ => ::quarn::for_field("GeneralName", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
         }
     }
 }
@@ -44,32 +44,32 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
 impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Rfc822Name(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Rfc822Name(variant) => ::quarn::for_field("GeneralName", "Rfc822Name", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder),
-            Self::Other(variant) => ::quarn::Encode::encode_content(variant, encoder),
-            Self::DnsName(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.encode_value(encoder)),
+            Self::Other(variant) => ::quarn::for_field("GeneralName", "Other", || ::quarn::Encode::encode_content(variant, encoder)),
+            Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Rfc822Name(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Rfc822Name(variant) => ::quarn::for_field("GeneralName", "Rfc822Name", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len(),
-            Self::Other(variant) => ::quarn::Encode::content_len(variant),
-            Self::DnsName(variant) => ::quarn::asn1::ContextSpecificRef {
+            }.value_len()),
+            Self::Other(variant) => ::quarn::for_field("GeneralName", "Other", || ::quarn::Encode::content_len(variant)),
+            Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

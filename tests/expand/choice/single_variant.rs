@@ -10,7 +10,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Flag(reader.decode()?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Flag", || ::core::result::Result::Ok(Self::Flag(reader.decode()?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -21,10 +21,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        match self { Self::Flag(variant) => variant.encode_value(encoder), }
+        match self {
+            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || variant.encode_value(encoder)),
+        }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self { Self::Flag(variant) => variant.value_len(), }
+        match self {
+            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || variant.value_len()),
+        }
     }
 }
 #[automatically_derived]

@@ -18,11 +18,11 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(reader.decode()?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "A", || ::core::result::Result::Ok(Self::A(reader.decode()?))),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N3,
-            } => ::core::result::Result::Ok(Self::B(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("E", "B", || ::core::result::Result::Ok(Self::B(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -30,8 +30,8 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                     number: ::quarn::TagNumber::N3,
                     constructed: true
                 }.value_error()
-            })?.value)),
-            ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?)),
+            })?.value))),
+            ::quarn::Tag::OctetString => ::quarn::for_field("E", "C", || ::core::result::Result::Ok(Self::C(::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -43,24 +43,24 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => variant.encode_value(encoder),
-            Self::B(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::A(variant) => ::quarn::for_field("E", "A", || variant.encode_value(encoder)),
+            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N3,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
-            Self::C(variant) => ::quarn::asn1::OctetStringRef::new(variant)?.encode_value(encoder),
+            }.encode_value(encoder)),
+            Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => variant.value_len(),
-            Self::B(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::A(variant) => ::quarn::for_field("E", "A", || variant.value_len()),
+            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N3,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
-            Self::C(variant) => ::quarn::asn1::OctetStringRef::new(variant)?.value_len(),
+            }.value_len()),
+            Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.value_len()),
         }
     }
 }

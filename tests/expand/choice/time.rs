@@ -17,8 +17,8 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?)),
-            ::quarn::Tag::GeneralizedTime => ::core::result::Result::Ok(Self::GeneralTime(::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?)),
+            ::quarn::Tag::UtcTime => ::quarn::for_field("Time", "UtcTime", || ::core::result::Result::Ok(Self::UtcTime(::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?))),
+            ::quarn::Tag::GeneralizedTime => ::quarn::for_field("Time", "GeneralTime", || ::core::result::Result::Ok(Self::GeneralTime(::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -30,14 +30,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
 impl<> ::quarn::EncodeValue for Time<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
-            Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder),
+            Self::UtcTime(variant) => ::quarn::for_field("Time", "UtcTime", || <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
+            Self::GeneralTime(variant) => ::quarn::for_field("Time", "GeneralTime", || <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::UtcTime(variant) => <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
-            Self::GeneralTime(variant) => <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len(),
+            Self::UtcTime(variant) => ::quarn::for_field("Time", "UtcTime", || <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
+            Self::GeneralTime(variant) => ::quarn::for_field("Time", "GeneralTime", || <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
         }
     }
 }

@@ -18,11 +18,11 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::core::result::Result::Ok(Self::Plain(reader.decode()?)),
+            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::quarn::for_field("Tagged", "Plain", || ::core::result::Result::Ok(Self::Plain(reader.decode()?))),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+            } => ::quarn::for_field("Tagged", "Number", || ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                 field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
                 _ => ::core::option::Option::None
             }.ok_or_else(|| {
@@ -30,7 +30,7 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
                     number: ::quarn::TagNumber::N0,
                     constructed: true
                 }.value_error()
-            })?.value)),
+            })?.value))),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -42,22 +42,22 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
 impl<T> ::quarn::EncodeValue for Tagged<T> where T: Clone {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Plain(variant) => variant.encode_value(encoder),
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Plain(variant) => ::quarn::for_field("Tagged", "Plain", || variant.encode_value(encoder)),
+            Self::Number(variant) => ::quarn::for_field("Tagged", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder),
+            }.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Plain(variant) => variant.value_len(),
-            Self::Number(variant) => ::quarn::asn1::ContextSpecificRef {
+            Self::Plain(variant) => ::quarn::for_field("Tagged", "Plain", || variant.value_len()),
+            Self::Number(variant) => ::quarn::for_field("Tagged", "Number", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len(),
+            }.value_len()),
         }
     }
 }

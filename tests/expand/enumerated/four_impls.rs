@@ -28,7 +28,11 @@ impl ::core::convert::TryFrom<u32> for E {
             0 => ::core::result::Result::Ok(Self::A),
             1 => ::core::result::Result::Ok(Self::B),
             8 => ::core::result::Result::Ok(Self::C),
-            _ => ::core::result::Result::Err(::quarn::Tag::Enumerated.value_error())
+            _ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {
+                tag: ::quarn::Tag::Enumerated,
+                value: ::core::convert::From::from(n),
+                type_name: "E",
+            }.into())
         }
     }
 }

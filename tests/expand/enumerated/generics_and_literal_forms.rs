@@ -30,7 +30,11 @@ impl ::core::convert::TryFrom<u8> for E {
             0x10 => ::core::result::Result::Ok(Self::A),
             10u8 => ::core::result::Result::Ok(Self::B),
             1_0 => ::core::result::Result::Ok(Self::C),
-            _ => ::core::result::Result::Err(::quarn::Tag::Enumerated.value_error())
+            _ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {
+                tag: ::quarn::Tag::Enumerated,
+                value: ::core::convert::From::from(n),
+                type_name: "E",
+            }.into())
         }
     }
 }

@@ -25,7 +25,11 @@ impl ::core::convert::TryFrom<u8> for E {
     type Error = ::quarn::Error;
     fn try_from(n: u8) -> ::quarn::Result<Self> {
         match n {
-            _ => ::core::result::Result::Err(::quarn::Tag::Enumerated.value_error())
+            _ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {
+                tag: ::quarn::Tag::Enumerated,
+                value: ::core::convert::From::from(n),
+                type_name: "E",
+            }.into())
         }
     }
 }

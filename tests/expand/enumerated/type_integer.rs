@@ -26,7 +26,11 @@ impl ::core::convert::TryFrom<u8> for E {
     fn try_from(n: u8) -> ::quarn::Result<Self> {
         match n {
             1 => ::core::result::Result::Ok(Self::A),
-            _ => ::core::result::Result::Err(::quarn::Tag::Integer.value_error())
+            _ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {
+                tag: ::quarn::Tag::Integer,
+                value: ::core::convert::From::from(n),
+                type_name: "E",
+            }.into())
         }
     }
 }

@@ -27,7 +27,11 @@ impl ::core::convert::TryFrom<u8> for E {
         match n {
             3 => ::core::result::Result::Ok(Self::A),
             4 => ::core::result::Result::Ok(Self::B),
-            _ => ::core::result::Result::Err(::quarn::Tag::Enumerated.value_error())
+            _ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {
+                tag: ::quarn::Tag::Enumerated,
+                value: ::core::convert::From::from(n),
+                type_name: "E",
+            }.into())
         }
     }
 }

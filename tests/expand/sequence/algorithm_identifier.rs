@@ -5,8 +5,14 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let algorithm = reader.decode()?;
-            let parameters = reader.decode()?;
+            let algorithm = ::quarn::for_field("AlgorithmIdentifier", "algorithm", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let parameters = ::quarn::for_field("AlgorithmIdentifier", "parameters", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { algorithm, parameters })
         })
     }
@@ -15,12 +21,12 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
 impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.algorithm.encoded_len()?, self.parameters.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::for_field("AlgorithmIdentifier", "algorithm", || self.algorithm.encoded_len())?, ::quarn::for_field("AlgorithmIdentifier", "parameters", || self.parameters.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.algorithm.encode(writer)?;
-        self.parameters.encode(writer)?;
+        ::quarn::for_field("AlgorithmIdentifier", "algorithm", || self.algorithm.encode(writer))?;
+        ::quarn::for_field("AlgorithmIdentifier", "parameters", || self.parameters.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

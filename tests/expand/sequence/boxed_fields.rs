@@ -5,16 +5,31 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let value = Box::new(reader.decode()?);
-            let next = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
-            let left = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::alloc::boxed::Box::new);
-            let right = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N1,
-                    constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?.value);
-            let kept = ::core::option::Option::<Box<Node>>::decode(reader)?.unwrap_or_else(leaf);
+            let value = ::quarn::for_field("Node", "value", || {
+                let value = Box::new(reader.decode()?);
+                ::core::result::Result::Ok(value)
+            })?;
+            let next = ::quarn::for_field("Node", "next", || {
+                let value = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
+                ::core::result::Result::Ok(value)
+            })?;
+            let left = ::quarn::for_field("Node", "left", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::alloc::boxed::Box::new);
+                ::core::result::Result::Ok(value)
+            })?;
+            let right = ::quarn::for_field("Node", "right", || {
+                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N1,
+                        constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
+                    }.value_error()
+                })?.value);
+                ::core::result::Result::Ok(value)
+            })?;
+            let kept = ::quarn::for_field("Node", "kept", || {
+                let value = ::core::option::Option::<Box<Node>>::decode(reader)?.unwrap_or_else(leaf);
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { value, next, left, right, kept })
         })
     }
@@ -23,45 +38,45 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Node {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.value.encoded_len()?, self.next.as_deref().map(::quarn::EncodeRef).encoded_len()?, self.left.as_deref().map(|field| {
+        [::quarn::for_field("Node", "value", || self.value.encoded_len())?, ::quarn::for_field("Node", "next", || self.next.as_deref().map(::quarn::EncodeRef).encoded_len())?, ::quarn::for_field("Node", "left", || self.left.as_deref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len()?, ::quarn::asn1::ContextSpecificRef {
+        }).encoded_len())?, ::quarn::for_field("Node", "right", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N1,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &*self.right,
-        }.encoded_len()?, {
+        }.encoded_len())?, ::quarn::for_field("Node", "kept", || {
             let default_value: Box<Node> = leaf();
             if &self.kept == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.kept))
             }
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.value.encode(writer)?;
-        self.next.as_deref().map(::quarn::EncodeRef).encode(writer)?;
-        self.left.as_deref().map(|field| {
+        ::quarn::for_field("Node", "value", || self.value.encode(writer))?;
+        ::quarn::for_field("Node", "next", || self.next.as_deref().map(::quarn::EncodeRef).encode(writer))?;
+        ::quarn::for_field("Node", "left", || self.left.as_deref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer)?;
-        ::quarn::asn1::ContextSpecificRef {
+        }).encode(writer))?;
+        ::quarn::for_field("Node", "right", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N1,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &*self.right,
-        }.encode(writer)?;
-        {
+        }.encode(writer))?;
+        ::quarn::for_field("Node", "kept", || {
             let default_value: Box<Node> = leaf();
             if &self.kept == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.kept))
             }
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

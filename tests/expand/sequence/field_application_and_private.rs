@@ -5,10 +5,19 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value);
-            let g = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                ::quarn::Tag::Private { number: ::quarn::TagNumber::N2, constructed: false }.value_error()
-            })?.value)?;
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value);
+                ::core::result::Result::Ok(value)
+            })?;
+            let g = ::quarn::for_field("S", "g", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                    ::quarn::Tag::Private {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: false
+                    }.value_error()
+                })?.value)?;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f, g })
         })
     }
@@ -17,32 +26,32 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.f.as_ref().map(|field| {
+        [::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
             ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber(31),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len()?, ::quarn::asn1::PrivateRef {
+        }).encoded_len())?, ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &::quarn::asn1::BmpString::new(&self.g)?,
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.f.as_ref().map(|field| {
+        ::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
             ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber(31),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer)?;
-        ::quarn::asn1::PrivateRef {
+        }).encode(writer))?;
+        ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &::quarn::asn1::BmpString::new(&self.g)?,
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

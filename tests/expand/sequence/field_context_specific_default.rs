@@ -5,7 +5,10 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or_else(Default::default);
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or_else(Default::default);
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -14,7 +17,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [{
+        [::quarn::for_field("S", "f", || {
             let default_value: T = Default::default();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -23,11 +26,11 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.f,
                 })
             }
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        {
+        ::quarn::for_field("S", "f", || {
             let default_value: T = Default::default();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -36,7 +39,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.f,
                 })
             }
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

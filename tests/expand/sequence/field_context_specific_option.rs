@@ -5,17 +5,26 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let a = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
-            let b = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
-            let c = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: true
-                }.value_error()
-            })?.value;
+            let a = ::quarn::for_field("S", "a", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
+                ::core::result::Result::Ok(value)
+            })?;
+            let b = ::quarn::for_field("S", "b", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
+                ::core::result::Result::Ok(value)
+            })?;
+            let c = ::quarn::for_field("S", "c", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { a, b, c })
         })
     }
@@ -24,45 +33,45 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.a.as_ref().map(|field| {
+        [::quarn::for_field("S", "a", || self.a.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len()?, self.b.as_ref().map(|field| {
+        }).encoded_len())?, ::quarn::for_field("S", "b", || self.b.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: field,
             }
-        }).encoded_len()?, ::quarn::asn1::ContextSpecificRef {
+        }).encoded_len())?, ::quarn::for_field("S", "c", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.c,
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.a.as_ref().map(|field| {
+        ::quarn::for_field("S", "a", || self.a.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer)?;
-        self.b.as_ref().map(|field| {
+        }).encode(writer))?;
+        ::quarn::for_field("S", "b", || self.b.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: field,
             }
-        }).encode(writer)?;
-        ::quarn::asn1::ContextSpecificRef {
+        }).encode(writer))?;
+        ::quarn::for_field("S", "c", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.c,
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

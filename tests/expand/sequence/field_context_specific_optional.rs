@@ -5,7 +5,10 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -14,23 +17,23 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.f.as_ref().map(|field| {
+        [::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }).encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.f.as_ref().map(|field| {
+        ::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer)?;
+        }).encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

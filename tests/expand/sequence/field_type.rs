@@ -5,7 +5,10 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -14,11 +17,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::asn1::Utf8StringRef::new(&self.f)?.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::for_field("S", "f", || ::quarn::asn1::Utf8StringRef::new(&self.f)?.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::asn1::Utf8StringRef::new(&self.f)?.encode(writer)?;
+        ::quarn::for_field("S", "f", || ::quarn::asn1::Utf8StringRef::new(&self.f)?.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

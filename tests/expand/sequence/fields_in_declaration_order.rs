@@ -12,9 +12,18 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let a = reader.decode()?;
-            let b = reader.decode()?;
-            let r#type = reader.decode()?;
+            let a = ::quarn::for_field("S", "a", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let b = ::quarn::for_field("S", "b", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let r#type = ::quarn::for_field("S", "type", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { a, b, r#type })
         })
     }
@@ -23,13 +32,13 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.a.encoded_len()?, self.b.encoded_len()?, self.r#type.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::for_field("S", "a", || self.a.encoded_len())?, ::quarn::for_field("S", "b", || self.b.encoded_len())?, ::quarn::for_field("S", "type", || self.r#type.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.a.encode(writer)?;
-        self.b.encode(writer)?;
-        self.r#type.encode(writer)?;
+        ::quarn::for_field("S", "a", || self.a.encode(writer))?;
+        ::quarn::for_field("S", "b", || self.b.encode(writer))?;
+        ::quarn::for_field("S", "type", || self.r#type.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -5,10 +5,19 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let version = reader.decode()?;
-            let label = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
-            let note = reader.decode()?;
-            let unknown = ::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag))?;
+            let version = ::quarn::for_field("Extensible", "version", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let label = ::quarn::for_field("Extensible", "label", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
+                ::core::result::Result::Ok(value)
+            })?;
+            let note = ::quarn::for_field("Extensible", "note", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let unknown = ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)))?;
             ::core::result::Result::Ok(Self { version, label, note, unknown })
         })
     }
@@ -17,26 +26,26 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
 impl<'a> ::quarn::EncodeValue for Extensible<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.version.encoded_len()?, self.label.as_ref().map(|field| {
+        [::quarn::for_field("Extensible", "version", || self.version.encoded_len())?, ::quarn::for_field("Extensible", "label", || self.label.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len()?, self.note.encoded_len()?, ::quarn::asn1::Components(&self.unknown).encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }).encoded_len())?, ::quarn::for_field("Extensible", "note", || self.note.encoded_len())?, ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components(&self.unknown).encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.version.encode(writer)?;
-        self.label.as_ref().map(|field| {
+        ::quarn::for_field("Extensible", "version", || self.version.encode(writer))?;
+        ::quarn::for_field("Extensible", "label", || self.label.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer)?;
-        self.note.encode(writer)?;
-        ::quarn::asn1::Components(&self.unknown).encode(writer)?;
+        }).encode(writer))?;
+        ::quarn::for_field("Extensible", "note", || self.note.encode(writer))?;
+        ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components(&self.unknown).encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -5,12 +5,15 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: <T as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?.value;
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: <T as ::quarn::FixedForm>::CONSTRUCTED
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -19,19 +22,19 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::asn1::ContextSpecificRef {
+        [::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &self.f,
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::asn1::ContextSpecificRef {
+        ::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &self.f,
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -5,15 +5,18 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: true
-                }.value_error()
-            })?.value;
+            let f = ::quarn::for_field("S", "f", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -22,19 +25,19 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::asn1::ContextSpecificRef {
+        [::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.f,
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::asn1::ContextSpecificRef {
+        ::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.f,
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -5,7 +5,10 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -14,21 +17,21 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
 impl<'a> ::quarn::EncodeValue for S<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [{
+        [::quarn::for_field("S", "f", || {
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        {
+        ::quarn::for_field("S", "f", || {
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -5,7 +5,10 @@ impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, |reader| {
-            let body = reader.decode()?;
+            let body = ::quarn::for_field("Request", "body", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { body })
         }))
     }
@@ -14,13 +17,13 @@ impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
 impl<'a> ::quarn::EncodeValue for Request<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        let fields_len = [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
+        let fields_len = [::quarn::for_field("Request", "body", || self.body.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
         ::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [self.body.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
-            self.body.encode(writer)?;
+        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [::quarn::for_field("Request", "body", || self.body.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
+            ::quarn::for_field("Request", "body", || self.body.encode(writer))?;
             ::core::result::Result::Ok(())
         })
     }

@@ -5,13 +5,19 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let version = reader.decode()?;
-            let name = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?.value;
+            let version = ::quarn::for_field("Bind", "version", || {
+                let value = reader.decode()?;
+                ::core::result::Result::Ok(value)
+            })?;
+            let name = ::quarn::for_field("Bind", "name", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N0,
+                        constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { version, name })
         })
     }
@@ -20,20 +26,20 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Bind {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [self.version.encoded_len()?, ::quarn::asn1::ContextSpecificRef {
+        [::quarn::for_field("Bind", "version", || self.version.encoded_len())?, ::quarn::for_field("Bind", "name", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &self.name,
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        self.version.encode(writer)?;
-        ::quarn::asn1::ContextSpecificRef {
+        ::quarn::for_field("Bind", "version", || self.version.encode(writer))?;
+        ::quarn::for_field("Bind", "name", || ::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &self.name,
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

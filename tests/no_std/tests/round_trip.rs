@@ -80,8 +80,10 @@ fn choice_and_enumerated_take_every_alternative() {
     let err = Status::from_der(&hex("0a0103")).unwrap_err();
     assert_eq!(
         err.kind(),
-        ErrorKind::Value {
-            tag: Tag::Enumerated
+        ErrorKind::UnknownVariant {
+            tag: Tag::Enumerated,
+            value: 3,
+            type_name: "Status",
         }
     );
 }
