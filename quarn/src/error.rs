@@ -259,10 +259,13 @@ pub enum ErrorKind {
     IntegerOutOfRange {
         /// The tag of the value.
         tag: Tag,
-        /// The number, unless it has more than 128 bits.
-        value: Option<i128>,
-        /// The Rust type, such as `u8`.
-        rust_type: &'static str,
+        /// Whether the number is below zero.
+        negative: bool,
+        /// The number without its sign, unless that takes more than 64 bits. (Two fields rather
+        /// than one `i128`, whose alignment would double the size of every error kind.)
+        magnitude: Option<u64>,
+        /// The Rust type.
+        rust_type: IntegerType,
     },
     /// An ENUMERATED (or INTEGER) value that names none of the variants of the Rust enum that it
     /// is decoded into.
@@ -270,7 +273,7 @@ pub enum ErrorKind {
         /// The tag of the value.
         tag: Tag,
         /// The value.
-        value: i64,
+        value: u32,
         /// The Rust enum.
         type_name: &'static str,
     },
@@ -337,14 +340,19 @@ impl fmt::Display for ErrorKind {
             Self::OutOfRange { tag } => write!(f, "{tag} value out of range"),
             Self::IntegerOutOfRange {
                 tag,
-                value: Some(value),
+                negative,
+                magnitude: Some(magnitude),
                 rust_type,
-            } => write!(f, "{tag} {value} does not fit {rust_type}"),
+            } => {
+                let sign = if *negative { "-" } else { "" };
+                write!(f, "{tag} {sign}{magnitude} does not fit {rust_type}")
+            }
             Self::IntegerOutOfRange {
                 tag,
-                value: None,
+                magnitude: None,
                 rust_type,
-            } => write!(f, "{tag} of more than 128 bits does not fit {rust_type}"),
+                ..
+            } => write!(f, "{tag} of more than 64 bits does not fit {rust_type}"),
             Self::UnknownVariant {
                 tag,
                 value,
@@ -361,6 +369,42 @@ impl fmt::Display for ErrorKind {
                 Bytes(*actual)
             ),
         }
+    }
+}
+
+/// The Rust integer types that INTEGER decodes into, as an error names them.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum IntegerType {
+    /// `u8`.
+    U8,
+    /// `u16`.
+    U16,
+    /// `u32`.
+    U32,
+    /// `u64`.
+    U64,
+    /// `i8`.
+    I8,
+    /// `i16`.
+    I16,
+    /// `i32`.
+    I32,
+    /// `i64`.
+    I64,
+}
+
+impl fmt::Display for IntegerType {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str(match self {
+            Self::U8 => "u8",
+            Self::U16 => "u16",
+            Self::U32 => "u32",
+            Self::U64 => "u64",
+            Self::I8 => "i8",
+            Self::I16 => "i16",
+            Self::I32 => "i32",
+            Self::I64 => "i64",
+        })
     }
 }
 

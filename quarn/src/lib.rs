@@ -65,7 +65,7 @@ mod writer;
 pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;
-pub use error::{for_field, Error, ErrorKind, PathSegment, RefusedCharacter, Result};
+pub use error::{for_field, Error, ErrorKind, IntegerType, PathSegment, RefusedCharacter, Result};
 pub use header::Header;
 pub use length::Length;
 pub use ord::{QuarnOrd, ValueOrd};

@@ -7,7 +7,7 @@ use std::fmt::Debug;
 
 use common::hex;
 use quarn::asn1::{IntRef, Null, ObjectIdentifier, UintRef};
-use quarn::{Decode, Encode, ErrorKind, Tag, ValueOrd};
+use quarn::{Decode, Encode, ErrorKind, IntegerType, Tag, ValueOrd};
 
 fn assert_round_trip<T>(value: T, der: &str)
 where
@@ -103,7 +103,7 @@ fn integers_outside_der_or_range_are_rejected() {
         (
             "0209010000000000000000",
             as_::<u64>,
-            "byte 2: INTEGER 18446744073709551616 does not fit u64",
+            "byte 2: INTEGER of more than 64 bits does not fit u64",
         ),
         (
             "0209008000000000000000",
@@ -111,9 +111,14 @@ fn integers_outside_der_or_range_are_rejected() {
             "byte 2: INTEGER 9223372036854775808 does not fit i64",
         ),
         (
-            "0211 01 00000000000000000000000000000000",
-            as_::<u64>,
-            "byte 2: INTEGER of more than 128 bits does not fit u64",
+            "0209 ff0000000000000000",
+            as_::<i64>,
+            "byte 2: INTEGER of more than 64 bits does not fit i64",
+        ),
+        (
+            "0209 00ffffffffffffffff",
+            as_::<i64>,
+            "byte 2: INTEGER 18446744073709551615 does not fit i64",
         ),
     ];
     for &(der, decode, message) in cases {
@@ -125,8 +130,9 @@ fn integers_outside_der_or_range_are_rejected() {
         "0201ff",
         ErrorKind::IntegerOutOfRange {
             tag: Tag::Integer,
-            value: Some(-1),
-            rust_type: "u8"
+            negative: true,
+            magnitude: Some(1),
+            rust_type: IntegerType::U8
         }
     );
     assert_rejected!(

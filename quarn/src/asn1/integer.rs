@@ -2,7 +2,8 @@
 
 use crate::decode::decode_primitive;
 use crate::{
-    DecodeValue, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag, Writer,
+    DecodeValue, EncodeValue, ErrorKind, FixedTag, Header, IntegerType, Length, Reader, Result,
+    Tag, Writer,
 };
 
 /// Checks INTEGER content octets: at least one, and no leading octet that only repeats the sign
@@ -67,13 +68,15 @@ where
         .fold(sign_fill, |value, &byte| (value << 8) | from_byte(byte))
 }
 
-/// The fault of checked content whose number `rust_type` cannot hold, with the number when it
-/// fits 128 bits.
+/// The fault of checked content whose number `rust_type` cannot hold, with the number when its
+/// magnitude fits 64 bits.
 #[cold]
-fn out_of_range(content: &[u8], tag: Tag, rust_type: &'static str) -> ErrorKind {
+fn out_of_range(content: &[u8], tag: Tag, rust_type: IntegerType) -> ErrorKind {
+    let value = (content.len() <= 16).then(|| signed_value(content, 0i128, i128::from));
     ErrorKind::IntegerOutOfRange {
         tag,
-        value: (content.len() <= 16).then(|| signed_value(content, 0i128, i128::from)),
+        negative: content[0] & 0x80 != 0,
+        magnitude: value.and_then(|value| u64::try_from(value.unsigned_abs()).ok()),
         rust_type,
     }
 }
@@ -114,7 +117,7 @@ impl IntegerOctets {
 }
 
 macro_rules! integer_codecs {
-    ($decode:ident, $octets:ident, $wide:ty: $($ty:ty),*) => {
+    ($decode:ident, $octets:ident, $wide:ty: $($ty:ty => $rust_type:ident),*) => {
         $(
             impl<'a> DecodeValue<'a> for $ty {
                 fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
@@ -122,7 +125,7 @@ macro_rules! integer_codecs {
                         check_integer_content(content, header.tag)?;
                         $decode(content)
                             .and_then(|value| <$ty>::try_from(value).ok())
-                            .ok_or_else(|| out_of_range(content, header.tag, stringify!($ty)))
+                            .ok_or_else(|| out_of_range(content, header.tag, IntegerType::$rust_type))
                     })
                 }
             }
@@ -144,5 +147,5 @@ macro_rules! integer_codecs {
     };
 }
 
-integer_codecs!(decode_unsigned, unsigned, u64: u8, u16, u32, u64);
-integer_codecs!(decode_signed, signed, i64: i8, i16, i32, i64);
+integer_codecs!(decode_unsigned, unsigned, u64: u8 => U8, u16 => U16, u32 => U32, u64 => U64);
+integer_codecs!(decode_signed, signed, i64: i8 => I8, i16 => I16, i32 => I32, i64 => I64);
