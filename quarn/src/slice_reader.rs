@@ -70,6 +70,7 @@ impl<'a> Reader<'a> for SliceReader<'a> {
         Tag::decode(&mut self.clone())
     }
 
+    #[inline]
     fn peek_header(&self) -> Result<Header> {
         Header::decode(&mut self.clone())
     }

@@ -341,7 +341,9 @@ impl<'a> Decode<'a> for Tag {
     }
 }
 
+// Every header writes a tag; inlined, the common one-octet tag costs a test and a byte.
 impl Encode for Tag {
+    #[inline]
     fn encoded_len(&self) -> Result<Length> {
         let number = self.number().value();
         let groups = match number {
@@ -351,6 +353,7 @@ impl Encode for Tag {
         Ok(Length::new(1 + groups))
     }
 
+    #[inline]
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
         writer.write_byte(self.first_octet())?;
         let number = self.number().value();
