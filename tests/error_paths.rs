@@ -76,7 +76,7 @@ fn decoding_errors_name_the_path_and_the_offset_in_the_whole_input() {
         (
             12,
             b'@',
-            "Log.items[0].Entry.label at byte 11: character '@' (U+0040) not allowed in PrintableString",
+            "Log.items[0].Entry.label at byte 12: character '@' (U+0040) not allowed in PrintableString",
         ),
         (
             8,

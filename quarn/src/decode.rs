@@ -1,4 +1,4 @@
-use crate::{Error, ErrorKind, FixedTag, Header, Reader, Result, SliceReader, Tag};
+use crate::{Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag};
 
 /// Decoding of a value's content octets, once its header has been read.
 pub trait DecodeValue<'a>: Sized {
@@ -98,7 +98,25 @@ pub(crate) fn decode_primitive<'a, T, R>(
 where
     R: Reader<'a>,
 {
+    decode_primitive_located(reader, header, parse, |_, _| 0)
+}
+
+/// Reads the content octets of a primitive value and converts them with `parse`, placing a
+/// failure at the content octet that `locate` finds for it in the content.
+pub(crate) fn decode_primitive_located<'a, T, R>(
+    reader: &mut R,
+    header: Header,
+    parse: impl FnOnce(&'a [u8]) -> core::result::Result<T, ErrorKind>,
+    locate: impl FnOnce(&'a [u8], &ErrorKind) -> usize,
+) -> Result<T>
+where
+    R: Reader<'a>,
+{
     let start = reader.position();
     let content = reader.read_slice(header.length)?;
-    parse(content).map_err(|kind| Error::new(kind, start))
+    parse(content).map_err(|kind| {
+        // Within the content, which the reader has just taken, so the sum stays in range.
+        let offset = locate(content, &kind) as u32;
+        Error::new(kind, Length::new(start.value() + offset))
+    })
 }

@@ -359,7 +359,17 @@ impl fmt::Display for ErrorKind {
                 type_name,
             } => write!(f, "{tag} value {value} is not a variant of {type_name}"),
             Self::CharacterSet { tag, character } => write!(f, "{character} not allowed in {tag}"),
-            Self::Utf8(err) => write!(f, "invalid UTF-8: {err}"),
+            // The error's own text counts from the start of the string rather than the input,
+            // which the error's position already places.
+            Self::Utf8(err) => match err.error_len() {
+                // A sequence is at most four bytes long.
+                Some(len) => write!(
+                    f,
+                    "invalid UTF-8 sequence of {}",
+                    Bytes(Length::new(len as u32))
+                ),
+                None => f.write_str("incomplete UTF-8 sequence at the end"),
+            },
             Self::DateTime => f.write_str("no such date or time"),
             Self::SetOrdering => f.write_str("SET OF elements not in DER order"),
             Self::DepthExceeded => f.write_str("values nested too deeply"),

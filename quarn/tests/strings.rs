@@ -14,7 +14,12 @@ use quarn::{Decode, Encode, ErrorKind, FixedTag, RefusedCharacter, Tag, ValueOrd
 
 /// Decodes `der` as each string type and gives its text, or the error kind.
 fn decode_text(tag: Tag, der: &[u8]) -> Result<String, ErrorKind> {
-    let text = match tag {
+    decode_string(tag, der).map_err(|err| err.kind())
+}
+
+/// Decodes `der` as the string type of `tag` and gives its text, or the error.
+fn decode_string(tag: Tag, der: &[u8]) -> quarn::Result<String> {
+    match tag {
         Tag::Utf8String => Utf8StringRef::from_der(der).map(String::from),
         Tag::PrintableString => PrintableStringRef::from_der(der).map(String::from),
         Tag::Ia5String => Ia5StringRef::from_der(der).map(String::from),
@@ -26,8 +31,7 @@ fn decode_text(tag: Tag, der: &[u8]) -> Result<String, ErrorKind> {
         Tag::BmpString => BmpString::from_der(der).map(String::from),
         Tag::UniversalString => UniversalString::from_der(der).map(String::from),
         _ => unreachable!("not a string type: {tag}"),
-    };
-    text.map_err(|err| err.kind())
+    }
 }
 
 /// Builds each string type from `text` and gives its DER, or the error kind.
@@ -189,6 +193,51 @@ fn wide_strings_hold_only_their_repertoire() {
             Err(kind),
             "{der}"
         );
+    }
+}
+
+#[test]
+fn a_refused_character_is_placed_where_it_stands() {
+    let cases: &[(Tag, &str, &str)] = &[
+        (
+            Tag::PrintableString,
+            "13 04 61 62 40 40",
+            "byte 4: character '@' (U+0040) not allowed in PrintableString",
+        ),
+        (
+            Tag::Ia5String,
+            "16 03 61 c3 a9",
+            "byte 3: byte 0xc3 not allowed in IA5String",
+        ),
+        (
+            Tag::NumericString,
+            "12 03 31 09 32",
+            "byte 3: character U+0009 not allowed in NumericString",
+        ),
+        (
+            Tag::BmpString,
+            "1e 06 0041 0042 d83d",
+            "byte 6: character U+D83D not allowed in BMPString",
+        ),
+        (
+            Tag::UniversalString,
+            "1c 08 00000041 00110000",
+            "byte 6: character U+110000 not allowed in UniversalString",
+        ),
+        (
+            Tag::Utf8String,
+            "0c 03 61 62 ff",
+            "byte 4: invalid UTF-8 sequence of 1 byte",
+        ),
+        (
+            Tag::Utf8String,
+            "0c 04 61 c3 a9 c3",
+            "byte 5: incomplete UTF-8 sequence at the end",
+        ),
+    ];
+    for &(tag, der, message) in cases {
+        let err = decode_string(tag, &hex(&der.replace(' ', ""))).unwrap_err();
+        assert_eq!(err.to_string(), message, "{der}");
     }
 }
 

@@ -42,6 +42,33 @@ pub(crate) fn refused_in_text(kind: ErrorKind, text: &str) -> ErrorKind {
     }
 }
 
+/// Where in `content` a string type refused the character that `kind` names, counted in bytes:
+/// the first code unit of `width` octets that holds it, as every unit before it was allowed; for
+/// UTF-8, the end of the valid part. Other faults are placed at the start.
+#[cold]
+pub(crate) fn refused_at(content: &[u8], kind: &ErrorKind, width: usize) -> usize {
+    let code = match *kind {
+        ErrorKind::CharacterSet {
+            character: RefusedCharacter::CodePoint(code),
+            ..
+        } => code,
+        ErrorKind::CharacterSet {
+            character: RefusedCharacter::Byte(byte),
+            ..
+        } => byte.into(),
+        ErrorKind::Utf8(err) => return err.valid_up_to(),
+        _ => return 0,
+    };
+    content
+        .chunks(width)
+        .position(|unit| {
+            unit.iter()
+                .fold(0u32, |value, &octet| value << 8 | u32::from(octet))
+                == code
+        })
+        .map_or(0, |index| index * width)
+}
+
 /// Defines a borrowed character string type for universal tag `$tag`, whose content octets are
 /// accepted as text by `$text` (bytes and tag to text or error kind).
 macro_rules! character_string {
@@ -87,9 +114,12 @@ macro_rules! character_string {
                 reader: &mut R,
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
-                $crate::decode::decode_primitive(reader, header, |content| {
-                    $text(content, $crate::Tag::$tag).map(|text| Self { text })
-                })
+                $crate::decode::decode_primitive_located(
+                    reader,
+                    header,
+                    |content| $text(content, $crate::Tag::$tag).map(|text| Self { text }),
+                    |content, kind| $crate::asn1::character_string::refused_at(content, kind, 1),
+                )
             }
         }
 

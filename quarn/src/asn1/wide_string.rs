@@ -105,10 +105,17 @@ macro_rules! wide_string {
                 reader: &mut R,
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
-                $crate::decode::decode_primitive(reader, header, |content| {
-                    $crate::asn1::wide_string::decode_text(content, &$width, $crate::Tag::$tag)
-                        .map(|text| Self { text })
-                })
+                $crate::decode::decode_primitive_located(
+                    reader,
+                    header,
+                    |content| {
+                        $crate::asn1::wide_string::decode_text(content, &$width, $crate::Tag::$tag)
+                            .map(|text| Self { text })
+                    },
+                    |content, kind| {
+                        $crate::asn1::character_string::refused_at(content, kind, $width.octets)
+                    },
+                )
             }
         }
 
