@@ -2,7 +2,8 @@
 //!
 //! Values are read with [`Decode::from_der`] and written with [`Encode::to_der`]. Decoding accepts
 //! DER only: every BER freedom (indefinite or padded lengths, padded integers, constructed strings,
-//! unsorted `SET OF`, ...) is an [`Error`] that names the fault and the byte where it was found.
+//! unsorted `SET OF`, ...) is an [`Error`] that names the fault, the byte of the input where it was
+//! found, and the way from the outermost value down to the field or element that holds it.
 //!
 //! Types describe themselves through a few small traits: [`DecodeValue`] and [`EncodeValue`] handle
 //! the content octets, [`FixedTag`] or [`Tagged`] give the tag, and blanket implementations join
