@@ -7,6 +7,16 @@ namespace {
 
 TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 
+// `let «FIELD» = «READ»?;`, the read run inside `for_field` so that an error names the field of the
+// type `type_name` (a string literal); `read` gives the field's value as a `Result`.
+TokenStream decode_statement(const TokenTree& ident, const TokenStream& type_name, TokenStream read) {
+  static const Template statement("let #field = ::quarn::for_field(#type_name, #field_name, || #read)?;");
+  return statement.expand({{"field", stream_of(ident)},
+                           {"type_name", type_name},
+                           {"field_name", {make_string_literal(ident.text)}},
+                           {"read", std::move(read)}});
+}
+
 // A typed optional field outside context-specific tagging has no optional read of its own, so
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
 TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
@@ -78,13 +88,8 @@ std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
 }
 
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
-  static const Template statement(
-      "let #field = ::quarn::for_field(#type_name, #field_name, || "
-      "::quarn::asn1::Components::decode_remaining(reader, #known))?;");
-  return statement.expand({{"field", stream_of(ident_)},
-                           {"type_name", type_name},
-                           {"field_name", {make_string_literal(ident_.text)}},
-                           {"known", std::move(known)}});
+  static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)");
+  return decode_statement(ident_, type_name, read.expand({{"known", std::move(known)}}));
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
@@ -128,16 +133,11 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"fallback", default_.fallback()}});
 }
 
-// The read is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
+// The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
 // where the read's error is the runtime's own.
 TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const TokenStream& type_name) && {
-  static const Template statement(
-      "let #field = ::quarn::for_field(#type_name, #field_name, || { let value = #decoder; "
-      "::core::result::Result::Ok(value) })?;");
-  return statement.expand({{"field", stream_of(ident)},
-                           {"type_name", type_name},
-                           {"field_name", {make_string_literal(ident.text)}},
-                           {"decoder", std::move(decoder_)}});
+  static const Template read("{ let value = #decoder; ::core::result::Result::Ok(value) }");
+  return decode_statement(ident, type_name, read.expand({{"decoder", std::move(decoder_)}}));
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
