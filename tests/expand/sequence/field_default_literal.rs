@@ -6,8 +6,14 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::core::option::Option::<bool>::decode(reader)?.unwrap_or(false);
-            let g = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or(-1);
+            let f = ::quarn::for_field("S", "f", || {
+                let value = ::core::option::Option::<bool>::decode(reader)?.unwrap_or(false);
+                ::core::result::Result::Ok(value)
+            })?;
+            let g = ::quarn::for_field("S", "g", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or(-1);
+                ::core::result::Result::Ok(value)
+            })?;
             ::core::result::Result::Ok(Self { f, g })
         })
     }
@@ -16,12 +22,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [{
+        [::quarn::for_field("S", "f", || {
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encoded_len()?, {
+        }.encoded_len())?, ::quarn::for_field("S", "g", || {
             let default_value: i8 = -1;
             if &self.g == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -30,17 +36,17 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.g,
                 })
             }
-        }.encoded_len()?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        {
+        ::quarn::for_field("S", "f", || {
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer)?;
-        {
+        }.encode(writer))?;
+        ::quarn::for_field("S", "g", || {
             let default_value: i8 = -1;
             if &self.g == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -49,7 +55,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.g,
                 })
             }
-        }.encode(writer)?;
+        }.encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }
