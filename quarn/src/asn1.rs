@@ -43,7 +43,7 @@ pub use ia5_string::Ia5StringRef;
 pub use null::Null;
 pub use numeric_string::NumericStringRef;
 pub use object_identifier::ObjectIdentifier;
-pub use octet_string::OctetStringRef;
+pub use octet_string::{OctetString, OctetStringRef};
 pub use printable_string::PrintableStringRef;
 pub use set_of::SetOf;
 pub use tagged_ref::{ApplicationRef, ContextSpecificRef, PrivateRef, TaggedRef};

@@ -1,4 +1,9 @@
-use crate::{Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag};
+use alloc::borrow::Cow;
+use alloc::vec::Vec;
+
+use crate::{
+    EncodingRules, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag,
+};
 
 /// Decoding of a value's content octets, once its header has been read.
 pub trait DecodeValue<'a>: Sized {
@@ -12,9 +17,21 @@ pub trait Decode<'a>: Sized {
     /// Reads one value.
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self>;
 
-    /// Decodes `bytes`, which must hold exactly one value and nothing after it.
+    /// Decodes `bytes`, which must hold exactly one value in DER and nothing after it.
     fn from_der(bytes: &'a [u8]) -> Result<Self> {
-        let mut reader = SliceReader::new(bytes)?;
+        Self::from_bytes(bytes, EncodingRules::Der)
+    }
+
+    /// Decodes `bytes`, which must hold exactly one value in BER and nothing after it. The value
+    /// keeps nothing of the encoding's choices: it encodes to DER. A string sent in segments
+    /// needs an owned type (see the [crate] documentation).
+    fn from_ber(bytes: &'a [u8]) -> Result<Self> {
+        Self::from_bytes(bytes, EncodingRules::Ber)
+    }
+
+    /// Decodes `bytes`, which must hold exactly one value by `rules` and nothing after it.
+    fn from_bytes(bytes: &'a [u8], rules: EncodingRules) -> Result<Self> {
+        let mut reader = SliceReader::with_rules(bytes, rules)?;
         let value = Self::decode(&mut reader).map_err(|err| err.at(reader.position()))?;
         reader.finish(value)
     }
@@ -89,7 +106,7 @@ where
 }
 
 /// Reads the content octets of a primitive value and converts them with `parse`, placing a
-/// failure at the first content octet.
+/// failure at the first content octet. A string sent in segments has no one slice to borrow.
 pub(crate) fn decode_primitive<'a, T, R>(
     reader: &mut R,
     header: Header,
@@ -102,7 +119,8 @@ where
 }
 
 /// Reads the content octets of a primitive value and converts them with `parse`, placing a
-/// failure at the content octet that `locate` finds for it in the content.
+/// failure at the content octet that `locate` finds for it in the content. A string sent in
+/// segments has no one slice to borrow.
 pub(crate) fn decode_primitive_located<'a, T, R>(
     reader: &mut R,
     header: Header,
@@ -113,10 +131,76 @@ where
     R: Reader<'a>,
 {
     let start = reader.position();
+    if reader.take_segmented() {
+        return Err(Error::new(segmented_borrowed(header.tag), start));
+    }
     let content = reader.read_slice(header.length)?;
     parse(content).map_err(|kind| {
         // Within the content, which the reader has just taken, so the sum stays in range.
         let offset = locate(content, &kind) as u32;
+        Error::new(kind, Length::new(start.value() + offset))
+    })
+}
+
+/// The error for a segmented string decoded into a borrowed type, naming the owned type to use.
+pub(crate) fn segmented_borrowed(tag: Tag) -> ErrorKind {
+    let owned = match tag {
+        Tag::OctetString => Some("quarn::asn1::OctetString"),
+        Tag::Utf8String => Some("String"),
+        _ => None,
+    };
+    ErrorKind::SegmentedBorrowed { tag, owned }
+}
+
+/// Reads the content octets of a string value for an owned type: borrowed when they are one
+/// slice, joined when BER sent them in segments.
+pub(crate) fn read_joined<'a, R: Reader<'a>>(
+    reader: &mut R,
+    header: Header,
+) -> Result<Cow<'a, [u8]>> {
+    if !reader.take_segmented() {
+        return reader.read_slice(header.length).map(Cow::Borrowed);
+    }
+    let mut joined = Vec::new();
+    join_segments(reader, &mut joined)?;
+    Ok(Cow::Owned(joined))
+}
+
+/// Appends the segments that fill the current window, each an OCTET STRING (X.690 8.7.3, 8.23.5),
+/// itself in segments or not. Each level of segments is a window, so the reader's depth limit
+/// bounds the recursion.
+fn join_segments<'a, R: Reader<'a>>(reader: &mut R, joined: &mut Vec<u8>) -> Result<()> {
+    while !reader.is_finished() {
+        let header = Header::decode_with_tag(reader, Tag::OctetString)?;
+        if reader.take_segmented() {
+            reader.read_nested(header.length, |reader| join_segments(reader, joined))?;
+        } else {
+            joined.extend_from_slice(reader.read_slice(header.length)?);
+        }
+    }
+    Ok(())
+}
+
+/// Reads an owned string's content octets, joined if need be, and converts them with `parse`,
+/// placing a failure at the content octet that `locate` finds for it when the content is one
+/// slice of the input, and at the first content octet when it was joined.
+pub(crate) fn decode_owned<'a, T, R>(
+    reader: &mut R,
+    header: Header,
+    parse: impl FnOnce(&[u8]) -> core::result::Result<T, ErrorKind>,
+    locate: impl FnOnce(&[u8], &ErrorKind) -> usize,
+) -> Result<T>
+where
+    R: Reader<'a>,
+{
+    let start = reader.position();
+    let content = read_joined(reader, header)?;
+    parse(&content).map_err(|kind| {
+        let offset = match &content {
+            // Within the content, which the reader has just taken, so the sum stays in range.
+            Cow::Borrowed(content) => locate(content, &kind) as u32,
+            Cow::Owned(_) => 0,
+        };
         Error::new(kind, Length::new(start.value() + offset))
     })
 }

@@ -41,11 +41,12 @@ pub trait Encode {
     }
 
     /// The value's DER encoding. An encoder whose length disagrees with what it writes would make
-    /// every enclosing header wrong, so that is an error rather than output.
+    /// every enclosing header wrong, so that is an error rather than output. The length is asked
+    /// for after encoding, which has bounded the depth that asking recurses through.
     fn to_der(&self) -> Result<Vec<u8>> {
-        let expected = self.encoded_len()?;
-        let mut der = Vec::with_capacity(expected.as_usize());
+        let mut der = Vec::new();
         self.encode(&mut der)?;
+        let expected = self.encoded_len()?;
         let actual = Length::try_from(der.len())?;
         if actual != expected {
             return Err(ErrorKind::EncodedLength { expected, actual }.into());

@@ -193,7 +193,7 @@ impl std::error::Error for Error {
     }
 }
 
-/// The kinds of fault, each a rule of DER or a limit of this crate.
+/// The kinds of fault, each a rule of DER or BER or a limit of this crate.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub enum ErrorKind {
     /// The input ends, or the enclosing value ends, before `expected_len` more bytes could be read;
@@ -290,8 +290,25 @@ pub enum ErrorKind {
     DateTime,
     /// `SET OF` elements not in ascending order of their encodings.
     SetOrdering,
-    /// Values nested deeper than the decoder's limit.
+    /// Values nested deeper than the decoder's limit, or a value built deeper than decoding
+    /// would accept, when encoding it.
     DepthExceeded,
+    /// A DEFAULT value written out, which DER leaves out.
+    DefaultEncoded,
+    /// An indefinite length on a primitive value, which BER forbids as well.
+    LengthIndefinitePrimitive,
+    /// A value with an indefinite length that its enclosing value ends before closing.
+    EndOfContentsMissing,
+    /// End-of-contents octets where no indefinite length is open, or with content.
+    EndOfContentsMisplaced,
+    /// A string sent in segments (BER's constructed form) into a type that borrows from the
+    /// input, which holds one slice; the owned type named joins the segments.
+    SegmentedBorrowed {
+        /// The tag of the string type.
+        tag: Tag,
+        /// The owned type of this crate that holds the value, if there is one.
+        owned: Option<&'static str>,
+    },
     /// An encoder wrote a different number of bytes than its length said.
     EncodedLength {
         /// The length that was announced.
@@ -373,6 +390,25 @@ impl fmt::Display for ErrorKind {
             Self::DateTime => f.write_str("no such date or time"),
             Self::SetOrdering => f.write_str("SET OF elements not in DER order"),
             Self::DepthExceeded => f.write_str("values nested too deeply"),
+            Self::DefaultEncoded => f.write_str("DEFAULT value encoded, which DER leaves out"),
+            Self::LengthIndefinitePrimitive => {
+                f.write_str("indefinite length on a primitive value")
+            }
+            Self::EndOfContentsMissing => {
+                f.write_str("indefinite length without its end-of-contents octets")
+            }
+            Self::EndOfContentsMisplaced => f.write_str("misplaced end-of-contents octets"),
+            Self::SegmentedBorrowed {
+                tag,
+                owned: Some(owned),
+            } => write!(
+                f,
+                "{tag} sent in segments cannot be borrowed from the input; decode it as {owned}"
+            ),
+            Self::SegmentedBorrowed { tag, owned: None } => write!(
+                f,
+                "{tag} sent in segments cannot be borrowed from the input, and no owned type holds it"
+            ),
             Self::EncodedLength { expected, actual } => write!(
                 f,
                 "encoder wrote {} where its length said {expected}",

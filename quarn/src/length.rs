@@ -6,7 +6,9 @@ use crate::{Decode, Encode, Error, ErrorKind, Reader, Result, Writer};
 /// The length of content octets, or of any run of bytes, up to `u32::MAX`.
 ///
 /// Its DER form (X.690 8.1.3, 10.1) is the short form below 128 and otherwise the long form in as
-/// few octets as the value needs; the indefinite form is never read or written.
+/// few octets as the value needs; that is the only form written. Under BER the long form may take
+/// more octets, and a constructed value may have the indefinite form, which the reader resolves to
+/// the length of its content.
 #[derive(Clone, Copy, Debug, Default, PartialEq, Eq, PartialOrd, Ord, Hash)]
 pub struct Length(u32);
 
@@ -135,4 +137,25 @@ impl Encode for Length {
         let bytes = self.0.to_be_bytes();
         writer.write(&bytes[bytes.len() - usize::from(octets)..])
     }
+}
+
+/// Reads length octets by BER: any long form whose value fits, or `None` for the indefinite form.
+pub(crate) fn read_ber_length<'a, R: Reader<'a>>(reader: &mut R) -> Result<Option<Length>> {
+    let start = reader.position();
+    let first = reader.read_byte()?;
+    let octets = match first {
+        0..=0x7f => return Ok(Some(Length(first.into()))),
+        0x80 => return Ok(None),
+        // 0xff is reserved (X.690 8.1.3.5).
+        0xff => return Err(Error::new(ErrorKind::Overflow, start)),
+        _ => first & 0x7f,
+    };
+    let mut value = 0u32;
+    for _ in 0..octets {
+        if value > u32::MAX >> 8 {
+            return Err(Error::new(ErrorKind::Overflow, start));
+        }
+        value = (value << 8) | u32::from(reader.read_byte()?);
+    }
+    Ok(Some(Length(value)))
 }

@@ -1,9 +1,20 @@
 //! Strict ASN.1 DER (ITU-T X.690) encoding and decoding.
 //!
-//! Values are read with [`Decode::from_der`] and written with [`Encode::to_der`]. Decoding accepts
-//! DER only: every BER freedom (indefinite or padded lengths, padded integers, constructed strings,
-//! unsorted `SET OF`, ...) is an [`Error`] that names the fault, the byte of the input where it was
-//! found, and the way from the outermost value down to the field or element that holds it.
+//! Values are read with [`Decode::from_der`] and written with [`Encode::to_der`]. `from_der` accepts
+//! DER only: every BER freedom (indefinite or padded lengths, constructed strings, unsorted `SET
+//! OF`, DEFAULT values written out, ...) is an [`Error`] that names the fault, the byte of the
+//! input where it was found, and the way from the outermost value down to the field or element
+//! that holds it. Input from peers that send BER is read with [`Decode::from_ber`], which accepts
+//! what X.690 allows (see [`EncodingRules`]); whatever was read, encoding always writes DER.
+//!
+//! BER may send a string in segments, which cannot be borrowed from the input as one slice. The
+//! owned string types ([`String`](alloc::string::String) for UTF8String,
+//! [`OctetString`](asn1::OctetString), [`BmpString`](asn1::BmpString),
+//! [`UniversalString`](asn1::UniversalString)) join the segments. The borrowed ones (`&[u8]`, `&str`,
+//! [`OctetStringRef`](asn1::OctetStringRef), [`BitStringRef`](asn1::BitStringRef), the `…Ref`
+//! character strings, [`Any`](asn1::Any)) never copy: a segmented value is an
+//! [`ErrorKind::SegmentedBorrowed`] that names the owned type to decode it into. A field whose
+//! value arrives segmented is therefore typed with the owned type.
 //!
 //! Types describe themselves through a few small traits: [`DecodeValue`] and [`EncodeValue`] handle
 //! the content octets, [`FixedTag`] or [`Tagged`] give the tag, and blanket implementations join
@@ -58,6 +69,7 @@ mod length;
 mod nested;
 mod ord;
 mod reader;
+mod rules;
 mod slice_reader;
 mod tag;
 mod tagged;
@@ -71,6 +83,7 @@ pub use header::Header;
 pub use length::Length;
 pub use ord::{QuarnOrd, ValueOrd};
 pub use reader::Reader;
+pub use rules::EncodingRules;
 pub use slice_reader::SliceReader;
 pub use tag::{Class, Tag, TagMode, TagNumber};
 pub use tagged::{FixedForm, FixedTag, Sequence, Tagged};

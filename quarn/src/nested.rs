@@ -5,10 +5,18 @@
 //! runs twice over the value instead: a first pass only counts bytes and notes the content length
 //! of each constructed value in the order they open, and a second pass writes, taking each header's
 //! length from the notes.
+//!
+//! Each pass counts the constructed values open at once: a value built in code deeper than
+//! [`MAX_DEPTH`] is an error before the recursion through it can exhaust the stack.
 
 use alloc::vec::Vec;
 
-use crate::{Encode, ErrorKind, Header, Length, Result, Tag, Writer};
+use crate::{Encode, ErrorKind, Header, Length, Result, SliceReader, Tag, Writer};
+
+/// The most constructed values that may be open at once while encoding: well beyond what a
+/// [`SliceReader`] decodes ([`SliceReader::MAX_DEPTH`] windows), so that a value only too deep to
+/// read back still encodes, and well within the stack of a thread.
+pub(crate) const MAX_DEPTH: u16 = 8 * SliceReader::MAX_DEPTH;
 
 /// The content lengths of the constructed values of one encoding, in the order they open.
 pub struct Lengths {
@@ -19,6 +27,8 @@ pub struct Lengths {
     position: usize,
     /// All the bytes that the first pass counted.
     counted: usize,
+    /// The constructed values open now.
+    depth: u16,
 }
 
 /// Where a nested value's content starts, and which of the notes is its length.
@@ -31,6 +41,10 @@ pub(crate) struct Opened {
 impl Lengths {
     /// Opens a constructed value: the header to write before its content when this pass writes.
     pub(crate) fn open(&mut self, tag: Tag) -> Result<(Option<Header>, Opened)> {
+        if self.depth >= MAX_DEPTH {
+            return Err(ErrorKind::DepthExceeded.into());
+        }
+        self.depth += 1;
         let Some(next) = self.next else {
             self.noted.push(Length::ZERO);
             let opened = Opened {
@@ -59,6 +73,7 @@ impl Lengths {
 
     /// Closes what [`Lengths::open`] opened, once its content is counted.
     pub(crate) fn close(&mut self, tag: Tag, opened: Opened) -> Result<()> {
+        self.depth -= 1;
         let actual = Length::try_from(self.position - opened.content_start)?;
         let noted = &mut self.noted[opened.note];
         if self.next.is_none() {
@@ -110,9 +125,11 @@ pub(crate) fn encode_in_two_passes<T: Encode + ?Sized>(
             next: None,
             position: 0,
             counted: 0,
+            depth: 0,
         },
     };
     value.encode(&mut counting)?;
+    sink.reserve(counting.lengths.position);
     let mut writing = TwoPassWriter {
         sink: Some(sink),
         lengths: Lengths {

@@ -1,10 +1,15 @@
-use crate::{Decode, Error, ErrorKind, Header, Length, Result, Tag};
+use crate::{Decode, EncodingRules, Error, ErrorKind, Header, Length, Result, Tag};
 
-/// A source of DER input that borrows from an input of lifetime `'a`.
+/// A source of DER or BER input that borrows from an input of lifetime `'a`.
 ///
 /// The reader tracks one window of its input: the whole input at first, the content of a value
 /// inside [`Reader::read_nested`]. Reads past the window's end fail, so a value can never take
 /// bytes that belong to its neighbours.
+///
+/// A reader reads DER unless [`Reader::encoding_rules`] says BER. A reader for BER implements
+/// [`Reader::read_indefinite_length`] and [`Reader::note_segmented`] as well, or its input may use
+/// neither indefinite lengths nor segmented strings; [`SliceReader`](crate::SliceReader) does all
+/// three.
 pub trait Reader<'a>: Sized {
     /// The offset of the next byte from the start of the input.
     fn position(&self) -> Length;
@@ -44,6 +49,53 @@ pub trait Reader<'a>: Sized {
     fn read_captured<T, F>(&mut self, f: F) -> Result<(T, &'a [u8])>
     where
         F: FnOnce(&mut Self) -> Result<T>;
+
+    /// The rules the input is read by; the provided method says DER.
+    fn encoding_rules(&self) -> EncodingRules {
+        EncodingRules::Der
+    }
+
+    /// For BER: the header just read opens a constructed value of indefinite length. Gives the
+    /// length of its content, up to the end-of-contents octets that close it, and takes those
+    /// octets once the content has been read by [`Reader::read_nested`] or
+    /// [`Reader::read_slice`]. The provided method refuses the indefinite form.
+    fn read_indefinite_length(&mut self) -> Result<Length> {
+        Err(self.error(ErrorKind::LengthIndefinite))
+    }
+
+    /// For BER: notes whether the value whose header with `tag` was just read is a string sent in
+    /// segments, for [`Reader::take_segmented`]. Every header read under BER notes it, so a note
+    /// never outlives its value. The provided method refuses segments.
+    fn note_segmented(&mut self, tag: Tag, segmented: bool) -> Result<()> {
+        if segmented {
+            return Err(self.error(ErrorKind::TagForm { tag }));
+        }
+        Ok(())
+    }
+
+    /// Whether the string whose header was just read is sent in segments, clearing the note.
+    fn take_segmented(&mut self) -> bool {
+        false
+    }
+
+    /// Reads a DEFAULT field with `read`, which gives `None` when the field is absent. Under DER
+    /// a value equal to the default is an error at its first byte, since DER leaves it out and
+    /// encoding it again would change the bytes; under BER it is taken as it came.
+    fn read_default<T, F, D>(&mut self, read: F, default: D) -> Result<T>
+    where
+        T: PartialEq,
+        F: FnOnce(&mut Self) -> Result<Option<T>>,
+        D: FnOnce() -> T,
+    {
+        let start = self.position();
+        match read(self)? {
+            None => Ok(default()),
+            Some(value) if self.encoding_rules() == EncodingRules::Der && value == default() => {
+                Err(Error::new(ErrorKind::DefaultEncoded, start))
+            }
+            Some(value) => Ok(value),
+        }
+    }
 
     /// Whether the current window is used up.
     fn is_finished(&self) -> bool {

@@ -8,7 +8,7 @@ pub use class::Class;
 pub use mode::TagMode;
 pub use number::TagNumber;
 
-use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Writer};
+use crate::{Decode, Encode, EncodingRules, Error, ErrorKind, Length, Reader, Result, Writer};
 
 /// An ASN.1 tag: a universal type, or a tag of another class with its number and form.
 ///
@@ -250,6 +250,26 @@ impl Tag {
         .into()
     }
 
+    /// Whether BER may send a value of this universal type in segments: the string types.
+    pub(crate) fn is_segmentable(self) -> bool {
+        matches!(
+            self,
+            Self::BitString
+                | Self::OctetString
+                | Self::Utf8String
+                | Self::NumericString
+                | Self::PrintableString
+                | Self::TeletexString
+                | Self::VideotexString
+                | Self::Ia5String
+                | Self::GraphicString
+                | Self::VisibleString
+                | Self::GeneralString
+                | Self::UniversalString
+                | Self::BmpString
+        )
+    }
+
     #[inline]
     fn first_octet(self) -> u8 {
         let form = if self.is_constructed() {
@@ -291,7 +311,11 @@ fn read_high_tag_number<'a, R: Reader<'a>>(reader: &mut R) -> core::result::Resu
 }
 
 #[inline]
-fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind> {
+fn tag_from_parts(
+    first: u8,
+    number: u32,
+    rules: EncodingRules,
+) -> core::result::Result<Tag, ErrorKind> {
     let constructed = first & CONSTRUCTED_BIT != 0;
     let class = Class::from_bits(first);
     if class != Class::Universal {
@@ -299,9 +323,18 @@ fn tag_from_parts(first: u8, number: u32) -> core::result::Result<Tag, ErrorKind
     }
     let tag = match Tag::universal(number) {
         Some(tag) => tag,
+        // Under BER a reader takes the end-of-contents octets that close a value itself, so any
+        // that a decoder meets are misplaced.
+        None if first == 0 && rules == EncodingRules::Ber => {
+            return Err(ErrorKind::EndOfContentsMisplaced)
+        }
         None => other_universal(first, number, constructed)?,
     };
-    if tag.is_constructed() != constructed {
+    // BER may send a string in segments: the constructed form of its tag, which the header reader
+    // notes.
+    if tag.is_constructed() != constructed
+        && !(constructed && rules == EncodingRules::Ber && tag.is_segmentable())
+    {
         return Err(ErrorKind::TagForm { tag });
     }
     Ok(tag)
@@ -336,7 +369,7 @@ impl<'a> Decode<'a> for Tag {
             low => Ok(u32::from(low)),
         };
         number
-            .and_then(|number| tag_from_parts(first, number))
+            .and_then(|number| tag_from_parts(first, number, reader.encoding_rules()))
             .map_err(|kind| Error::new(kind, start))
     }
 }

@@ -41,6 +41,12 @@ pub trait Writer {
             .map_or(Ok(()), |lengths| lengths.close(tag, opened))
     }
 
+    /// Says that `additional` more bytes are about to be written, for a writer that can make room
+    /// for them at once; the provided method ignores it.
+    fn reserve(&mut self, additional: usize) {
+        let _ = additional;
+    }
+
     /// The lengths noted by the first pass of an encoding; only the encoding's own writer has them.
     #[doc(hidden)]
     fn nesting(&mut self) -> Option<&mut Lengths> {
@@ -90,5 +96,9 @@ impl Writer for Vec<u8> {
     fn write(&mut self, bytes: &[u8]) -> Result<()> {
         self.extend_from_slice(bytes);
         Ok(())
+    }
+
+    fn reserve(&mut self, additional: usize) {
+        Vec::reserve(self, additional);
     }
 }

@@ -2,10 +2,10 @@
 
 use core::cmp::Ordering;
 
-use crate::decode::decode_value_within;
+use crate::decode::{decode_value_within, segmented_borrowed};
 use crate::{
-    Choice, Decode, DecodeImplicit, DecodeValue, Encode, FixedTag, Header, Length, QuarnOrd,
-    Reader, Result, SliceReader, Tag, Tagged, ValueOrd, Writer,
+    Choice, Decode, DecodeImplicit, DecodeValue, Encode, EncodingRules, Error, FixedTag, Header,
+    Length, QuarnOrd, Reader, Result, SliceReader, Tag, Tagged, ValueOrd, Writer,
 };
 
 /// One complete value of any tag, borrowed: its tag and its content octets, re-encoded exactly as
@@ -71,10 +71,22 @@ impl<'a> Any<'a> {
     }
 }
 
+/// Under BER the content is kept as it came, so an `Any` is how a value's received bytes are kept;
+/// an indefinite length is read as far as its end-of-contents octets and encodes as a definite
+/// one. A string in segments is an error, as its content would not be the string's.
 impl<'a> Decode<'a> for Any<'a> {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let header = Header::decode(reader)?;
-        let value = reader.read_slice(header.length)?;
+        let start = reader.position();
+        if reader.take_segmented() {
+            return Err(Error::new(segmented_borrowed(header.tag), start));
+        }
+        let value = match reader.encoding_rules() {
+            EncodingRules::Der => reader.read_slice(header.length)?,
+            EncodingRules::Ber => {
+                reader.read_nested(header.length, |reader| reader.read_slice(header.length))?
+            }
+        };
         Ok(Self {
             tag: header.tag,
             value,

@@ -5,11 +5,12 @@ use core::cmp::Ordering;
 
 use crate::decode::decode_primitive;
 use crate::{
-    DecodeValue, EncodeValue, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag,
-    ValueOrd, Writer,
+    DecodeValue, EncodeValue, EncodingRules, Error, ErrorKind, FixedTag, Header, Length, Reader,
+    Result, Tag, ValueOrd, Writer,
 };
 
-/// A BIT STRING: whole octets, of which the last `unused_bits` bits (zero in DER) are padding.
+/// A BIT STRING: whole octets, of which the last `unused_bits` bits are padding. DER demands
+/// zero padding; BER allows any, which is kept as read but never written: encoding writes zeros.
 #[derive(Clone, Copy, Debug, PartialEq, Eq, Hash)]
 pub struct BitStringRef<'a> {
     unused_bits: u8,
@@ -19,7 +20,8 @@ pub struct BitStringRef<'a> {
 impl<'a> BitStringRef<'a> {
     /// The bits of `bytes` without the last `unused_bits` of them, which must be zero.
     pub fn new(unused_bits: u8, bytes: &'a [u8]) -> Result<Self> {
-        Self::from_parts(unused_bits, bytes, Tag::BitString).map_err(Error::from)
+        Self::from_parts(unused_bits, bytes, Tag::BitString, EncodingRules::Der)
+            .map_err(Error::from)
     }
 
     /// All the bits of `bytes`.
@@ -50,17 +52,24 @@ impl<'a> BitStringRef<'a> {
         }
     }
 
+    /// The bits of the last octet that are padding.
+    fn padding_mask(&self) -> u8 {
+        (1u8 << self.unused_bits) - 1
+    }
+
     fn from_parts(
         unused_bits: u8,
         bytes: &'a [u8],
         tag: Tag,
+        rules: EncodingRules,
     ) -> core::result::Result<Self, ErrorKind> {
         let padding_mask = match (unused_bits, bytes.last()) {
             (0, _) => 0,
             (1..=7, Some(_)) => (1u8 << unused_bits) - 1,
             _ => return Err(ErrorKind::Value { tag }),
         };
-        if bytes.last().is_some_and(|last| last & padding_mask != 0) {
+        let padded = bytes.last().is_some_and(|last| last & padding_mask != 0);
+        if padded && rules == EncodingRules::Der {
             return Err(ErrorKind::Noncanonical { tag });
         }
         Length::try_from(bytes.len() + 1).map_err(|err| err.kind())?;
@@ -70,8 +79,9 @@ impl<'a> BitStringRef<'a> {
 
 impl<'a> DecodeValue<'a> for BitStringRef<'a> {
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        let rules = reader.encoding_rules();
         decode_primitive(reader, header, |content| match content {
-            [unused_bits, bytes @ ..] => Self::from_parts(*unused_bits, bytes, header.tag),
+            [unused_bits, bytes @ ..] => Self::from_parts(*unused_bits, bytes, header.tag, rules),
             [] => Err(ErrorKind::Value { tag: header.tag }),
         })
     }
@@ -84,7 +94,11 @@ impl EncodeValue for BitStringRef<'_> {
 
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
         writer.write_byte(self.unused_bits)?;
-        writer.write(self.bytes)
+        let Some((last, whole)) = self.bytes.split_last() else {
+            return Ok(());
+        };
+        writer.write(whole)?;
+        writer.write_byte(last & !self.padding_mask())
     }
 }
 

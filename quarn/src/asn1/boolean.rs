@@ -2,14 +2,18 @@
 
 use crate::decode::decode_primitive;
 use crate::{
-    DecodeValue, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result, Tag, Writer,
+    DecodeValue, EncodeValue, EncodingRules, ErrorKind, FixedTag, Header, Length, Reader, Result,
+    Tag, Writer,
 };
 
 impl<'a> DecodeValue<'a> for bool {
+    /// Under BER any octet other than `00` is true.
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        let ber = reader.encoding_rules() == EncodingRules::Ber;
         decode_primitive(reader, header, |content| match content {
             [0x00] => Ok(false),
             [0xff] => Ok(true),
+            [_] if ber => Ok(true),
             [_] => Err(ErrorKind::Noncanonical { tag: header.tag }),
             _ => Err(ErrorKind::Value { tag: header.tag }),
         })

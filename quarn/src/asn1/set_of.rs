@@ -5,8 +5,8 @@ use core::cmp::Ordering;
 
 use super::sequence_of::{elements_len, encode_elements};
 use crate::{
-    Decode, DecodeValue, Encode, EncodeValue, ErrorKind, FixedTag, Header, Length, Reader, Result,
-    Tag, Writer,
+    Decode, DecodeValue, Encode, EncodeValue, EncodingRules, ErrorKind, FixedTag, Header, Length,
+    Reader, Result, Tag, Writer,
 };
 
 /// A SET OF: elements in ascending order of their DER encodings (X.690 11.6), as DER demands.
@@ -85,9 +85,14 @@ impl<T: Encode> TryFrom<Vec<T>> for SetOf<T> {
     }
 }
 
-impl<'a, T: Decode<'a>> DecodeValue<'a> for SetOf<T> {
-    /// Rejects elements out of order, comparing the encodings as read.
+impl<'a, T: Decode<'a> + Encode> DecodeValue<'a> for SetOf<T> {
+    /// Under DER rejects elements out of order, comparing the encodings as read. Under BER takes
+    /// them in any order and sorts them by their DER encodings, which is the order they encode in.
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
+        if reader.encoding_rules() == EncodingRules::Ber {
+            let elements = Vec::<T>::decode_value(reader, header)?;
+            return Self::try_from(elements);
+        }
         reader.read_nested(header.length, |reader| {
             let mut elements = Vec::new();
             let mut previous: Option<&'a [u8]> = None;

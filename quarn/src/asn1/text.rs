@@ -2,7 +2,10 @@
 
 use alloc::string::String;
 
+use super::character_string::refused_at;
+use super::utf8_string::utf8_text;
 use super::Utf8StringRef;
+use crate::decode::decode_owned;
 use crate::{DecodeValue, EncodeValue, FixedTag, Header, Length, Reader, Result, Tag, Writer};
 
 impl EncodeValue for str {
@@ -39,9 +42,15 @@ impl FixedTag for &str {
     const TAG: Tag = Tag::Utf8String;
 }
 
+/// Joins a UTF8String that BER sends in segments.
 impl<'a> DecodeValue<'a> for String {
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
-        Utf8StringRef::decode_value(reader, header).map(String::from)
+        decode_owned(
+            reader,
+            header,
+            |content| utf8_text(content, header.tag).map(String::from),
+            |content, kind| refused_at(content, kind, 1),
+        )
     }
 }
 

@@ -1,7 +1,7 @@
 use super::character_string::character_string;
 use crate::{ErrorKind, Tag};
 
-fn utf8_text(bytes: &[u8], _tag: Tag) -> core::result::Result<&str, ErrorKind> {
+pub(crate) fn utf8_text(bytes: &[u8], _tag: Tag) -> core::result::Result<&str, ErrorKind> {
     core::str::from_utf8(bytes).map_err(ErrorKind::Utf8)
 }
 

@@ -105,7 +105,7 @@ macro_rules! wide_string {
                 reader: &mut R,
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
-                $crate::decode::decode_primitive_located(
+                $crate::decode::decode_owned(
                     reader,
                     header,
                     |content| {
