@@ -50,9 +50,8 @@ class DefaultValue {
   // The path, the literal, or the path parser's error.
   static Result<DefaultValue> parse(const TokenTree& string_literal);
 
-  // The `Option` method that gives the value for an absent field: `unwrap_or_else(«PATH»)`, or
-  // `unwrap_or(«LITERAL»)`.
-  TokenStream fallback() const;
+  // The function that makes the value for an absent field: `«PATH»`, or `|| «LITERAL»`.
+  TokenStream maker() const;
   TokenStream value() const;  // `«PATH»()`, or the literal
 
  private:
@@ -74,8 +73,8 @@ struct FieldAttrs {
   bool optional_given = false;  // an `optional` entry was written, true or false
   TagMode tag_mode;
   std::optional<SpanRange> tag_mode_entry;  // the member's own `tag_mode` entry, where it has one
-  bool constructed = false;  // as written; a tag's form follows from its mode and type (`tag_form`)
-  bool other = false;        // takes the values that the type does not know
+  bool constructed = false;                 // as written; a tag's form follows from its mode and type (`tag_form`)
+  bool other = false;                       // takes the values that the type does not know
 
   static Result<FieldAttrs> parse(const std::vector<Attribute>& attributes, const TypeAttrs& type_attrs);
 

@@ -173,12 +173,19 @@
 //! The path names a function without arguments that returns the default value; the field's type
 //! needs `PartialEq`, as a value equal to the default is left out when encoding. The field is
 //! compared and encoded by reference, so it need not be `Copy`. The decoder passes the function to
-//! `Option::unwrap_or_else`, so it returns exactly the field's type: for a type with a lifetime it
+//! the runtime's `Reader::read_default`, which calls it for an absent field, so it returns exactly
+//! the field's type: for a type with a lifetime it
 //! is generic over that lifetime (`fn sha256<'a>() -> AlgorithmIdentifier<'a>`), as one returning
 //! `AlgorithmIdentifier<'static>` fails to compile there. The common defaults of ASN.1 modules,
 //! `BOOLEAN DEFAULT FALSE` or `INTEGER DEFAULT 0`, may be written as the literal itself:
 //! `default = "false"`, `"true"`, or an integer (`"0"`, `"-1"`, `"0x10"`), which is the value of
 //! the field's type. `default` cannot be combined with `optional = "true"` or with `type`.
+//!
+//! DER leaves a value equal to the default out, so `from_der` refuses one that is written out,
+//! with the error `DEFAULT value encoded` at the value's first byte: accepting it would change the
+//! bytes when encoding again, and with them any signature over them. `from_ber` accepts it, as BER
+//! allows it, and encoding writes it out no more. Bytes that must be kept exactly as received are
+//! kept undecoded, as a `quarn::asn1::Any` or the input itself.
 //!
 //! ```
 //! use quarn::{Decode, Encode};
@@ -196,6 +203,12 @@
 //! assert_eq!(Extension::from_der(&[0x30, 0x03, 0x02, 0x01, 0x07]).unwrap().critical, false);
 //! let critical = [0x30, 0x06, 0x02, 0x01, 0x07, 0x01, 0x01, 0xff];
 //! assert_eq!(Extension::from_der(&critical).unwrap().critical, true);
+//!
+//! let written_out = [0x30, 0x06, 0x02, 0x01, 0x07, 0x01, 0x01, 0x00];
+//! let err = Extension::from_der(&written_out).unwrap_err();
+//! assert_eq!(err.to_string(), "byte 5: DEFAULT value encoded, which DER leaves out");
+//! let ber = Extension::from_ber(&written_out).unwrap();
+//! assert_eq!(ber.to_der().unwrap(), [0x30, 0x03, 0x02, 0x01, 0x07]);
 //! ```
 //!
 //! A default that holds an object identifier makes it from a constant: the function runs for

@@ -41,13 +41,23 @@ fn assert_rejected<'a, T: Decode<'a> + Debug>(cases: &[(&str, &'a [u8])]) {
     }
 }
 
-/// A DEFAULT value is written out by `der` although DER leaves it out: it decodes to `expected`,
-/// which encodes to `canonical`.
-fn assert_decodes_to_canonical<'a, T>(der: &'a [u8], expected: &T, canonical: &[u8])
+/// A DEFAULT value is written out by `ber`, at byte `at`, although DER leaves it out: `from_der`
+/// refuses it there, and `from_ber` decodes it to `expected`, which encodes to `canonical`.
+fn assert_default_written_out<'a, T>(ber: &'a [u8], at: u32, expected: &T, canonical: &[u8])
 where
     T: Decode<'a> + Encode + PartialEq + Debug,
 {
-    assert_eq!(&T::from_der(der).unwrap(), expected, "decoding {der:02x?}");
+    let err = T::from_der(ber).unwrap_err();
+    assert_eq!(
+        (err.kind(), err.position()),
+        (ErrorKind::DefaultEncoded, Some(Length::new(at))),
+        "from_der of {ber:02x?}"
+    );
+    assert_eq!(
+        &T::from_ber(ber).unwrap(),
+        expected,
+        "from_ber of {ber:02x?}"
+    );
     assert_eq!(
         expected.to_der().unwrap(),
         canonical,
@@ -294,8 +304,9 @@ fn untagged_fields_round_trip() {
         },
     );
     let der = hex("30 07 02 01 01 0c 02 68 69");
-    assert_decodes_to_canonical(
+    assert_default_written_out(
         &der,
+        2,
         &Versioned {
             version: 1,
             name: "hi",
@@ -401,7 +412,7 @@ fn explicit_context_specific_fields_round_trip() {
         optional: None,
         level: 1,
     };
-    assert_decodes_to_canonical(&der, &expected, &hex("30 05 a0 03 02 01 05"));
+    assert_default_written_out(&der, 7, &expected, &hex("30 05 a0 03 02 01 05"));
 
     assert_rejected::<Explicit>(&[
         ("the required field missing", &hex("30 00")),

@@ -31,11 +31,10 @@ Result<DefaultValue> DefaultValue::parse(const TokenTree& string_literal) {
   return DefaultValue(std::move(path.tokens), false);
 }
 
-TokenStream DefaultValue::fallback() const {
-  static const Template made("unwrap_or_else(#path)");
-  static const Template literal("unwrap_or(#literal)");
+TokenStream DefaultValue::maker() const {
+  static const Template literal("|| #literal");
   if (literal_) return literal.expand({{"literal", tokens_}});
-  return made.expand({{"path", tokens_}});
+  return tokens_;
 }
 
 TokenStream DefaultValue::value() const {

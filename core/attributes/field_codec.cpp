@@ -27,7 +27,8 @@ TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) 
 }
 
 TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
-  static const Template with_default("#read.map(|cs| cs.value).#fallback");
+  static const Template with_default(
+      "reader.read_default(|reader| ::core::result::Result::Ok(#read.map(|cs| cs.value)), #maker)?");
   static const Template optional_value("#read.map(|cs| cs.value)");
   static const Template required_value(
       "#read.ok_or_else(|| {"
@@ -36,7 +37,7 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
   const TokenStream tag_number = attrs.class_number->number.to_tokens();
   TokenStream read = tagged_read(attrs, tag_number);
   if (attrs.default_) {
-    return with_default.expand({{"read", std::move(read)}, {"fallback", attrs.default_->fallback()}});
+    return with_default.expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
   }
   if (attrs.optional) return optional_value.expand({{"read", std::move(read)}});
   return required_value.expand({{"read", std::move(read)},
@@ -48,11 +49,12 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
 }  // namespace
 
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
-  static const Template with_default("::core::option::Option::<>::decode(reader)?.#fallback");
+  static const Template with_default(
+      "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), #maker)?");
   static const Template plain("reader.decode()?");
   if (class_number) return tagged_decoder(*this, value_type);
   if (asn1_type) return asn1_type->decoder();
-  if (default_) return with_default.expand({{"fallback", default_->fallback()}});
+  if (default_) return with_default.expand({{"maker", default_->maker()}});
   return plain.expand({});
 }
 

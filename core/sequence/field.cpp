@@ -129,8 +129,9 @@ void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) 
 }
 
 void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& field_type) {
-  static const Template read_or_default("::core::option::Option::<#field_type>::decode(reader)?.#fallback");
-  decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"fallback", default_.fallback()}});
+  static const Template read_or_default(
+      "reader.read_default(|reader| ::core::option::Option::<#field_type>::decode(reader), #maker)?");
+  decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"maker", default_.maker()}});
 }
 
 // The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten

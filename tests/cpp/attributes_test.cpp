@@ -386,22 +386,22 @@ TEST(FieldAttrsTest, ReadsEveryKey) {
 // literal's span.
 TEST(FieldAttrsTest, DefaultIsAPathOrALiteralOnTheLiteralsSpan) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"Default::default", "unwrap_or_else(Default::default)", "Default::default()"},
-      {"crate::v1", "unwrap_or_else(crate::v1)", "crate::v1()"},
-      {"false", "unwrap_or(false)", "false"},
-      {"true", "unwrap_or(true)", "true"},
-      {"0", "unwrap_or(0)", "0"},
-      {"-1", "unwrap_or(-1)", "-1"},
-      {"0x7f_u8", "unwrap_or(0x7f_u8)", "0x7f_u8"},
+      {"Default::default", "Default::default", "Default::default()"},
+      {"crate::v1", "crate::v1", "crate::v1()"},
+      {"false", "|| false", "false"},
+      {"true", "|| true", "true"},
+      {"0", "|| 0", "0"},
+      {"-1", "|| -1", "-1"},
+      {"0x7f_u8", "|| 0x7f_u8", "0x7f_u8"},
   };
-  for (const auto& [text, fallback, value] : cases) {
+  for (const auto& [text, maker, value] : cases) {
     const Item item("", std::string("#[asn1(default = \"") + text + "\")]");
     ASSERT_EQ(item.parse_error(), "");
     auto parsed = field_attrs(item);
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const std::optional<DefaultValue>& default_ = parsed.value().default_;
     ASSERT_TRUE(default_.has_value()) << text;
-    EXPECT_EQ(to_string(default_->fallback()), tokens_of(fallback)) << text;
+    EXPECT_EQ(to_string(default_->maker()), tokens_of(maker)) << text;
     EXPECT_EQ(to_string(default_->value()), tokens_of(value)) << text;
     const Span first = span_of(default_->value()).first;
     EXPECT_EQ(item.text_of({first, first}), std::string("\"") + text + "\"") << text;

@@ -27,7 +27,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
                 ::core::result::Result::Ok(value)
             })?;
             let kept = ::quarn::for_field("Node", "kept", || {
-                let value = ::core::option::Option::<Box<Node>>::decode(reader)?.unwrap_or_else(leaf);
+                let value = reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { value, next, left, right, kept })

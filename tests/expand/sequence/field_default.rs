@@ -6,7 +6,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let f = ::quarn::for_field("S", "f", || {
-                let value = ::core::option::Option::<T>::decode(reader)?.unwrap_or_else(f);
+                let value = reader.read_default(|reader| ::core::option::Option::<T>::decode(reader), f)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f })

@@ -7,11 +7,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let f = ::quarn::for_field("S", "f", || {
-                let value = ::core::option::Option::<bool>::decode(reader)?.unwrap_or(false);
+                let value = reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false)?;
                 ::core::result::Result::Ok(value)
             })?;
             let g = ::quarn::for_field("S", "g", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).unwrap_or(-1);
+                let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value)), || -1)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f, g })

@@ -6,7 +6,7 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let f = ::quarn::for_field("S", "f", || {
-                let value = ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader)?.unwrap_or_else(::m::make::<'a>);
+                let value = reader.read_default(|reader| ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader), ::m::make::<'a>)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f })
