@@ -67,7 +67,11 @@ fn attached_signature_by_issuer_and_serial_number() {
     let signed = signed_data("cms-signed-rsa2048.der", &info);
     assert_eq!(signed.version, 1);
     assert_eq!(
-        signed.encap_content_info.e_content.map(|c| c.as_bytes()),
+        signed
+            .encap_content_info
+            .e_content
+            .as_ref()
+            .map(|c| c.as_bytes()),
         Some(CONTENT)
     );
 
@@ -151,7 +155,11 @@ fn signature_without_signed_attributes() {
     assert!(attribute_types(&signed).is_empty());
     assert_eq!(signed.certificates.as_ref().map(|set| set.len()), Some(1));
     assert_eq!(
-        signed.encap_content_info.e_content.map(|c| c.as_bytes()),
+        signed
+            .encap_content_info
+            .e_content
+            .as_ref()
+            .map(|c| c.as_bytes()),
         Some(CONTENT)
     );
 }

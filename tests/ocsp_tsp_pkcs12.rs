@@ -393,7 +393,10 @@ fn time_stamp_requests_and_a_response_round_trip() {
         encapsulated.e_content_type,
         oid("1.2.840.113549.1.9.16.1.4")
     );
-    let info: TstInfo = round_trip("TSTInfo", encapsulated.e_content.unwrap().as_bytes());
+    let info: TstInfo = round_trip(
+        "TSTInfo",
+        encapsulated.e_content.as_ref().unwrap().as_bytes(),
+    );
     let accuracy = Accuracy {
         seconds: Some(1),
         millis: Some(500),

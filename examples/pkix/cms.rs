@@ -1,6 +1,6 @@
 //! CMS signed data (RFC 5652, sections 3 and 5), from its `IMPLICIT TAGS` module.
 
-use quarn::asn1::{Any, IntRef, ObjectIdentifier, OctetStringRef, SetOf};
+use quarn::asn1::{Any, IntRef, ObjectIdentifier, OctetString, OctetStringRef, SetOf};
 use quarn_derive::{Choice, Sequence, ValueOrd};
 
 use super::name::Name;
@@ -24,7 +24,7 @@ pub struct SignedData<'a> {
     /// `CMSVersion ::= INTEGER`
     pub version: u8,
     pub digest_algorithms: SetOf<AlgorithmIdentifier<'a>>,
-    pub encap_content_info: EncapsulatedContentInfo<'a>,
+    pub encap_content_info: EncapsulatedContentInfo,
     /// `[0] IMPLICIT CertificateSet OPTIONAL`
     #[asn1(context_specific = "0", optional = "true")]
     pub certificates: Option<SetOf<CertificateChoices<'a>>>,
@@ -35,12 +35,13 @@ pub struct SignedData<'a> {
 }
 
 /// `EncapsulatedContentInfo ::= SEQUENCE { eContentType, eContent [0] EXPLICIT OCTET STRING OPTIONAL }`:
-/// no `eContent` in a detached signature.
+/// no `eContent` in a detached signature. The content is owned, as a signer that streams sends it
+/// in segments.
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct EncapsulatedContentInfo<'a> {
+pub struct EncapsulatedContentInfo {
     pub e_content_type: ObjectIdentifier,
     #[asn1(context_specific = "0", optional = "true")]
-    pub e_content: Option<OctetStringRef<'a>>,
+    pub e_content: Option<OctetString>,
 }
 
 /// `CertificateChoices`: a plain certificate, or one of the other formats, kept undecoded.
