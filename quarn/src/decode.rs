@@ -58,6 +58,11 @@ pub trait DecodeImplicit<'a>: Sized {
     /// implicit tag.
     fn takes_form(constructed: bool) -> bool;
 
+    /// Whether BER may send the value in segments under the implicit tag: a string type's may.
+    fn takes_segments() -> bool {
+        false
+    }
+
     /// Reads the content that `header`, the implicit tag's, announces; `reader` holds exactly
     /// that content.
     fn decode_implicit_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>;
@@ -66,6 +71,10 @@ pub trait DecodeImplicit<'a>: Sized {
 impl<'a, T: DecodeValue<'a> + FixedTag> DecodeImplicit<'a> for T {
     fn takes_form(constructed: bool) -> bool {
         constructed == T::TAG.is_constructed()
+    }
+
+    fn takes_segments() -> bool {
+        T::TAG.is_segmentable()
     }
 
     fn decode_implicit_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {

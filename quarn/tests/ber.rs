@@ -7,8 +7,8 @@ use std::fmt::Debug;
 
 use common::hex;
 use quarn::asn1::{
-    Any, BitStringRef, BmpString, ContextSpecific, ObjectIdentifier, OctetString, OctetStringRef,
-    SetOf, Utf8StringRef,
+    Any, BitStringRef, BmpString, ContextSpecific, GeneralizedTime, ObjectIdentifier, OctetString,
+    OctetStringRef, SetOf, UtcTime, Utf8StringRef,
 };
 use quarn::{Decode, Encode, EncodingRules, ErrorKind, Length, Reader, SliceReader, Tag};
 use quarn_derive::Sequence;
@@ -110,6 +110,154 @@ fn values_may_take_the_freedoms_of_ber() {
         "BMPString segments, a character across two",
         "3e 08 04 01 00 04 03 68 00 69",
         "1e 04 00 68 00 69",
+    )]);
+}
+
+/// The hex of `text` as the content of a value with tag octet `tag`.
+fn time(tag: u8, text: &str) -> String {
+    let hex: String = text.bytes().map(|byte| format!("{byte:02x}")).collect();
+    format!("{tag:02x} {:02x} {hex}", text.len())
+}
+
+#[test]
+fn times_may_leave_seconds_out_and_name_another_zone() {
+    let utc = |text| time(0x17, text);
+    let cases = [
+        ("no seconds", utc("2601020304Z"), utc("260102030400Z")),
+        (
+            "an offset east",
+            utc("260102030405+0130"),
+            utc("260102013405Z"),
+        ),
+        (
+            "an offset west, into the next day",
+            utc("2601022304-0200"),
+            utc("260103010400Z"),
+        ),
+        (
+            "back over a new year",
+            utc("260101003000+0100"),
+            utc("251231233000Z"),
+        ),
+        (
+            "over a leap day",
+            utc("240229230000-0130"),
+            utc("240301003000Z"),
+        ),
+    ];
+    let cases: Vec<_> = cases
+        .iter()
+        .map(|(what, ber, der)| (*what, ber.as_str(), der.as_str()))
+        .collect();
+    assert_normalises::<UtcTime>(&cases);
+
+    let generalized = |text| time(0x18, text);
+    let cases = [
+        (
+            "no seconds",
+            generalized("202601020304Z"),
+            generalized("20260102030400Z"),
+        ),
+        (
+            "a fraction with a trailing zero",
+            generalized("20260102030405.50Z"),
+            generalized("20260102030405.5Z"),
+        ),
+        (
+            "a fraction after a comma",
+            generalized("20260102030405,25Z"),
+            generalized("20260102030405.25Z"),
+        ),
+        (
+            "a fraction of zeros",
+            generalized("20260102030405.000Z"),
+            generalized("20260102030405Z"),
+        ),
+        (
+            "an offset in hours",
+            generalized("20260102030405.5+03"),
+            generalized("20260102000405.5Z"),
+        ),
+        (
+            "an offset in hours and minutes",
+            generalized("20260102030405-0045"),
+            generalized("20260102034905Z"),
+        ),
+    ];
+    let cases: Vec<_> = cases
+        .iter()
+        .map(|(what, ber, der)| (*what, ber.as_str(), der.as_str()))
+        .collect();
+    assert_normalises::<GeneralizedTime>(&cases);
+
+    type Decoder = fn(&[u8]) -> quarn::Result<()>;
+    let as_utc: Decoder = |ber| UtcTime::from_ber(ber).map(drop);
+    let as_generalized: Decoder = |ber| GeneralizedTime::from_ber(ber).map(drop);
+    let value = |tag| ErrorKind::Value { tag };
+    let out_of_range = |tag| ErrorKind::OutOfRange { tag };
+    let (g, u) = (Tag::GeneralizedTime, Tag::UtcTime);
+    let refused = [
+        (
+            "local time",
+            generalized("20260102030405"),
+            as_generalized,
+            value(g),
+        ),
+        (
+            "a fraction of the minute",
+            generalized("202601020304.5Z"),
+            as_generalized,
+            value(g),
+        ),
+        (
+            "an offset of 24 hours",
+            generalized("20260102030405+2400"),
+            as_generalized,
+            value(g),
+        ),
+        (
+            "a tenth of a nanosecond",
+            generalized("20260102030405.1234567891Z"),
+            as_generalized,
+            out_of_range(g),
+        ),
+        (
+            "a UTCTime offset in hours",
+            utc("260102030405+01"),
+            as_utc,
+            value(u),
+        ),
+        (
+            "a UTCTime past 2049 in UTC",
+            utc("491231233000-0100"),
+            as_utc,
+            out_of_range(u),
+        ),
+    ];
+    for (what, ber, decode, kind) in refused {
+        let err = decode(&hex(&ber)).unwrap_err();
+        assert_eq!(
+            (err.kind(), err.position()),
+            (kind, Some(Length::new(2))),
+            "{what}"
+        );
+    }
+}
+
+/// `EnvelopedContent ::= SEQUENCE { content [0] IMPLICIT OCTET STRING }`
+#[derive(Sequence, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct EnvelopedContent {
+    #[asn1(context_specific = "0")]
+    content: OctetString,
+}
+
+#[test]
+fn an_implicitly_tagged_string_may_come_in_segments() {
+    assert_normalises::<EnvelopedContent>(&[(
+        "[0] IMPLICIT segments",
+        "30 80 a0 80 04 01 61 04 01 62 00 00 00 00",
+        "30 04 80 02 61 62",
     )]);
 }
 

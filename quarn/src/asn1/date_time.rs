@@ -2,6 +2,9 @@
 
 #[cfg(feature = "std")]
 mod system_time;
+mod zone;
+
+pub(crate) use zone::split_zone;
 
 use crate::{ErrorKind, Result};
 
@@ -150,8 +153,10 @@ macro_rules! time_codec {
                 reader: &mut R,
                 header: $crate::Header,
             ) -> $crate::Result<Self> {
-                $crate::decode::decode_primitive(reader, header, |content| {
-                    Self::parse(content, header.tag)
+                let rules = reader.encoding_rules();
+                $crate::decode::decode_primitive(reader, header, |content| match rules {
+                    $crate::EncodingRules::Der => Self::parse(content, header.tag),
+                    $crate::EncodingRules::Ber => Self::parse_ber(content, header.tag),
                 })
             }
         }

@@ -1,6 +1,6 @@
 //! GeneralizedTime.
 
-use super::date_time::{parse_digits, time_codec, TimeText};
+use super::date_time::{parse_digits, split_zone, time_codec, TimeText};
 use super::DateTime;
 use crate::{ErrorKind, Tag};
 
@@ -58,6 +58,57 @@ impl GeneralizedTime {
         .and_then(|date_time| date_time.with_nanosecond(nanosecond))
         .map_err(|_| ErrorKind::Value { tag })?;
         Ok(Self(date_time))
+    }
+
+    /// BER's forms (X.680 46.3) with a zone: `YYYYMMDDhhmm`, seconds if given, a fraction of the
+    /// second after `.` or `,` with any trailing zeros, then `Z` or an offset from UTC. A fraction
+    /// of an hour or a minute, and local time without a zone, are refused.
+    fn parse_ber(content: &[u8], tag: Tag) -> core::result::Result<Self, ErrorKind> {
+        let value = ErrorKind::Value { tag };
+        let (text, offset) = split_zone(content, true).ok_or(value)?;
+        let fraction_at = text
+            .iter()
+            .position(|&byte| byte == b'.' || byte == b',')
+            .unwrap_or(text.len());
+        let (whole, fraction) = text.split_at(fraction_at);
+        let seconds_given = match (whole.len(), fraction.is_empty()) {
+            (12, true) => false,
+            (14, _) => true,
+            _ => return Err(value),
+        };
+        let nanosecond = match fraction {
+            [] => 0,
+            [_, digits @ ..] if !digits.is_empty() && digits.iter().all(u8::is_ascii_digit) => {
+                // Trailing zeros say nothing; a digit past the nanosecond would be lost.
+                let end = digits
+                    .iter()
+                    .rposition(|&digit| digit != b'0')
+                    .map_or(0, |at| at + 1);
+                let significant = &digits[..end];
+                if significant.len() > MAX_FRACTION_DIGITS {
+                    return Err(ErrorKind::OutOfRange { tag });
+                }
+                parse_digits(significant).ok_or(value)?
+                    * 10u32.pow((MAX_FRACTION_DIGITS - significant.len()) as u32)
+            }
+            _ => return Err(value),
+        };
+        let field = |range: core::ops::Range<usize>| parse_digits(&whole[range]).ok_or(value);
+        let second = if seconds_given { field(12..14)? } else { 0 };
+        let local = DateTime::new(
+            field(0..4)? as u16,
+            field(4..6)? as u8,
+            field(6..8)? as u8,
+            field(8..10)? as u8,
+            field(10..12)? as u8,
+            second as u8,
+        )
+        .and_then(|date_time| date_time.with_nanosecond(nanosecond))
+        .map_err(|_| value)?;
+        local
+            .to_utc(offset)
+            .map(Self)
+            .ok_or(ErrorKind::OutOfRange { tag })
     }
 
     fn text(&self) -> TimeText {

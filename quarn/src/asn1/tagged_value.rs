@@ -3,8 +3,8 @@
 
 use super::TaggedRef;
 use crate::{
-    Choice, Class, Decode, DecodeImplicit, Encode, EncodeValue, Error, ErrorKind, Header, Length,
-    Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
+    Choice, Class, Decode, DecodeImplicit, Encode, EncodeValue, EncodingRules, Error, ErrorKind,
+    Header, Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
 };
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`. `CLASS` is the class's index,
@@ -64,7 +64,7 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
 
     /// Reads the field `[CLASS number] IMPLICIT`, if it is next; gives `None` at any other tag or
     /// at the end. The tag must have a form that `T` takes: the form of `T`'s own tag, or either
-    /// for an `Any`.
+    /// for an `Any`; under BER a string type may come in the constructed form too, as segments.
     pub fn decode_implicit<'a, R: Reader<'a>>(
         reader: &mut R,
         number: TagNumber,
@@ -78,10 +78,13 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         let start = reader.position();
         let header = Header::decode(reader)?;
         let constructed = header.tag.is_constructed();
-        if !T::takes_form(constructed) {
+        let segmented =
+            constructed && reader.encoding_rules() == EncodingRules::Ber && T::takes_segments();
+        if !T::takes_form(constructed) && !segmented {
             let expected = Tag::in_class(Self::CLASS, !constructed, number);
             return Err(header.tag.unexpected_error(Some(expected)).at(start));
         }
+        reader.note_segmented(header.tag, segmented)?;
         let value = reader.read_nested(header.length, |reader| {
             T::decode_implicit_value(reader, header)
         })?;

@@ -1,6 +1,6 @@
 //! UTCTime.
 
-use super::date_time::{parse_digits, time_codec, TimeText};
+use super::date_time::{parse_digits, split_zone, time_codec, TimeText};
 use super::DateTime;
 use crate::{ErrorKind, Result, Tag};
 
@@ -50,6 +50,30 @@ impl UtcTime {
         )
         .map_err(|_| ErrorKind::Value { tag })?;
         Ok(Self(date_time))
+    }
+
+    /// BER's forms (X.680 47.3): `YYMMDDhhmm`, seconds if given, then `Z` or an offset from UTC.
+    fn parse_ber(content: &[u8], tag: Tag) -> core::result::Result<Self, ErrorKind> {
+        let value = ErrorKind::Value { tag };
+        let (text, offset) = split_zone(content, false).ok_or(value)?;
+        if text.len() != 10 && text.len() != 12 {
+            return Err(value);
+        }
+        let field = |at: usize| parse_digits(&text[at..at + 2]).ok_or(value);
+        let second = if text.len() == 12 { field(10)? } else { 0 };
+        let short_year = field(0)? as u16;
+        let century = if short_year < 50 { 2000 } else { 1900 };
+        let local = DateTime::new(
+            century + short_year,
+            field(2)? as u8,
+            field(4)? as u8,
+            field(6)? as u8,
+            field(8)? as u8,
+            second as u8,
+        )
+        .map_err(|_| value)?;
+        let utc = local.to_utc(offset).ok_or(value)?;
+        Self::from_date_time(utc).map_err(|_| ErrorKind::OutOfRange { tag })
     }
 
     fn text(&self) -> TimeText {
