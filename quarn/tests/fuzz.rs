@@ -1,6 +1,9 @@
 //! Random and mutated DER through the decoders: nothing may panic, and whatever is accepted must
-//! encode back to exactly the input, since DER has one encoding per value.
+//! encode back to exactly the input, since DER has one encoding per value. The same inputs, and
+//! BER made of them, through the BER decoder: whatever DER accepts BER accepts as the same value,
+//! and whatever BER accepts encodes to DER that decodes to the same value.
 
+use quarn::asn1::OctetString;
 use quarn::asn1::{
     Any, Application, BitStringRef, BmpString, ContextSpecific, GeneralStringRef, GeneralizedTime,
     Ia5StringRef, IntRef, Null, NumericStringRef, ObjectIdentifier, OctetStringRef,
@@ -8,6 +11,7 @@ use quarn::asn1::{
     Utf8StringRef, VideotexStringRef, VisibleStringRef,
 };
 use quarn::{Decode, Encode, Reader, SliceReader, Tag, TagNumber};
+use quarn_derive::Choice;
 
 const SEEDS: [&[u8]; 3] = [
     include_bytes!("data/mixed.der"),
@@ -66,14 +70,20 @@ fn mutate(rng: &mut Rng, input: &[u8]) -> Vec<u8> {
     bytes
 }
 
-/// Decodes `der` as `T`; if that succeeds, the encoding must give `der` back.
-fn check<'a, T: Decode<'a> + Encode>(der: &'a [u8]) {
+/// Decodes `der` as `T`; if that succeeds, the encoding must give `der` back, and BER rules
+/// must give the same value.
+fn check<'a, T: Decode<'a> + Encode + PartialEq + std::fmt::Debug>(der: &'a [u8]) {
     if let Ok(value) = T::from_der(der) {
+        let name = std::any::type_name::<T>();
         assert_eq!(
             value.to_der().unwrap(),
             der,
-            "{} accepted input it cannot reproduce",
-            std::any::type_name::<T>()
+            "{name} accepted input it cannot reproduce"
+        );
+        assert_eq!(
+            T::from_ber(der).as_ref(),
+            Ok(&value),
+            "{name}: BER differs from DER"
         );
     }
 }
@@ -205,4 +215,161 @@ fn random_bytes_never_panic() {
             .collect();
         check_all(&der);
     }
+}
+
+/// A value of every universal type that BER may encode otherwise than DER, and of the tags in the
+/// seeds, as one tree: the type that the BER oracles decode whole seeds into. Its strings in
+/// segments are owned, and it keeps no content undecoded, so that its value is the same whatever
+/// the encoding.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+enum Node<'a> {
+    Boolean(bool),
+    Integer(IntRef<'a>),
+    Null(Null),
+    Oid(ObjectIdentifier),
+    Octets(OctetString),
+    Bits(BitStringRef<'a>),
+    Utf8(String),
+    Printable(PrintableStringRef<'a>),
+    Ia5(Ia5StringRef<'a>),
+    Teletex(TeletexStringRef<'a>),
+    Bmp(BmpString),
+    Utc(UtcTime),
+    Generalized(GeneralizedTime),
+    Sequence(Vec<Node<'a>>),
+    Set(SetOf<Node<'a>>),
+    #[asn1(context_specific = "0")]
+    Explicit0(Box<Node<'a>>),
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    Implicit1(IntRef<'a>),
+    #[asn1(context_specific = "3")]
+    Explicit3(Box<Node<'a>>),
+}
+
+/// Whatever `from_ber` accepts as a `$ty` encodes to DER that `from_der` accepts as the same
+/// value (a macro, so that the two decodes may borrow from inputs of different lifetimes).
+macro_rules! check_ber {
+    ($ty:ty, $ber:expr) => {
+        if let Ok(value) = <$ty>::from_ber($ber) {
+            let der = value.to_der().unwrap();
+            let name = stringify!($ty);
+            let again =
+                <$ty>::from_der(&der).unwrap_or_else(|err| panic!("{name}: {err} in {der:02x?}"));
+            assert_eq!(again, value, "{name}: DER of a BER value");
+        }
+    };
+}
+
+fn check_all_ber(ber: &[u8]) {
+    check_ber!(Node, ber);
+    check_ber!(Vec<Node>, ber);
+    check_ber!(SetOf<OctetString>, ber);
+    check_ber!(bool, ber);
+    check_ber!(BitStringRef, ber);
+    check_ber!(String, ber);
+    check_ber!(UtcTime, ber);
+    check_ber!(GeneralizedTime, ber);
+}
+
+/// The length of the identifier octets at the start of `der`.
+fn identifier_len(der: &[u8]) -> usize {
+    if der[0] & 0x1f != 0x1f {
+        return 1;
+    }
+    1 + der[1..].iter().position(|&byte| byte & 0x80 == 0).unwrap() + 1
+}
+
+/// Appends a definite length, in the long form with zeros before it one time in four.
+fn ber_length(rng: &mut Rng, len: usize, out: &mut Vec<u8>) {
+    if len < 0x80 && rng.below(4) != 0 {
+        return out.push(len as u8);
+    }
+    let bytes = (len as u32).to_be_bytes();
+    let significant = &bytes[bytes.iter().position(|&byte| byte != 0).unwrap_or(3)..];
+    let zeros = rng.below(3);
+    out.push(0x80 | (zeros + significant.len()) as u8);
+    out.extend(std::iter::repeat(0).take(zeros));
+    out.extend(significant);
+}
+
+/// Appends `content` under `identifier`, with a definite length or, when constructed, one time in
+/// three the indefinite one.
+fn ber_value(rng: &mut Rng, identifier: &[u8], content: &[u8], out: &mut Vec<u8>) {
+    out.extend(identifier);
+    if identifier[0] & 0x20 != 0 && rng.below(3) == 0 {
+        out.push(0x80);
+        out.extend(content);
+        return out.extend([0, 0]);
+    }
+    ber_length(rng, content.len(), out);
+    out.extend(content);
+}
+
+/// Rewrites the DER value `der` as BER that means the same, by random choices: long and indefinite
+/// lengths, OCTET STRINGs in segments, BOOLEAN true as another octet, SET elements shuffled.
+fn berize(rng: &mut Rng, der: &[u8], out: &mut Vec<u8>) {
+    let any = Any::from_der(der).unwrap();
+    let identifier = &der[..identifier_len(der)];
+    let content = any.value();
+    match any.tag() {
+        Tag::OctetString if rng.below(2) == 0 => {
+            let mut segments = Vec::new();
+            let mut rest = content;
+            while !rest.is_empty() {
+                let (segment, after) = rest.split_at(1 + rng.below(rest.len()));
+                ber_value(rng, &[0x04], segment, &mut segments);
+                rest = after;
+            }
+            return ber_value(rng, &[0x24], &segments, out);
+        }
+        Tag::Boolean if content == [0xff] => {
+            let true_octet = 1 + rng.below(254) as u8;
+            return ber_value(rng, identifier, &[true_octet], out);
+        }
+        tag if !tag.is_constructed() => return ber_value(rng, identifier, content, out),
+        _ => {}
+    }
+    let mut elements = Vec::new();
+    let mut reader = SliceReader::new(content).unwrap();
+    while !reader.is_finished() {
+        elements.push(reader.decode::<Any>().unwrap().to_der().unwrap());
+    }
+    if any.tag() == Tag::Set {
+        for at in (1..elements.len()).rev() {
+            elements.swap(at, rng.below(at + 1));
+        }
+    }
+    let mut inner = Vec::new();
+    for element in &elements {
+        berize(rng, element, &mut inner);
+    }
+    ber_value(rng, identifier, &inner, out);
+}
+
+/// DER that a `Node` accepts, rewritten as BER, decodes by BER to the same value; the BER and
+/// its mutations go through the BER oracles.
+#[test]
+fn ber_of_der_decodes_to_the_same_value_and_re_encodes_to_der() {
+    let mut rng = Rng(0xbe5);
+    let mut elements = Vec::new();
+    for seed in SEEDS {
+        collect_elements(seed, &mut elements);
+    }
+    let mut compared = 0;
+    for _ in 0..20_000 {
+        let der = &elements[rng.below(elements.len())];
+        let mut ber = Vec::new();
+        berize(&mut rng, der, &mut ber);
+        if let Ok(value) = Node::from_der(der) {
+            let decoded = Node::from_ber(&ber).unwrap_or_else(|err| panic!("{err} in {ber:02x?}"));
+            assert_eq!(decoded, value, "BER {ber:02x?} of DER {der:02x?}");
+            compared += 1;
+        }
+        check_all_ber(&ber);
+        check_all_ber(&mutate(&mut rng, &ber));
+    }
+    assert!(
+        compared > 10_000,
+        "only {compared} elements decode as a Node"
+    );
 }

@@ -10,8 +10,9 @@ use crate::{
 };
 
 /// A BIT STRING: whole octets, of which the last `unused_bits` bits are padding. DER demands
-/// zero padding; BER allows any, which is kept as read but never written: encoding writes zeros.
-#[derive(Clone, Copy, Debug, PartialEq, Eq, Hash)]
+/// zero padding; BER allows any, which [`BitStringRef::raw_bytes`] gives as read but which is no
+/// part of the value: equality, order and encoding take the padding as zeros.
+#[derive(Clone, Copy, Debug)]
 pub struct BitStringRef<'a> {
     unused_bits: u8,
     bytes: &'a [u8],
@@ -29,7 +30,7 @@ impl<'a> BitStringRef<'a> {
         Self::new(0, bytes)
     }
 
-    /// The octets, padding included.
+    /// The octets, padding included, as read.
     pub fn raw_bytes(&self) -> &'a [u8] {
         self.bytes
     }
@@ -55,6 +56,20 @@ impl<'a> BitStringRef<'a> {
     /// The bits of the last octet that are padding.
     fn padding_mask(&self) -> u8 {
         (1u8 << self.unused_bits) - 1
+    }
+
+    /// The octets, the padding cleared.
+    fn padded_as_zeros(&self) -> impl Iterator<Item = u8> + 'a {
+        let (whole, last) = self.octets();
+        whole.iter().copied().chain(last)
+    }
+
+    /// The octets before the last, and the last with its padding cleared.
+    fn octets(&self) -> (&'a [u8], Option<u8>) {
+        match self.bytes.split_last() {
+            Some((last, whole)) => (whole, Some(last & !self.padding_mask())),
+            None => (self.bytes, None),
+        }
     }
 
     fn from_parts(
@@ -94,11 +109,9 @@ impl EncodeValue for BitStringRef<'_> {
 
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()> {
         writer.write_byte(self.unused_bits)?;
-        let Some((last, whole)) = self.bytes.split_last() else {
-            return Ok(());
-        };
+        let (whole, last) = self.octets();
         writer.write(whole)?;
-        writer.write_byte(last & !self.padding_mask())
+        last.map_or(Ok(()), |last| writer.write_byte(last))
     }
 }
 
@@ -109,10 +122,24 @@ impl FixedTag for BitStringRef<'_> {
 impl ValueOrd for BitStringRef<'_> {
     /// Bit by bit; a string that is the beginning of another comes first.
     fn value_cmp(&self, other: &Self) -> Result<Ordering> {
-        // Padding is zero, so whole octets compare as the bits do, and equal octets leave only
-        // the lengths to tell the strings apart.
-        let by_bytes = self.bytes.cmp(other.bytes);
+        // With the padding as zeros, whole octets compare as the bits do, and equal octets leave
+        // only the lengths to tell the strings apart.
+        let by_bytes = self.padded_as_zeros().cmp(other.padded_as_zeros());
         Ok(by_bytes.then_with(|| self.bit_len().cmp(&other.bit_len())))
+    }
+}
+
+impl PartialEq for BitStringRef<'_> {
+    fn eq(&self, other: &Self) -> bool {
+        (self.unused_bits, self.octets()) == (other.unused_bits, other.octets())
+    }
+}
+
+impl Eq for BitStringRef<'_> {}
+
+impl core::hash::Hash for BitStringRef<'_> {
+    fn hash<H: core::hash::Hasher>(&self, state: &mut H) {
+        (self.unused_bits, self.octets()).hash(state);
     }
 }
 
