@@ -81,7 +81,7 @@
 //! | `application` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
 //! | `private` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
-//! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
+//! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded, and `from_der` refuses it written out (`from_ber` takes it) | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
@@ -174,9 +174,9 @@
 //! needs `PartialEq`, as a value equal to the default is left out when encoding. The field is
 //! compared and encoded by reference, so it need not be `Copy`. The decoder passes the function to
 //! the runtime's `Reader::read_default`, which calls it for an absent field, so it returns exactly
-//! the field's type: for a type with a lifetime it
-//! is generic over that lifetime (`fn sha256<'a>() -> AlgorithmIdentifier<'a>`), as one returning
-//! `AlgorithmIdentifier<'static>` fails to compile there. The common defaults of ASN.1 modules,
+//! the field's type: for a type with a lifetime it is generic over that lifetime
+//! (`fn sha256<'a>() -> AlgorithmIdentifier<'a>`), as one returning `AlgorithmIdentifier<'static>`
+//! fails to compile there. The common defaults of ASN.1 modules,
 //! `BOOLEAN DEFAULT FALSE` or `INTEGER DEFAULT 0`, may be written as the literal itself:
 //! `default = "false"`, `"true"`, or an integer (`"0"`, `"-1"`, `"0x10"`), which is the value of
 //! the field's type. `default` cannot be combined with `optional = "true"` or with `type`.

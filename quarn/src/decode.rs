@@ -2,7 +2,7 @@ use alloc::borrow::Cow;
 use alloc::vec::Vec;
 
 use crate::{
-    EncodingRules, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag,
+    BerReader, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag,
 };
 
 /// Decoding of a value's content octets, once its header has been read.
@@ -19,19 +19,16 @@ pub trait Decode<'a>: Sized {
 
     /// Decodes `bytes`, which must hold exactly one value in DER and nothing after it.
     fn from_der(bytes: &'a [u8]) -> Result<Self> {
-        Self::from_bytes(bytes, EncodingRules::Der)
+        let mut reader = SliceReader::new(bytes)?;
+        let value = Self::decode(&mut reader).map_err(|err| err.at(reader.position()))?;
+        reader.finish(value)
     }
 
     /// Decodes `bytes`, which must hold exactly one value in BER and nothing after it. The value
     /// keeps nothing of the encoding's choices: it encodes to DER. A string sent in segments
     /// needs an owned type (see the [crate] documentation).
     fn from_ber(bytes: &'a [u8]) -> Result<Self> {
-        Self::from_bytes(bytes, EncodingRules::Ber)
-    }
-
-    /// Decodes `bytes`, which must hold exactly one value by `rules` and nothing after it.
-    fn from_bytes(bytes: &'a [u8], rules: EncodingRules) -> Result<Self> {
-        let mut reader = SliceReader::with_rules(bytes, rules)?;
+        let mut reader = BerReader::new(bytes)?;
         let value = Self::decode(&mut reader).map_err(|err| err.at(reader.position()))?;
         reader.finish(value)
     }

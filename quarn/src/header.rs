@@ -38,7 +38,9 @@ impl Header {
 impl Header {
     /// Reads a header by BER. An indefinite length becomes the length of the content before the
     /// end-of-contents octets, and a string in the constructed form gets its primitive tag, with
-    /// the reader noting that the content is segments.
+    /// the reader noting that the content is segments. Kept out of line, so that the DER path stays
+    /// small enough to inline.
+    #[inline(never)]
     fn decode_ber<'a, R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let (tag, identifier) = reader.read_captured(|reader| Tag::decode(reader))?;
         let constructed = identifier[0] & CONSTRUCTED_BIT != 0;
@@ -62,6 +64,7 @@ impl Header {
 const CONSTRUCTED_BIT: u8 = 0x20;
 
 impl<'a> Decode<'a> for Header {
+    #[inline]
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         if reader.encoding_rules() == EncodingRules::Ber {
             return Self::decode_ber(reader);

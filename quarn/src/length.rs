@@ -140,6 +140,7 @@ impl Encode for Length {
 }
 
 /// Reads length octets by BER: any long form whose value fits, or `None` for the indefinite form.
+#[inline]
 pub(crate) fn read_ber_length<'a, R: Reader<'a>>(reader: &mut R) -> Result<Option<Length>> {
     let start = reader.position();
     let first = reader.read_byte()?;

@@ -59,6 +59,7 @@ extern crate alloc;
 extern crate std;
 
 pub mod asn1;
+mod ber_reader;
 mod boxed;
 mod decode;
 mod encode;
@@ -75,6 +76,7 @@ mod tag;
 mod tagged;
 mod writer;
 
+pub use ber_reader::BerReader;
 pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;

@@ -8,7 +8,7 @@ use crate::{Decode, EncodingRules, Error, ErrorKind, Header, Length, Result, Tag
 ///
 /// A reader reads DER unless [`Reader::encoding_rules`] says BER. A reader for BER implements
 /// [`Reader::read_indefinite_length`] and [`Reader::note_segmented`] as well, or its input may use
-/// neither indefinite lengths nor segmented strings; [`SliceReader`](crate::SliceReader) does all
+/// neither indefinite lengths nor segmented strings; [`BerReader`](crate::BerReader) does all
 /// three.
 pub trait Reader<'a>: Sized {
     /// The offset of the next byte from the start of the input.

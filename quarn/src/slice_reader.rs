@@ -1,5 +1,4 @@
-use crate::length::read_ber_length;
-use crate::{Decode, EncodingRules, Error, ErrorKind, Header, Length, Reader, Result, Tag};
+use crate::{Decode, Error, ErrorKind, Header, Length, Reader, Result, Tag};
 
 /// A [`Reader`] over a byte slice.
 ///
@@ -7,19 +6,13 @@ use crate::{Decode, EncodingRules, Error, ErrorKind, Header, Length, Reader, Res
 /// [`SliceReader::MAX_DEPTH`] open windows, reading fails instead of recursing on. That bounds the
 /// stack that any input, however deeply nested, can make the decoders use.
 ///
-/// [`SliceReader::new`] reads DER; [`SliceReader::with_rules`] reads BER as well, indefinite
-/// lengths and segmented strings included.
+/// It reads DER; [`BerReader`](crate::BerReader) reads BER over the same windows.
 #[derive(Clone, Debug)]
 pub struct SliceReader<'a> {
     input: &'a [u8],
     position: usize,
     end: usize,
     depth: u16,
-    rules: EncodingRules,
-    /// Where the content of the indefinite-length value whose header was just read ends; its
-    /// end-of-contents octets follow there.
-    indefinite_end: Option<usize>,
-    segmented: bool,
 }
 
 impl<'a> SliceReader<'a> {
@@ -28,20 +21,12 @@ impl<'a> SliceReader<'a> {
 
     /// A DER reader over all of `input`, which may hold at most `u32::MAX` bytes.
     pub fn new(input: &'a [u8]) -> Result<Self> {
-        Self::with_rules(input, EncodingRules::Der)
-    }
-
-    /// A reader over all of `input` by `rules`.
-    pub fn with_rules(input: &'a [u8], rules: EncodingRules) -> Result<Self> {
         Length::try_from(input.len())?;
         Ok(Self {
             input,
             position: 0,
             end: input.len(),
             depth: 0,
-            rules,
-            indefinite_end: None,
-            segmented: false,
         })
     }
 
@@ -55,6 +40,48 @@ impl<'a> SliceReader<'a> {
         Ok(value)
     }
 
+    /// Opens a window of the next `len` bytes, giving the end of the window it replaces.
+    #[inline]
+    pub(crate) fn open_window(&mut self, len: Length) -> Result<usize> {
+        self.ensure_remaining(len)?;
+        if self.depth >= Self::MAX_DEPTH {
+            return Err(self.error(ErrorKind::DepthExceeded));
+        }
+        let outer_end = self.end;
+        self.end = self.position + len.as_usize();
+        self.depth += 1;
+        Ok(outer_end)
+    }
+
+    /// Closes the window of `len` bytes that [`SliceReader::open_window`] opened, once `result`
+    /// has been read from it, which must have used it up.
+    pub(crate) fn close_window<T>(
+        &mut self,
+        outer_end: usize,
+        len: Length,
+        result: Result<T>,
+    ) -> Result<T> {
+        let remaining = self.remaining_len();
+        let position = self.position();
+        self.end = outer_end;
+        self.depth -= 1;
+        let value = result.map_err(|err| err.at(position))?;
+        if remaining != Length::ZERO {
+            let decoded = Length::new(len.value() - remaining.value());
+            return Err(Error::new(
+                ErrorKind::TrailingData { decoded, remaining },
+                position,
+            ));
+        }
+        Ok(value)
+    }
+
+    /// The bytes read since `start`, a position of this reader.
+    #[inline]
+    pub(crate) fn read_since(&self, start: Length) -> &'a [u8] {
+        &self.input[start.as_usize()..self.position]
+    }
+
     #[inline]
     fn ensure_remaining(&self, len: Length) -> Result<()> {
         let remaining = self.remaining_len();
@@ -65,68 +92,6 @@ impl<'a> SliceReader<'a> {
             }));
         }
         Ok(())
-    }
-
-    /// Whether a window of `len` bytes from here is the content of the indefinite-length value
-    /// whose header was just read, clearing the note.
-    fn opens_indefinite(&mut self, len: Length) -> bool {
-        self.indefinite_end.take() == Some(self.position + len.as_usize())
-    }
-
-    /// Finds the end-of-contents octets that close the value opened just before `self.position`
-    /// by walking the headers after it, skipping whatever has a definite length. Values of
-    /// indefinite length inside count as open until their own end-of-contents, up to the depth
-    /// limit; nothing recurses.
-    fn find_end_of_contents(&self) -> Result<usize> {
-        let mut scan = self.clone();
-        let mut open: u16 = 1;
-        loop {
-            let at = scan.position;
-            if scan.is_finished() {
-                return Err(Error::new(
-                    ErrorKind::EndOfContentsMissing,
-                    Length::new(at as u32),
-                ));
-            }
-            let first = scan.read_byte()?;
-            if first & 0x1f == 0x1f {
-                while scan.read_byte()? & 0x80 != 0 {}
-            }
-            let length_start = scan.position();
-            match read_ber_length(&mut scan)? {
-                None if first == 0 => {
-                    return Err(Error::new(
-                        ErrorKind::EndOfContentsMisplaced,
-                        Length::new(at as u32),
-                    ))
-                }
-                None if first & 0x20 == 0 => {
-                    return Err(Error::new(
-                        ErrorKind::LengthIndefinitePrimitive,
-                        length_start,
-                    ))
-                }
-                None if open >= Self::MAX_DEPTH => {
-                    return Err(Error::new(ErrorKind::DepthExceeded, Length::new(at as u32)))
-                }
-                None => open += 1,
-                Some(length) if first == 0 && length != Length::ZERO => {
-                    return Err(Error::new(
-                        ErrorKind::EndOfContentsMisplaced,
-                        Length::new(at as u32),
-                    ))
-                }
-                Some(_) if first == 0 => {
-                    open -= 1;
-                    if open == 0 {
-                        return Ok(at);
-                    }
-                }
-                Some(length) => {
-                    scan.read_slice(length)?;
-                }
-            }
-        }
     }
 }
 
@@ -171,65 +136,17 @@ impl<'a> Reader<'a> for SliceReader<'a> {
     where
         F: FnOnce(&mut Self) -> Result<T>,
     {
-        self.ensure_remaining(len)?;
-        if self.depth >= Self::MAX_DEPTH {
-            return Err(self.error(ErrorKind::DepthExceeded));
-        }
-        let indefinite = self.opens_indefinite(len);
-        let outer_end = self.end;
-        self.end = self.position + len.as_usize();
-        self.depth += 1;
+        let outer_end = self.open_window(len)?;
         let result = f(self);
-        let remaining = self.remaining_len();
-        let position = self.position();
-        self.end = outer_end;
-        self.depth -= 1;
-        let value = result.map_err(|err| err.at(position))?;
-        if remaining != Length::ZERO {
-            let decoded = Length::new(len.value() - remaining.value());
-            return Err(Error::new(
-                ErrorKind::TrailingData { decoded, remaining },
-                position,
-            ));
-        }
-        if indefinite {
-            // The walk that gave the length found the two octets there.
-            self.read_slice(Length::new(2))?;
-        }
-        Ok(value)
-    }
-
-    fn encoding_rules(&self) -> EncodingRules {
-        self.rules
-    }
-
-    fn read_indefinite_length(&mut self) -> Result<Length> {
-        if self.rules == EncodingRules::Der {
-            return Err(self.error(ErrorKind::LengthIndefinite));
-        }
-        let end = self.find_end_of_contents()?;
-        self.indefinite_end = Some(end);
-        Ok(Length::new((end - self.position) as u32))
-    }
-
-    fn note_segmented(&mut self, tag: Tag, segmented: bool) -> Result<()> {
-        if segmented && self.rules == EncodingRules::Der {
-            return Err(self.error(ErrorKind::TagForm { tag }));
-        }
-        self.segmented = segmented;
-        Ok(())
-    }
-
-    fn take_segmented(&mut self) -> bool {
-        core::mem::take(&mut self.segmented)
+        self.close_window(outer_end, len, result)
     }
 
     fn read_captured<T, F>(&mut self, f: F) -> Result<(T, &'a [u8])>
     where
         F: FnOnce(&mut Self) -> Result<T>,
     {
-        let start = self.position;
+        let start = self.position();
         let value = f(self)?;
-        Ok((value, &self.input[start..self.position]))
+        Ok((value, self.read_since(start)))
     }
 }

@@ -10,7 +10,9 @@ use quarn::asn1::{
     Any, BitStringRef, BmpString, ContextSpecific, GeneralizedTime, ObjectIdentifier, OctetString,
     OctetStringRef, SetOf, UtcTime, Utf8StringRef,
 };
-use quarn::{Decode, Encode, EncodingRules, ErrorKind, Length, Reader, SliceReader, Tag};
+use quarn::{
+    BerReader, Decode, Encode, EncodingRules, ErrorKind, Length, Reader, SliceReader, Tag,
+};
 use quarn_derive::Sequence;
 
 /// `ber` is BER that DER forbids: `from_der` refuses it, and `from_ber` decodes it to the value
@@ -467,7 +469,7 @@ fn any_keeps_the_content_it_received() {
 #[test]
 fn a_reader_says_its_rules() {
     let ber = hex("30 80 02 01 01 00 00");
-    let mut reader = SliceReader::with_rules(&ber, EncodingRules::Ber).unwrap();
+    let mut reader = BerReader::new(&ber).unwrap();
     assert_eq!(reader.encoding_rules(), EncodingRules::Ber);
     assert_eq!(reader.decode::<Vec<u8>>().unwrap(), [1]);
     assert!(reader.is_finished());

@@ -90,8 +90,7 @@ impl<'a, T: Decode<'a> + Encode> DecodeValue<'a> for SetOf<T> {
     /// them in any order and sorts them by their DER encodings, which is the order they encode in.
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self> {
         if reader.encoding_rules() == EncodingRules::Ber {
-            let elements = Vec::<T>::decode_value(reader, header)?;
-            return Self::try_from(elements);
+            return Self::decode_ber(reader, header);
         }
         reader.read_nested(header.length, |reader| {
             let mut elements = Vec::new();
@@ -110,6 +109,21 @@ impl<'a, T: Decode<'a> + Encode> DecodeValue<'a> for SetOf<T> {
             }
             Ok(Self { elements })
         })
+    }
+}
+
+impl<T: Encode> SetOf<T> {
+    /// The elements in the order read, sorted; a SET OF of one element, as most are, is sorted
+    /// already.
+    fn decode_ber<'a, R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>
+    where
+        T: Decode<'a>,
+    {
+        let elements = Vec::<T>::decode_value(reader, header)?;
+        if elements.len() < 2 {
+            return Ok(Self { elements });
+        }
+        Self::try_from(elements)
     }
 }
 
