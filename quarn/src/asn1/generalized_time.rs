@@ -34,30 +34,11 @@ impl GeneralizedTime {
         let nanosecond = match fraction {
             [] => 0,
             [b'.', digits @ ..] if digits.last().is_some_and(|&last| last != b'0') => {
-                if !digits.iter().all(u8::is_ascii_digit) {
-                    return Err(non_canonical);
-                }
-                if digits.len() > MAX_FRACTION_DIGITS {
-                    return Err(ErrorKind::OutOfRange { tag });
-                }
-                let value = parse_digits(digits).ok_or(non_canonical)?;
-                value * 10u32.pow((MAX_FRACTION_DIGITS - digits.len()) as u32)
+                nanoseconds(digits, non_canonical, tag)?
             }
             _ => return Err(non_canonical),
         };
-        let field =
-            |range: core::ops::Range<usize>| parse_digits(&whole[range]).ok_or(non_canonical);
-        let date_time = DateTime::new(
-            field(0..4)? as u16,
-            field(4..6)? as u8,
-            field(6..8)? as u8,
-            field(8..10)? as u8,
-            field(10..12)? as u8,
-            field(12..14)? as u8,
-        )
-        .and_then(|date_time| date_time.with_nanosecond(nanosecond))
-        .map_err(|_| ErrorKind::Value { tag })?;
-        Ok(Self(date_time))
+        local_time(whole, nanosecond, non_canonical, tag).map(Self)
     }
 
     /// BER's forms (X.680 46.3) with a zone: `YYYYMMDDhhmm`, seconds if given, a fraction of the
@@ -71,41 +52,23 @@ impl GeneralizedTime {
             .position(|&byte| byte == b'.' || byte == b',')
             .unwrap_or(text.len());
         let (whole, fraction) = text.split_at(fraction_at);
-        let seconds_given = match (whole.len(), fraction.is_empty()) {
-            (12, true) => false,
-            (14, _) => true,
+        match (whole.len(), fraction.is_empty()) {
+            (12, true) | (14, _) => {}
             _ => return Err(value),
-        };
+        }
         let nanosecond = match fraction {
             [] => 0,
-            [_, digits @ ..] if !digits.is_empty() && digits.iter().all(u8::is_ascii_digit) => {
-                // Trailing zeros say nothing; a digit past the nanosecond would be lost.
+            [_, digits @ ..] if !digits.is_empty() => {
+                // Trailing zeros say nothing.
                 let end = digits
                     .iter()
                     .rposition(|&digit| digit != b'0')
                     .map_or(0, |at| at + 1);
-                let significant = &digits[..end];
-                if significant.len() > MAX_FRACTION_DIGITS {
-                    return Err(ErrorKind::OutOfRange { tag });
-                }
-                parse_digits(significant).ok_or(value)?
-                    * 10u32.pow((MAX_FRACTION_DIGITS - significant.len()) as u32)
+                nanoseconds(&digits[..end], value, tag)?
             }
             _ => return Err(value),
         };
-        let field = |range: core::ops::Range<usize>| parse_digits(&whole[range]).ok_or(value);
-        let second = if seconds_given { field(12..14)? } else { 0 };
-        let local = DateTime::new(
-            field(0..4)? as u16,
-            field(4..6)? as u8,
-            field(6..8)? as u8,
-            field(8..10)? as u8,
-            field(10..12)? as u8,
-            second as u8,
-        )
-        .and_then(|date_time| date_time.with_nanosecond(nanosecond))
-        .map_err(|_| value)?;
-        local
+        local_time(whole, nanosecond, value, tag)?
             .to_utc(offset)
             .map(Self)
             .ok_or(ErrorKind::OutOfRange { tag })
@@ -137,6 +100,45 @@ impl GeneralizedTime {
         text.push(b'Z');
         text
     }
+}
+
+/// The nanoseconds of the fraction `digits`; a digit past the nanosecond, which the value could
+/// not hold, is an error. `malformed` is the error for what is not digits.
+fn nanoseconds(
+    digits: &[u8],
+    malformed: ErrorKind,
+    tag: Tag,
+) -> core::result::Result<u32, ErrorKind> {
+    if !digits.iter().all(u8::is_ascii_digit) {
+        return Err(malformed);
+    }
+    if digits.len() > MAX_FRACTION_DIGITS {
+        return Err(ErrorKind::OutOfRange { tag });
+    }
+    let value = parse_digits(digits).ok_or(malformed)?;
+    Ok(value * 10u32.pow((MAX_FRACTION_DIGITS - digits.len()) as u32))
+}
+
+/// The time of `whole`, `YYYYMMDDhhmm` and the seconds if there are two more digits, at
+/// `nanosecond` into the second; `malformed` is the error for what is not digits.
+fn local_time(
+    whole: &[u8],
+    nanosecond: u32,
+    malformed: ErrorKind,
+    tag: Tag,
+) -> core::result::Result<DateTime, ErrorKind> {
+    let field = |range: core::ops::Range<usize>| parse_digits(&whole[range]).ok_or(malformed);
+    let second = if whole.len() == 14 { field(12..14)? } else { 0 };
+    DateTime::new(
+        field(0..4)? as u16,
+        field(4..6)? as u8,
+        field(6..8)? as u8,
+        field(8..10)? as u8,
+        field(10..12)? as u8,
+        second as u8,
+    )
+    .and_then(|date_time| date_time.with_nanosecond(nanosecond))
+    .map_err(|_| ErrorKind::Value { tag })
 }
 
 time_codec!(GeneralizedTime, Tag::GeneralizedTime);

@@ -37,19 +37,7 @@ impl UtcTime {
         if text.len() != 12 {
             return Err(non_canonical);
         }
-        let field = |at: usize| parse_digits(&text[at..at + 2]).ok_or(non_canonical);
-        let short_year = field(0)? as u16;
-        let century = if short_year < 50 { 2000 } else { 1900 };
-        let date_time = DateTime::new(
-            century + short_year,
-            field(2)? as u8,
-            field(4)? as u8,
-            field(6)? as u8,
-            field(8)? as u8,
-            field(10)? as u8,
-        )
-        .map_err(|_| ErrorKind::Value { tag })?;
-        Ok(Self(date_time))
+        local_time(text, non_canonical, tag).map(Self)
     }
 
     /// BER's forms (X.680 47.3): `YYMMDDhhmm`, seconds if given, then `Z` or an offset from UTC.
@@ -59,20 +47,7 @@ impl UtcTime {
         if text.len() != 10 && text.len() != 12 {
             return Err(value);
         }
-        let field = |at: usize| parse_digits(&text[at..at + 2]).ok_or(value);
-        let second = if text.len() == 12 { field(10)? } else { 0 };
-        let short_year = field(0)? as u16;
-        let century = if short_year < 50 { 2000 } else { 1900 };
-        let local = DateTime::new(
-            century + short_year,
-            field(2)? as u8,
-            field(4)? as u8,
-            field(6)? as u8,
-            field(8)? as u8,
-            second as u8,
-        )
-        .map_err(|_| value)?;
-        let utc = local.to_utc(offset).ok_or(value)?;
+        let utc = local_time(text, value, tag)?.to_utc(offset).ok_or(value)?;
         Self::from_date_time(utc).map_err(|_| ErrorKind::OutOfRange { tag })
     }
 
@@ -92,6 +67,28 @@ impl UtcTime {
         text.push(b'Z');
         text
     }
+}
+
+/// The time of `text`, `YYMMDDhhmm` and the seconds if there are two more digits; `malformed` is
+/// the error for what is not digits.
+fn local_time(
+    text: &[u8],
+    malformed: ErrorKind,
+    tag: Tag,
+) -> core::result::Result<DateTime, ErrorKind> {
+    let field = |at: usize| parse_digits(&text[at..at + 2]).ok_or(malformed);
+    let second = if text.len() == 12 { field(10)? } else { 0 };
+    let short_year = field(0)? as u16;
+    let century = if short_year < 50 { 2000 } else { 1900 };
+    DateTime::new(
+        century + short_year,
+        field(2)? as u8,
+        field(4)? as u8,
+        field(6)? as u8,
+        field(8)? as u8,
+        second as u8,
+    )
+    .map_err(|_| ErrorKind::Value { tag })
 }
 
 time_codec!(UtcTime, Tag::UtcTime);
