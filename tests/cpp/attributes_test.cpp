@@ -623,9 +623,9 @@ TEST(FieldCodecTest, Decoder) {
        "reader.decode()?"},
       {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
       {"", "#[asn1(type = \"UTF8String\", optional = \"true\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
-      {"", "#[asn1(default = \"f\")]", "::core::option::Option::<>::decode(reader)?.unwrap_or_else(f)"},
+      {"", "#[asn1(default = \"f\")]", "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), f)?"},
       {"", "#[asn1(default = \"Default::default\", optional = \"true\")]",
-       "::core::option::Option::<>::decode(reader)?.unwrap_or_else(Default::default)"},
+       "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), Default::default)?"},
       {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "::quarn::asn1::BitStringRef::decode(reader)?"},
       {"", "#[asn1(context_specific = \"0\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
@@ -653,11 +653,13 @@ TEST(FieldCodecTest, Decoder) {
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.map(|cs| cs.value)"},
       {"", "#[asn1(context_specific = \"3\", default = \"f\")]",
+       "reader.read_default(|reader| ::core::result::Result::Ok("
        "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N3)?"
-       ".map(|cs| cs.value).unwrap_or_else(f)"},
+       ".map(|cs| cs.value)), f)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"a::f\", optional = \"true\", tag_mode = \"implicit\")]",
+       "reader.read_default(|reader| ::core::result::Result::Ok("
        "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N3)?"
-       ".map(|cs| cs.value).unwrap_or_else(a::f)"},
+       ".map(|cs| cs.value)), a::f)?"},
       {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
        "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
        "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field),"
