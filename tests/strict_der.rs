@@ -1,7 +1,7 @@
 //! Two non-DER forms found by the byte flips of the corpus (tests/robustness.rs): a component
-//! written out with its DEFAULT value, which is accepted on purpose (real certificates carry an
-//! explicit `critical FALSE`) and left out again on encoding; and a context-specific value where
-//! another was looked for, which must never be skipped over and lost.
+//! written out with its DEFAULT value, which DER refuses (encoding it again would change the bytes)
+//! and BER reads and leaves out again on encoding; and a context-specific value where another was
+//! looked for, which must never be skipped over and lost.
 
 mod common;
 
@@ -39,22 +39,31 @@ fn decode_and_encode<'a, T: Decode<'a> + Encode + std::fmt::Debug>(der: &'a [u8]
     }
 }
 
-/// X.690 11.5 leaves a component equal to its DEFAULT value out. Decoding is lenient here, as
-/// verifiers of real certificates are, and encoding gives the canonical form.
+/// X.690 11.5 leaves a component equal to its DEFAULT value out. Real certificates carry an
+/// explicit `critical FALSE` all the same: `from_der` refuses it at the value, and `from_ber`
+/// reads it, and encoding gives the canonical form.
 #[test]
-fn a_field_encoded_with_its_default_value_is_read_and_left_out_again() {
+fn a_field_encoded_with_its_default_value_is_refused_by_der_and_left_out_by_ber() {
     let cases = [
-        ("30 03 01 01 00", "BOOLEAN FALSE, the default"),
-        ("30 05 a0 03 02 01 00", "[0] INTEGER 0, the default"),
-        ("30 00", "both left out"),
+        ("30 03 01 01 00", "BOOLEAN FALSE, the default", Some(2)),
+        (
+            "30 05 a0 03 02 01 00",
+            "[0] INTEGER 0, the default",
+            Some(2),
+        ),
+        ("30 00", "both left out", None),
     ];
-    for (der, what) in cases {
+    for (der, what, default_at) in cases {
         let der = unhex(der);
-        assert_eq!(
-            decode_and_encode::<Defaults>(&der),
-            "accepted as Defaults { version: 0, critical: false }, encoded back as 3000",
-            "{what}"
-        );
+        let expected = match default_at {
+            Some(at) => format!("rejected: byte {at}: DEFAULT value encoded, which DER leaves out"),
+            None => {
+                "accepted as Defaults { version: 0, critical: false }, encoded back as 3000".into()
+            }
+        };
+        assert_eq!(decode_and_encode::<Defaults>(&der), expected, "{what}");
+        let ber = Defaults::from_ber(&der).unwrap();
+        assert_eq!(hex(&ber.to_der().unwrap()), "3000", "{what}");
     }
 }
 
