@@ -35,8 +35,9 @@ pub struct SignedData<'a> {
 }
 
 /// `EncapsulatedContentInfo ::= SEQUENCE { eContentType, eContent [0] EXPLICIT OCTET STRING OPTIONAL }`:
-/// no `eContent` in a detached signature. The content is owned, as a signer that streams sends it
-/// in segments.
+/// no `eContent` in a detached signature.
+///
+/// The content is owned, as a signer that streams sends it in segments.
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct EncapsulatedContentInfo {
     pub e_content_type: ObjectIdentifier,
