@@ -116,6 +116,10 @@ impl<'a> Reader<'a> for BerReader<'a> {
         self.inner.read_slice(len)
     }
 
+    fn read_header(&mut self) -> Result<Header> {
+        Header::decode_ber(self)
+    }
+
     fn read_nested<T, F>(&mut self, len: Length, f: F) -> Result<T>
     where
         F: FnOnce(&mut Self) -> Result<T>,

@@ -1,6 +1,6 @@
 use crate::length::read_ber_length;
 use crate::writer::HeaderBytes;
-use crate::{Decode, Encode, EncodingRules, Error, ErrorKind, Length, Reader, Result, Tag, Writer};
+use crate::{Decode, Encode, Error, ErrorKind, Length, Reader, Result, Tag, Writer};
 
 /// The identifier and length octets that open every TLV.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
@@ -38,10 +38,8 @@ impl Header {
 impl Header {
     /// Reads a header by BER. An indefinite length becomes the length of the content before the
     /// end-of-contents octets, and a string in the constructed form gets its primitive tag, with
-    /// the reader noting that the content is segments. Kept out of line, so that the DER path stays
-    /// small enough to inline.
-    #[inline(never)]
-    fn decode_ber<'a, R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+    /// the reader noting that the content is segments.
+    pub(crate) fn decode_ber<'a, R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let (tag, identifier) = reader.read_captured(|reader| Tag::decode(reader))?;
         let constructed = identifier[0] & CONSTRUCTED_BIT != 0;
         let length_start = reader.position();
@@ -63,15 +61,19 @@ impl Header {
 /// The identifier octet's bit of the constructed form.
 const CONSTRUCTED_BIT: u8 = 0x20;
 
-impl<'a> Decode<'a> for Header {
-    #[inline]
-    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
-        if reader.encoding_rules() == EncodingRules::Ber {
-            return Self::decode_ber(reader);
-        }
+impl Header {
+    /// Reads a header by DER.
+    pub(crate) fn decode_der<'a, R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let tag = Tag::decode(reader)?;
         let length = Length::decode(reader)?;
         Ok(Self { tag, length })
+    }
+}
+
+/// Reads by the reader's rules, through [`Reader::read_header`].
+impl<'a> Decode<'a> for Header {
+    fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
+        reader.read_header()
     }
 }
 

@@ -55,6 +55,16 @@ pub trait Reader<'a>: Sized {
         EncodingRules::Der
     }
 
+    /// Reads the next header by [`Reader::encoding_rules`]; [`Header::decode`] reads through it.
+    /// A reader of one set of rules may read by those alone, so that its decoders carry nothing
+    /// of the other's.
+    fn read_header(&mut self) -> Result<Header> {
+        match self.encoding_rules() {
+            EncodingRules::Der => Header::decode_der(self),
+            EncodingRules::Ber => Header::decode_ber(self),
+        }
+    }
+
     /// For BER: the header just read opens a constructed value of indefinite length. Gives the
     /// length of its content, up to the end-of-contents octets that close it, and takes those
     /// octets once the content has been read by [`Reader::read_nested`] or

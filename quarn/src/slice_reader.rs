@@ -132,6 +132,10 @@ impl<'a> Reader<'a> for SliceReader<'a> {
         Ok(&self.input[start..self.position])
     }
 
+    fn read_header(&mut self) -> Result<Header> {
+        Header::decode_der(self)
+    }
+
     fn read_nested<T, F>(&mut self, len: Length, f: F) -> Result<T>
     where
         F: FnOnce(&mut Self) -> Result<T>,
