@@ -35,6 +35,7 @@ impl<'a> BerReader<'a> {
 
     /// Whether a window of `len` bytes from here is the content of the indefinite-length value
     /// whose header was just read, clearing the note.
+    #[inline]
     fn opens_indefinite(&mut self, len: Length) -> bool {
         let Some(noted) = self.indefinite_end.take() else {
             return false;

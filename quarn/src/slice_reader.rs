@@ -132,6 +132,7 @@ impl<'a> Reader<'a> for SliceReader<'a> {
         Ok(&self.input[start..self.position])
     }
 
+    #[inline]
     fn read_header(&mut self) -> Result<Header> {
         Header::decode_der(self)
     }
