@@ -365,8 +365,9 @@ fn literal_defaults_are_left_out_and_restored() {
             name: "hi",
         },
     );
-    assert_decodes_to_canonical(
+    assert_default_written_out(
         &hex("30 0f 01 01 00 a0 03 02 01 00 81 01 ff 0c 02 68 69"),
+        2,
         &defaults,
         &hex("30 04 0c 02 68 69"),
     );
