@@ -206,7 +206,10 @@
 //!
 //! let written_out = [0x30, 0x06, 0x02, 0x01, 0x07, 0x01, 0x01, 0x00];
 //! let err = Extension::from_der(&written_out).unwrap_err();
-//! assert_eq!(err.to_string(), "byte 5: DEFAULT value encoded, which DER leaves out");
+//! assert_eq!(
+//!     err.to_string(),
+//!     "Extension.critical at byte 5: DEFAULT value encoded, which DER leaves out"
+//! );
 //! let ber = Extension::from_ber(&written_out).unwrap();
 //! assert_eq!(ber.to_der().unwrap(), [0x30, 0x03, 0x02, 0x01, 0x07]);
 //! ```

@@ -45,18 +45,24 @@ fn decode_and_encode<'a, T: Decode<'a> + Encode + std::fmt::Debug>(der: &'a [u8]
 #[test]
 fn a_field_encoded_with_its_default_value_is_refused_by_der_and_left_out_by_ber() {
     let cases = [
-        ("30 03 01 01 00", "BOOLEAN FALSE, the default", Some(2)),
+        (
+            "30 03 01 01 00",
+            "BOOLEAN FALSE, the default",
+            Some(("critical", 2)),
+        ),
         (
             "30 05 a0 03 02 01 00",
             "[0] INTEGER 0, the default",
-            Some(2),
+            Some(("version", 2)),
         ),
         ("30 00", "both left out", None),
     ];
     for (der, what, default_at) in cases {
         let der = unhex(der);
         let expected = match default_at {
-            Some(at) => format!("rejected: byte {at}: DEFAULT value encoded, which DER leaves out"),
+            Some((field, at)) => format!(
+                "rejected: Defaults.{field} at byte {at}: DEFAULT value encoded, which DER leaves out"
+            ),
             None => {
                 "accepted as Defaults { version: 0, critical: false }, encoded back as 3000".into()
             }
