@@ -1,11 +1,14 @@
-//! SNMPv2c: the community-based message of RFC 1157 around the PDUs of RFC 3416, with the
-//! APPLICATION-tagged types of SNMPv2-SMI (RFC 2578) as variable values.
+//! SNMP: the community-based message of RFC 1157 (SNMPv1, and SNMPv2c, which keeps it) around the
+//! PDUs of both versions (RFC 1157's `Trap-PDU`, RFC 3416's `PDUs`), the APPLICATION-tagged types
+//! of SNMPv2-SMI (RFC 2578) as variable values, and SNMPv3's message (RFC 3412) with the
+//! user-based security model's parameters (RFC 3414). The types follow the modules' order.
 #![allow(dead_code)]
 
 use quarn::asn1::{Null, ObjectIdentifier, OctetStringRef};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
-/// `Message ::= SEQUENCE { version INTEGER { version-2c(1) }, community OCTET STRING, data PDUs }`
+/// `Message ::= SEQUENCE { version INTEGER { version-1(0) }, community OCTET STRING, data ANY }`
+/// of RFC 1157, which SNMPv2c (RFC 1901) keeps with `version-2c(1)` and the PDUs of RFC 3416.
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct Message<'a> {
     pub version: u8,
@@ -14,8 +17,10 @@ pub struct Message<'a> {
 }
 
 /// `PDUs ::= CHOICE { get-request GetRequest-PDU, ... }`, where `GetRequest-PDU ::= [0] IMPLICIT
-/// PDU` and so on: one SEQUENCE under a tag per operation. `GetBulkRequest-PDU` carries its tag on
-/// its own type.
+/// PDU` and so on: one SEQUENCE under a tag per operation. `GetBulkRequest-PDU` and `Trap-PDU`
+/// carry their tags on their own types. The PDUs of both versions are one CHOICE, as their tags
+/// differ: SNMPv1's `Trap-PDU` took `[4]`, which RFC 3416 leaves unused, and `GetResponse-PDU` is
+/// RFC 3416's `Response-PDU`.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum Pdus<'a> {
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
@@ -26,6 +31,7 @@ pub enum Pdus<'a> {
     Response(Pdu<'a>),
     #[asn1(context_specific = "3", tag_mode = "IMPLICIT")]
     SetRequest(Pdu<'a>),
+    Trap(TrapPdu<'a>),
     GetBulkRequest(BulkPdu<'a>),
     #[asn1(context_specific = "6", tag_mode = "IMPLICIT")]
     InformRequest(Pdu<'a>),
@@ -43,6 +49,44 @@ pub struct Pdu<'a> {
     pub error_status: ErrorStatus,
     pub error_index: u32,
     pub variable_bindings: Vec<VarBind<'a>>,
+}
+
+/// `Trap-PDU ::= [4] IMPLICIT SEQUENCE { enterprise OBJECT IDENTIFIER, agent-addr NetworkAddress,
+/// generic-trap INTEGER { ... }, specific-trap INTEGER, time-stamp TimeTicks,
+/// variable-bindings VarBindList }` of RFC 1157.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+#[asn1(context_specific = "4", tag_mode = "IMPLICIT")]
+pub struct TrapPdu<'a> {
+    pub enterprise: ObjectIdentifier,
+    pub agent_addr: NetworkAddress<'a>,
+    pub generic_trap: GenericTrap,
+    pub specific_trap: i32,
+    #[asn1(application = "3", tag_mode = "IMPLICIT")]
+    pub time_stamp: u32,
+    pub variable_bindings: Vec<VarBind<'a>>,
+}
+
+/// `NetworkAddress ::= CHOICE { internet IpAddress }` of RFC 1155.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum NetworkAddress<'a> {
+    /// `IpAddress ::= [APPLICATION 0] IMPLICIT OCTET STRING (SIZE (4))`
+    #[asn1(application = "0", tag_mode = "IMPLICIT")]
+    Internet(OctetStringRef<'a>),
+}
+
+/// `generic-trap INTEGER { coldStart (0), warmStart (1), linkDown (2), linkUp (3),
+/// authenticationFailure (4), egpNeighborLoss (5), enterpriseSpecific (6) }`
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(type = "INTEGER")]
+#[repr(u8)]
+pub enum GenericTrap {
+    ColdStart = 0,
+    WarmStart = 1,
+    LinkDown = 2,
+    LinkUp = 3,
+    AuthenticationFailure = 4,
+    EgpNeighborLoss = 5,
+    EnterpriseSpecific = 6,
 }
 
 /// `GetBulkRequest-PDU ::= [5] IMPLICIT BulkPDU`, `BulkPDU ::= SEQUENCE { request-id INTEGER,
@@ -122,4 +166,57 @@ pub enum Value<'a> {
     NoSuchInstance(Null),
     #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
     EndOfMibView(Null),
+}
+
+/// `SNMPv3Message ::= SEQUENCE { msgVersion INTEGER (0..2147483647), msgGlobalData HeaderData,
+/// msgSecurityParameters OCTET STRING, msgData ScopedPduData }` of RFC 3412. With the user-based
+/// security model, `msgSecurityParameters` holds the DER of `UsmSecurityParameters`.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct SnmpV3Message<'a> {
+    pub msg_version: u8,
+    pub msg_global_data: HeaderData<'a>,
+    pub msg_security_parameters: OctetStringRef<'a>,
+    pub msg_data: ScopedPduData<'a>,
+}
+
+/// `HeaderData ::= SEQUENCE { msgID INTEGER (0..2147483647), msgMaxSize INTEGER
+/// (484..2147483647), msgFlags OCTET STRING (SIZE(1)), msgSecurityModel INTEGER (1..2147483647) }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct HeaderData<'a> {
+    pub msg_id: u32,
+    pub msg_max_size: u32,
+    /// reportableFlag (4), privFlag (2), authFlag (1).
+    pub msg_flags: OctetStringRef<'a>,
+    /// 3 for the user-based model.
+    pub msg_security_model: u32,
+}
+
+/// `ScopedPduData ::= CHOICE { plaintext ScopedPDU, encryptedPDU OCTET STRING }`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum ScopedPduData<'a> {
+    Plaintext(ScopedPdu<'a>),
+    EncryptedPdu(OctetStringRef<'a>),
+}
+
+/// `ScopedPDU ::= SEQUENCE { contextEngineID OCTET STRING, contextName OCTET STRING,
+/// data ANY -- e.g., PDUs as defined in [RFC3416] }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct ScopedPdu<'a> {
+    pub context_engine_id: OctetStringRef<'a>,
+    pub context_name: OctetStringRef<'a>,
+    pub data: Pdus<'a>,
+}
+
+/// `UsmSecurityParameters ::= SEQUENCE { msgAuthoritativeEngineID OCTET STRING,
+/// msgAuthoritativeEngineBoots INTEGER (0..2147483647), msgAuthoritativeEngineTime INTEGER
+/// (0..2147483647), msgUserName OCTET STRING (SIZE(0..32)), msgAuthenticationParameters OCTET
+/// STRING, msgPrivacyParameters OCTET STRING }` of RFC 3414.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct UsmSecurityParameters<'a> {
+    pub msg_authoritative_engine_id: OctetStringRef<'a>,
+    pub msg_authoritative_engine_boots: u32,
+    pub msg_authoritative_engine_time: u32,
+    pub msg_user_name: OctetStringRef<'a>,
+    pub msg_authentication_parameters: OctetStringRef<'a>,
+    pub msg_privacy_parameters: OctetStringRef<'a>,
 }

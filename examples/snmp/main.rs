@@ -16,7 +16,7 @@ use std::process::ExitCode;
 
 use quarn::{Decode, Encode};
 
-use snmp::{Message, Pdus, Value};
+use snmp::{Message, Pdu, Pdus, Value, VarBind};
 
 const SAMPLE: &[u8] = include_bytes!("../../tests/data/protocols/snmp-response.der");
 
@@ -41,22 +41,45 @@ fn value(value: &Value<'_>) -> String {
     }
 }
 
+/// What a PDU carries beside its bindings: the request it answers, or a v1 trap's sender.
+fn request<'p, 'a>(
+    kind: &'static str,
+    pdu: &'p Pdu<'a>,
+) -> (&'static str, String, &'p [VarBind<'a>]) {
+    (
+        kind,
+        format!("request {}", pdu.request_id),
+        &pdu.variable_bindings,
+    )
+}
+
 fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
     let message = Message::from_der(der)?;
-    let (kind, request_id, bindings) = match &message.data {
-        Pdus::GetRequest(pdu) => ("get-request", pdu.request_id, &pdu.variable_bindings),
-        Pdus::GetNextRequest(pdu) => ("get-next-request", pdu.request_id, &pdu.variable_bindings),
-        Pdus::Response(pdu) => ("response", pdu.request_id, &pdu.variable_bindings),
-        Pdus::SetRequest(pdu) => ("set-request", pdu.request_id, &pdu.variable_bindings),
-        Pdus::GetBulkRequest(bulk) => {
-            ("get-bulk-request", bulk.request_id, &bulk.variable_bindings)
-        }
-        Pdus::InformRequest(pdu) => ("inform-request", pdu.request_id, &pdu.variable_bindings),
-        Pdus::SnmpV2Trap(pdu) => ("snmpV2-trap", pdu.request_id, &pdu.variable_bindings),
-        Pdus::Report(pdu) => ("report", pdu.request_id, &pdu.variable_bindings),
+    let (kind, what, bindings) = match &message.data {
+        Pdus::GetRequest(pdu) => request("get-request", pdu),
+        Pdus::GetNextRequest(pdu) => request("get-next-request", pdu),
+        Pdus::Response(pdu) => request("response", pdu),
+        Pdus::SetRequest(pdu) => request("set-request", pdu),
+        Pdus::Trap(trap) => (
+            "trap",
+            format!("enterprise {}, {:?}", trap.enterprise, trap.generic_trap),
+            &trap.variable_bindings[..],
+        ),
+        Pdus::GetBulkRequest(bulk) => (
+            "get-bulk-request",
+            format!("request {}", bulk.request_id),
+            &bulk.variable_bindings[..],
+        ),
+        Pdus::InformRequest(pdu) => request("inform-request", pdu),
+        Pdus::SnmpV2Trap(pdu) => request("snmpV2-trap", pdu),
+        Pdus::Report(pdu) => request("report", pdu),
+    };
+    let version = match message.version {
+        0 => "SNMPv1",
+        _ => "SNMPv2c",
     };
     let mut report = format!(
-        "SNMPv2c {kind}, community {:?}, request {request_id}",
+        "{version} {kind}, community {:?}, {what}",
         String::from_utf8_lossy(message.community.as_bytes())
     );
     for binding in bindings {
@@ -68,7 +91,7 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
 fn main() -> ExitCode {
     driver::main(
         "snmp",
-        "an SNMPv2c message",
+        "an SNMPv1 or SNMPv2c message",
         ("snmp-response.der", SAMPLE),
         describe,
     )
