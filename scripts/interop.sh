@@ -31,7 +31,7 @@ fi
 cargo test -q --no-run --test protocol_captures --test protocol_servers
 
 base=${QUARN_INTEROP_PORT:-38400}
-kdc_port=$base proxy_kdc=$((base + 1))
+kdc_port=$base proxy_kdc=$((base + 1)) kadmind_port=$((base + 2)) kpasswd_port=$((base + 3)) proxy_kpasswd=$((base + 4))
 ldap_port=$((base + 10)) proxy_ldap=$((base + 11))
 snmp_port=$((base + 20)) proxy_snmp=$((base + 21)) trap_port=$((base + 22)) proxy_trap=$((base + 23))
 
@@ -114,6 +114,8 @@ cat >"$krb/krb5.conf" <<CONF
 [realms]
   $realm = {
     kdc = 127.0.0.1:$proxy_kdc
+    admin_server = 127.0.0.1:$kadmind_port
+    kpasswd_server = 127.0.0.1:$proxy_kpasswd
   }
 CONF
 cat >"$krb/kdc.conf" <<CONF
@@ -127,10 +129,13 @@ cat >"$krb/kdc.conf" <<CONF
     acl_file = $krb/kadm5.acl
     kdc_listen = 127.0.0.1:$kdc_port
     kdc_tcp_listen = 127.0.0.1:$kdc_port
+    kadmind_listen = 127.0.0.1:$kadmind_port
+    kpasswd_listen = 127.0.0.1:$kpasswd_port
     max_renewable_life = 7d
   }
 [logging]
   kdc = FILE:$krb/kdc.log
+  admin_server = FILE:$krb/kadmind.log
 CONF
 : >"$krb/kadm5.acl"
 export KRB5_CONFIG=$krb/krb5.conf KRB5_KDC_PROFILE=$krb/kdc.conf
@@ -140,12 +145,17 @@ for principal in "-pw alice-password alice" "+requires_preauth -pw bob-password 
 done
 start "$krb/krb5kdc.out" krb5kdc -n -r "$realm"
 await krb5kdc "$krb/kdc.log" tcp_open "$kdc_port"
+start "$krb/kadmind.out" kadmind -nofork -r "$realm"
+await kadmind "$krb/kadmind.log" tcp_open "$kpasswd_port"
 proxy tcp-record "$proxy_kdc" "$kdc_port" kerberos
+# A password change (RFC 3244) frames an AP-REQ and a KRB-PRIV, or an AP-REP and a KRB-PRIV back.
+proxy tcp-record "$proxy_kpasswd" "$kpasswd_port" kpasswd
 step kinit alice <<<alice-password
 step kinit -r 1d -S host/localhost alice <<<alice-password
 step kinit -f -r 1d bob <<<bob-password
 step kvno host/localhost
 step kinit -R bob
+step kpasswd alice <<<$'alice-password\nnew-alice-password\nnew-alice-password'
 step ! kinit bob <<<wrong-password
 step ! kinit nobody <<<any-password
 step ! kvno nobody/localhost
@@ -301,13 +311,13 @@ step snmptrap -v2c -c public "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.1 $system.5.
 step snmpinform -v2c -c public -t 1 -r 2 "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.2 $system.5.0 s "inform"
 sleep 0.5
 
-for name in kerberos ldap snmp; do
+for name in kerberos kpasswd ldap snmp; do
   echo "  $name: $(grep -c '^c2s' "$captures/$name.txt") PDUs to the server, $(grep -c '^s2c' "$captures/$name.txt") back"
 done
 QUARN_CAPTURES=$captures cargo test -q --test protocol_captures -- --nocapture --test-threads 1
 QUARN_INTEROP_PORT=$base cargo test -q --test protocol_servers -- --ignored
 
 if [[ ${1:-} == --record ]]; then
-  cp "$captures"/{kerberos,ldap,snmp}.txt tests/data/protocols/captured/
-  echo "recorded: tests/data/protocols/captured/{kerberos,ldap,snmp}.txt"
+  cp "$captures"/{kerberos,kpasswd,ldap,snmp}.txt tests/data/protocols/captured/
+  echo "recorded: tests/data/protocols/captured/{kerberos,kpasswd,ldap,snmp}.txt"
 fi

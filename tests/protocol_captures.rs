@@ -217,6 +217,46 @@ mod kerberos_captures {
             ],
         );
     }
+
+    /// A password change (RFC 3244): behind a length and a version, an AP-REQ or AP-REP of its
+    /// own length, then a KRB-PRIV with the new password or the answer (or, failing, a KRB-ERROR).
+    #[test]
+    fn password_changes_of_mit_kerberos_round_trip() {
+        let pdus = recording("kpasswd");
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let Some(&[length_high, length_low, version_high, version_low, ap_high, ap_low]) =
+                pdu.der.get(..6)
+            else {
+                panic!("{} bytes, too few for a frame", pdu.der.len());
+            };
+            let length = u16::from_be_bytes([length_high, length_low]);
+            assert_eq!(usize::from(length), pdu.der.len(), "frame length");
+            let version = u16::from_be_bytes([version_high, version_low]);
+            assert!(matches!(version, 1 | 0xff80), "version {version:#x}");
+            let (ap, rest) =
+                pdu.der[6..].split_at(usize::from(u16::from_be_bytes([ap_high, ap_low])));
+            if pdu.from_client {
+                tally.check::<ApReq<'_>>("AP-REQ", ap);
+            } else if !ap.is_empty() {
+                tally.check::<ApRep<'_>>("AP-REP", ap);
+            }
+            match tally.check::<KerberosMessage<'_>>("message", rest) {
+                Some(KerberosMessage::KrbPriv(_)) => {
+                    _ = tally.check::<KrbPriv<'_>>("KRB-PRIV", rest)
+                }
+                Some(KerberosMessage::KrbError(_)) => {
+                    _ = tally.check::<KrbError<'_>>("KRB-ERROR", rest)
+                }
+                other => panic!("not a KRB-PRIV or KRB-ERROR: {other:?}"),
+            }
+        }
+        tally.assert_complete(
+            "Kerberos password changes",
+            pdus.len(),
+            &["AP-REQ", "AP-REP", "KRB-PRIV"],
+        );
+    }
 }
 
 mod ldap_captures {
