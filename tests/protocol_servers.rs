@@ -276,7 +276,7 @@ mod snmp_agent {
                 error_index: 0,
                 variable_bindings: vec![VarBind {
                     name: oid,
-                    value: Value::Unspecified(quarn::asn1::Null),
+                    value: VarBindValue::UnSpecified(quarn::asn1::Null),
                 }],
             }),
         }
@@ -307,7 +307,11 @@ mod snmp_agent {
                 panic!("not one binding: {response:?}");
             };
             assert_eq!(binding.name.to_string(), SYS_DESCR);
-            assert_eq!(binding.value, Value::String(octets(b"quarn interop agent")));
+            let description = SimpleSyntax::StringValue(octets(b"quarn interop agent"));
+            assert_eq!(
+                binding.value,
+                VarBindValue::Value(ObjectSyntax::Simple(description))
+            );
         }
 
         // Version 1 has no exceptions: a name the agent lacks is an error of the whole request.

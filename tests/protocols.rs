@@ -517,7 +517,15 @@ mod snmp_messages {
     use super::snmp::*;
     use super::*;
 
-    fn bind(name: &str, value: Value<'static>) -> VarBind<'static> {
+    fn simple(value: SimpleSyntax<'static>) -> VarBindValue<'static> {
+        VarBindValue::Value(ObjectSyntax::Simple(value))
+    }
+
+    fn application(value: ApplicationSyntax<'static>) -> VarBindValue<'static> {
+        VarBindValue::Value(ObjectSyntax::ApplicationWide(value))
+    }
+
+    fn bind(name: &str, value: VarBindValue<'static>) -> VarBind<'static> {
         VarBind {
             name: oid(name),
             value,
@@ -543,7 +551,7 @@ mod snmp_messages {
 
     #[test]
     fn requests_and_responses_of_pyasn1_round_trip() {
-        let unspecified = |name| bind(name, Value::Unspecified(Null));
+        let unspecified = |name| bind(name, VarBindValue::UnSpecified(Null));
         let cases: Vec<(&str, Message<'static>)> = vec![
             (
                 "snmp-get-request.der",
@@ -567,28 +575,44 @@ mod snmp_messages {
                         vec![
                             bind(
                                 "1.3.6.1.2.1.1.1.0",
-                                Value::String(octets(b"Linux router 6.1")),
+                                simple(SimpleSyntax::StringValue(octets(b"Linux router 6.1"))),
                             ),
                             bind(
                                 "1.3.6.1.2.1.1.2.0",
-                                Value::ObjectId(oid("1.3.6.1.4.1.8072.3.2.10")),
+                                simple(SimpleSyntax::ObjectIdValue(oid("1.3.6.1.4.1.8072.3.2.10"))),
                             ),
-                            bind("1.3.6.1.2.1.1.3.0", Value::TimeTicks(u32::MAX)),
-                            bind("1.3.6.1.2.1.2.2.1.10.1", Value::Counter32(3_000_000_000)),
-                            bind("1.3.6.1.2.1.2.2.1.5.1", Value::Unsigned32(1_000_000_000)),
+                            bind(
+                                "1.3.6.1.2.1.1.3.0",
+                                application(ApplicationSyntax::TimeticksValue(u32::MAX)),
+                            ),
+                            bind(
+                                "1.3.6.1.2.1.2.2.1.10.1",
+                                application(ApplicationSyntax::CounterValue(3_000_000_000)),
+                            ),
+                            bind(
+                                "1.3.6.1.2.1.2.2.1.5.1",
+                                application(ApplicationSyntax::UnsignedIntegerValue(1_000_000_000)),
+                            ),
                             bind(
                                 "1.3.6.1.2.1.4.20.1.1.10.0.0.1",
-                                Value::IpAddress(octets(&[10, 0, 0, 1])),
+                                application(ApplicationSyntax::IpAddressValue(octets(&[
+                                    10, 0, 0, 1,
+                                ]))),
                             ),
-                            bind("1.3.6.1.2.1.31.1.1.1.6.1", Value::Counter64(u64::MAX)),
-                            bind("1.3.6.1.2.1.1.7.0", Value::Integer(72)),
+                            bind(
+                                "1.3.6.1.2.1.31.1.1.1.6.1",
+                                application(ApplicationSyntax::BigCounterValue(u64::MAX)),
+                            ),
+                            bind("1.3.6.1.2.1.1.7.0", simple(SimpleSyntax::IntegerValue(72))),
                             bind(
                                 "1.3.6.1.4.1.2021.10.1.6.1",
-                                Value::Opaque(octets(&[0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00])),
+                                application(ApplicationSyntax::ArbitraryValue(octets(&[
+                                    0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00,
+                                ]))),
                             ),
-                            bind("1.3.6.1.2.1.1.9.0", Value::NoSuchObject(Null)),
-                            bind("1.3.6.1.2.1.1.9.1", Value::NoSuchInstance(Null)),
-                            bind("1.3.6.1.2.1.1.9.2", Value::EndOfMibView(Null)),
+                            bind("1.3.6.1.2.1.1.9.0", VarBindValue::NoSuchObject(Null)),
+                            bind("1.3.6.1.2.1.1.9.1", VarBindValue::NoSuchInstance(Null)),
+                            bind("1.3.6.1.2.1.1.9.2", VarBindValue::EndOfMibView(Null)),
                         ],
                     )),
                 ),
@@ -616,7 +640,7 @@ mod snmp_messages {
                         8,
                         vec![bind(
                             "1.3.6.1.2.1.1.6.0",
-                            Value::String(octets(b"Server room 2")),
+                            simple(SimpleSyntax::StringValue(octets(b"Server room 2"))),
                         )],
                     )),
                 ),
@@ -631,15 +655,15 @@ mod snmp_messages {
     fn application_types_keep_apart_from_universal_ones() {
         // Counter32 3000000000 as [APPLICATION 1], then with the INTEGER tag: only the first is
         // a Counter32, and an INTEGER that large does not fit the `Integer` alternative.
-        let cases: [(&[u8], Option<Value>); 2] = [
+        let cases: [(&[u8], Option<VarBindValue>); 2] = [
             (
                 &[0x41, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00],
-                Some(Value::Counter32(3_000_000_000)),
+                Some(application(ApplicationSyntax::CounterValue(3_000_000_000))),
             ),
             (&[0x02, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00], None),
         ];
         for (der, expected) in cases {
-            assert_eq!(Value::from_der(der).ok(), expected, "{der:02x?}");
+            assert_eq!(VarBindValue::from_der(der).ok(), expected, "{der:02x?}");
         }
     }
 }

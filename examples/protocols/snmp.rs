@@ -48,7 +48,7 @@ pub struct Pdu<'a> {
     pub request_id: i32,
     pub error_status: ErrorStatus,
     pub error_index: u32,
-    pub variable_bindings: Vec<VarBind<'a>>,
+    pub variable_bindings: VarBindList<'a>,
 }
 
 /// `Trap-PDU ::= [4] IMPLICIT SEQUENCE { enterprise OBJECT IDENTIFIER, agent-addr NetworkAddress,
@@ -62,16 +62,15 @@ pub struct TrapPdu<'a> {
     pub generic_trap: GenericTrap,
     pub specific_trap: i32,
     #[asn1(application = "3", tag_mode = "IMPLICIT")]
-    pub time_stamp: u32,
-    pub variable_bindings: Vec<VarBind<'a>>,
+    pub time_stamp: TimeTicks,
+    pub variable_bindings: VarBindList<'a>,
 }
 
 /// `NetworkAddress ::= CHOICE { internet IpAddress }` of RFC 1155.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum NetworkAddress<'a> {
-    /// `IpAddress ::= [APPLICATION 0] IMPLICIT OCTET STRING (SIZE (4))`
     #[asn1(application = "0", tag_mode = "IMPLICIT")]
-    Internet(OctetStringRef<'a>),
+    Internet(IpAddress<'a>),
 }
 
 /// `generic-trap INTEGER { coldStart (0), warmStart (1), linkDown (2), linkUp (3),
@@ -97,7 +96,7 @@ pub struct BulkPdu<'a> {
     pub request_id: i32,
     pub non_repeaters: u32,
     pub max_repetitions: u32,
-    pub variable_bindings: Vec<VarBind<'a>>,
+    pub variable_bindings: VarBindList<'a>,
 }
 
 /// `error-status`, an INTEGER with named values.
@@ -126,40 +125,81 @@ pub enum ErrorStatus {
     InconsistentName = 18,
 }
 
-/// `VarBind ::= SEQUENCE { name ObjectName, CHOICE { value ObjectSyntax, unSpecified NULL,
-/// noSuchObject [0] IMPLICIT NULL, noSuchInstance [1] IMPLICIT NULL, endOfMibView [2] IMPLICIT NULL } }`
-#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct VarBind<'a> {
-    pub name: ObjectIdentifier,
-    pub value: Value<'a>,
+/// `ObjectName ::= OBJECT IDENTIFIER`
+pub type ObjectName = ObjectIdentifier;
+
+/// `ObjectSyntax ::= CHOICE { simple SimpleSyntax, application-wide ApplicationSyntax }` of
+/// SNMPv2-SMI: two untagged CHOICEs, told apart by the tags of their own alternatives.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum ObjectSyntax<'a> {
+    Simple(SimpleSyntax<'a>),
+    ApplicationWide(ApplicationSyntax<'a>),
 }
 
-/// The value of a binding: `ObjectSyntax` (the simple and the application-wide types), laid out
-/// flat beside the exceptions, which the encoding does not tell apart from nested CHOICEs.
+/// `SimpleSyntax ::= CHOICE { integer-value INTEGER (-2147483648..2147483647),
+/// string-value OCTET STRING (SIZE (0..65535)), objectID-value OBJECT IDENTIFIER }`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
-pub enum Value<'a> {
-    Integer(i32),
-    String(OctetStringRef<'a>),
-    ObjectId(ObjectIdentifier),
-    /// `IpAddress ::= [APPLICATION 0] IMPLICIT OCTET STRING (SIZE (4))`
+pub enum SimpleSyntax<'a> {
+    IntegerValue(i32),
+    StringValue(OctetStringRef<'a>),
+    ObjectIdValue(ObjectIdentifier),
+}
+
+/// `ApplicationSyntax ::= CHOICE { ipAddress-value IpAddress, counter-value Counter32,
+/// timeticks-value TimeTicks, arbitrary-value Opaque, big-counter-value Counter64,
+/// unsigned-integer-value Unsigned32 }`. Each type's tag is on its alternative, as a tag
+/// cannot be written on an alias.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum ApplicationSyntax<'a> {
     #[asn1(application = "0", tag_mode = "IMPLICIT")]
-    IpAddress(OctetStringRef<'a>),
-    /// `Counter32 ::= [APPLICATION 1] IMPLICIT INTEGER (0..4294967295)`
+    IpAddressValue(IpAddress<'a>),
     #[asn1(application = "1", tag_mode = "IMPLICIT")]
-    Counter32(u32),
-    /// `Unsigned32 ::= [APPLICATION 2] IMPLICIT INTEGER (0..4294967295)`, also `Gauge32`.
-    #[asn1(application = "2", tag_mode = "IMPLICIT")]
-    Unsigned32(u32),
-    /// `TimeTicks ::= [APPLICATION 3] IMPLICIT INTEGER (0..4294967295)`, hundredths of a second.
+    CounterValue(Counter32),
     #[asn1(application = "3", tag_mode = "IMPLICIT")]
-    TimeTicks(u32),
-    /// `Opaque ::= [APPLICATION 4] IMPLICIT OCTET STRING`
+    TimeticksValue(TimeTicks),
     #[asn1(application = "4", tag_mode = "IMPLICIT")]
-    Opaque(OctetStringRef<'a>),
-    /// `Counter64 ::= [APPLICATION 6] IMPLICIT INTEGER (0..18446744073709551615)`
+    ArbitraryValue(Opaque<'a>),
     #[asn1(application = "6", tag_mode = "IMPLICIT")]
-    Counter64(u64),
-    Unspecified(Null),
+    BigCounterValue(Counter64),
+    #[asn1(application = "2", tag_mode = "IMPLICIT")]
+    UnsignedIntegerValue(Unsigned32),
+}
+
+/// `IpAddress ::= [APPLICATION 0] IMPLICIT OCTET STRING (SIZE (4))`
+pub type IpAddress<'a> = OctetStringRef<'a>;
+
+/// `Counter32 ::= [APPLICATION 1] IMPLICIT INTEGER (0..4294967295)`
+pub type Counter32 = u32;
+
+/// `Gauge32 ::= [APPLICATION 2] IMPLICIT INTEGER (0..4294967295)`, the same type as `Unsigned32`.
+pub type Gauge32 = u32;
+
+/// `Unsigned32 ::= [APPLICATION 2] IMPLICIT INTEGER (0..4294967295)`
+pub type Unsigned32 = u32;
+
+/// `TimeTicks ::= [APPLICATION 3] IMPLICIT INTEGER (0..4294967295)`, hundredths of a second.
+pub type TimeTicks = u32;
+
+/// `Opaque ::= [APPLICATION 4] IMPLICIT OCTET STRING`
+pub type Opaque<'a> = OctetStringRef<'a>;
+
+/// `Counter64 ::= [APPLICATION 6] IMPLICIT INTEGER (0..18446744073709551615)`
+pub type Counter64 = u64;
+
+/// `VarBind ::= SEQUENCE { name ObjectName, CHOICE { ... } }` of RFC 3416.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct VarBind<'a> {
+    pub name: ObjectName,
+    pub value: VarBindValue<'a>,
+}
+
+/// The unnamed CHOICE of `VarBind`: `value ObjectSyntax, unSpecified NULL,
+/// noSuchObject [0] IMPLICIT NULL, noSuchInstance [1] IMPLICIT NULL, endOfMibView [2] IMPLICIT NULL`.
+/// SNMPv1 has the value alone, where a request puts NULL as v2's `unSpecified`.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum VarBindValue<'a> {
+    Value(ObjectSyntax<'a>),
+    UnSpecified(Null),
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
     NoSuchObject(Null),
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
@@ -167,6 +207,9 @@ pub enum Value<'a> {
     #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
     EndOfMibView(Null),
 }
+
+/// `VarBindList ::= SEQUENCE (SIZE (0..max-bindings)) OF VarBind`
+pub type VarBindList<'a> = Vec<VarBind<'a>>;
 
 /// `SNMPv3Message ::= SEQUENCE { msgVersion INTEGER (0..2147483647), msgGlobalData HeaderData,
 /// msgSecurityParameters OCTET STRING, msgData ScopedPduData }` of RFC 3412. With the user-based

@@ -16,28 +16,36 @@ use std::process::ExitCode;
 
 use quarn::{Decode, Encode};
 
-use snmp::{Message, Pdu, Pdus, Value, VarBind};
+use snmp::{
+    ApplicationSyntax, Message, ObjectSyntax, Pdu, Pdus, SimpleSyntax, VarBind, VarBindValue,
+};
 
 const SAMPLE: &[u8] = include_bytes!("../../tests/data/protocols/snmp-response.der");
 
-fn value(value: &Value<'_>) -> String {
+fn value(value: &VarBindValue<'_>) -> String {
     match value {
-        Value::Integer(n) => format!("INTEGER {n}"),
-        Value::String(s) => format!("OCTET STRING {:?}", String::from_utf8_lossy(s.as_bytes())),
-        Value::ObjectId(oid) => format!("OBJECT IDENTIFIER {oid}"),
-        Value::IpAddress(a) => {
-            let parts: Vec<String> = a.as_bytes().iter().map(u8::to_string).collect();
-            format!("IpAddress {}", parts.join("."))
-        }
-        Value::Counter32(n) => format!("Counter32 {n}"),
-        Value::Unsigned32(n) => format!("Unsigned32 {n}"),
-        Value::TimeTicks(n) => format!("TimeTicks {n} ({} s)", n / 100),
-        Value::Opaque(o) => format!("Opaque, {} bytes", o.as_bytes().len()),
-        Value::Counter64(n) => format!("Counter64 {n}"),
-        Value::Unspecified(_) => "unSpecified".to_owned(),
-        Value::NoSuchObject(_) => "noSuchObject".to_owned(),
-        Value::NoSuchInstance(_) => "noSuchInstance".to_owned(),
-        Value::EndOfMibView(_) => "endOfMibView".to_owned(),
+        VarBindValue::Value(ObjectSyntax::Simple(simple)) => match simple {
+            SimpleSyntax::IntegerValue(n) => format!("INTEGER {n}"),
+            SimpleSyntax::StringValue(s) => {
+                format!("OCTET STRING {:?}", String::from_utf8_lossy(s.as_bytes()))
+            }
+            SimpleSyntax::ObjectIdValue(oid) => format!("OBJECT IDENTIFIER {oid}"),
+        },
+        VarBindValue::Value(ObjectSyntax::ApplicationWide(application)) => match application {
+            ApplicationSyntax::IpAddressValue(a) => {
+                let parts: Vec<String> = a.as_bytes().iter().map(u8::to_string).collect();
+                format!("IpAddress {}", parts.join("."))
+            }
+            ApplicationSyntax::CounterValue(n) => format!("Counter32 {n}"),
+            ApplicationSyntax::TimeticksValue(n) => format!("TimeTicks {n} ({} s)", n / 100),
+            ApplicationSyntax::ArbitraryValue(o) => format!("Opaque, {} bytes", o.as_bytes().len()),
+            ApplicationSyntax::BigCounterValue(n) => format!("Counter64 {n}"),
+            ApplicationSyntax::UnsignedIntegerValue(n) => format!("Unsigned32 {n}"),
+        },
+        VarBindValue::UnSpecified(_) => "unSpecified".to_owned(),
+        VarBindValue::NoSuchObject(_) => "noSuchObject".to_owned(),
+        VarBindValue::NoSuchInstance(_) => "noSuchInstance".to_owned(),
+        VarBindValue::EndOfMibView(_) => "endOfMibView".to_owned(),
     }
 }
 
