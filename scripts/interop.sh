@@ -15,9 +15,9 @@ cd "$(dirname "$0")/.."
 source scripts/cargo-env.sh
 export PATH="$PATH:/usr/sbin:/sbin"
 
-needed=(python3 krb5kdc kdb5_util kadmin.local kinit kvno slapd ldapadd ldapsearch ldapmodify ldapdelete
-  ldapmodrdn ldapcompare ldapwhoami ldappasswd ldapexop snmpd snmptrapd snmpget snmpgetnext snmpwalk
-  snmpbulkwalk snmpbulkget snmpset snmptrap snmpinform)
+needed=(python3 timeout krb5kdc kadmind kdb5_util kadmin.local kinit kvno kpasswd slapd ldapadd
+  ldapsearch ldapmodify ldapdelete ldapmodrdn ldapcompare ldapwhoami ldappasswd ldapexop snmpd
+  snmptrapd snmpget snmpgetnext snmpwalk snmpbulkwalk snmpbulkget snmpset snmptrap snmpinform)
 absent=()
 for tool in "${needed[@]}"; do
   command -v "$tool" >/dev/null || absent+=("$tool")
@@ -40,13 +40,19 @@ rm -rf "$root"
 mkdir -p "$root"/{krb5,ldap/data,snmp,snmptrapd,captures}
 captures=$root/captures
 
+# Each server and proxy is asked to stop, given 5 s, then killed.
 pids=()
 stop_all() {
-  local pid
+  local pid i
   for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
   for pid in "${pids[@]}"; do
+    for ((i = 0; i < 50; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
 }
@@ -83,7 +89,7 @@ proxy() {
 }
 
 # A client step, its output in clients.log; a step that must fail (the server refuses) starts with
-# `!`. A step that ends otherwise than expected stops the script.
+# `!`. A step that ends otherwise than expected, or runs for more than 30 s, stops the script.
 step() {
   local refused=0 status=0
   if [[ $1 == ! ]]; then
@@ -91,8 +97,8 @@ step() {
     shift
   fi
   echo "  $*" >>"$root/clients.log"
-  "$@" >>"$root/clients.log" 2>&1 || status=$?
-  if (((status != 0) != refused)); then
+  timeout 30 "$@" >>"$root/clients.log" 2>&1 || status=$?
+  if ((status == 124 || (status != 0) != refused)); then
     echo "client step ended with status $status: $*; clients.log ends:" >&2
     tail -20 "$root/clients.log" >&2
     exit 1
@@ -285,7 +291,7 @@ start "$snmp/snmpd.log" snmpd -f -C -c "$snmp/snmpd.conf" -Lf "$snmp/snmpd.log" 
 start "$snmp/snmptrapd.log" snmptrapd -f -C -c "$snmp/snmptrapd.conf" -Lf "$snmp/snmptrapd.log" --persistentDir="$root/snmptrapd" udp:127.0.0.1:$trap_port
 await snmpd "$snmp/snmpd.log" snmpget -v2c -c public -t 0.2 -r 0 "127.0.0.1:$snmp_port" .1.3.6.1.2.1.1.1.0
 proxy udp "$proxy_snmp" "$snmp_port" snmp
-proxy udp "$proxy_trap" "$trap_port" snmp
+proxy udp "$proxy_trap" "$trap_port" snmptrap
 agent=(-t 1 -r 2 -On "127.0.0.1:$proxy_snmp")
 system=.1.3.6.1.2.1.1
 for version in 1 2c; do
@@ -311,13 +317,13 @@ step snmptrap -v2c -c public "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.1 $system.5.
 step snmpinform -v2c -c public -t 1 -r 2 "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.2 $system.5.0 s "inform"
 sleep 0.5
 
-for name in kerberos kpasswd ldap snmp; do
+for name in kerberos kpasswd ldap snmp snmptrap; do
   echo "  $name: $(grep -c '^c2s' "$captures/$name.txt") PDUs to the server, $(grep -c '^s2c' "$captures/$name.txt") back"
 done
 QUARN_CAPTURES=$captures cargo test -q --test protocol_captures -- --nocapture --test-threads 1
 QUARN_INTEROP_PORT=$base cargo test -q --test protocol_servers -- --ignored
 
 if [[ ${1:-} == --record ]]; then
-  cp "$captures"/{kerberos,kpasswd,ldap,snmp}.txt tests/data/protocols/captured/
-  echo "recorded: tests/data/protocols/captured/{kerberos,kpasswd,ldap,snmp}.txt"
+  cp "$captures"/{kerberos,kpasswd,ldap,snmp,snmptrap}.txt tests/data/protocols/captured/
+  echo "recorded: tests/data/protocols/captured/{kerberos,kpasswd,ldap,snmp,snmptrap}.txt"
 fi

@@ -19,13 +19,13 @@ use std::path::PathBuf;
 use quarn::{Decode, Encode};
 
 /// One recorded PDU: who sent it, on which connection, and its bytes.
-struct Pdu {
+struct Recorded {
     from_client: bool,
     connection: u32,
     der: Vec<u8>,
 }
 
-fn recording(protocol: &str) -> Vec<Pdu> {
+fn recording(protocol: &str) -> Vec<Recorded> {
     let folder = std::env::var_os("QUARN_CAPTURES").map_or_else(
         || PathBuf::from(env!("CARGO_MANIFEST_DIR")).join("tests/data/protocols/captured"),
         PathBuf::from,
@@ -49,7 +49,7 @@ fn recording(protocol: &str) -> Vec<Pdu> {
                 .map(|i| u8::from_str_radix(&hex[i..i + 2], 16))
                 .collect::<Result<_, _>>()
                 .unwrap_or_else(|err| panic!("{}:{}: {err}", path.display(), number + 1));
-            Pdu {
+            Recorded {
                 from_client: direction == "c2s",
                 connection: connection.parse().unwrap(),
                 der,
@@ -497,7 +497,9 @@ mod snmp_captures {
 
     #[test]
     fn messages_of_net_snmp_round_trip() {
-        let pdus = recording("snmp");
+        // What the agent said and heard, and what the trap receiver did.
+        let mut pdus = recording("snmp");
+        pdus.extend(recording("snmptrap"));
         let mut tally = Tally::default();
         for pdu in &pdus {
             let data = match version(&pdu.der) {
