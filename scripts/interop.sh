@@ -224,6 +224,15 @@ uri=ldap://127.0.0.1:$proxy_ldap
 bind=(-x -H "$uri" -D "$admin" -w admin-password)
 people=ou=people,$suffix
 step ldapadd "${bind[@]}" -f "$ldap/entries.ldif"
+# A referral object, added as itself (manageDSAit): searches below it are answered with a
+# reference, and one at it with a referral result.
+step ldapadd "${bind[@]}" -M <<LDIF
+dn: ou=elsewhere,$suffix
+objectClass: referral
+objectClass: extensibleObject
+ou: elsewhere
+ref: ldap://ldap.example.invalid/ou=elsewhere,dc=quarn,dc=test
+LDIF
 # Filters of every shape. The SET OFs of `and` and `or` go in the order written, which is DER's in
 # all but the first compound one.
 for filter in '(uid=alice)' '(cn=Ali*)' '(cn=*Lid*ll)' '(cn=*builder)' '(employeeNumber>=10)' \
@@ -273,6 +282,7 @@ step ldapexop "${bind[@]}" 1.3.6.1.4.1.4203.1.11.3
 step ldapdelete "${bind[@]}" "uid=bob,$suffix"
 step ! ldapdelete "${bind[@]}" "uid=nobody,$people"
 step ! ldapsearch -x -H "$uri" -b "o=elsewhere" '(objectClass=*)'
+step ! ldapsearch -x -H "$uri" -b "cn=someone,ou=elsewhere,$suffix" '(objectClass=*)'
 
 echo "== protocol interop: SNMP (snmpd $(dpkg-query -W -f='${Version}' snmpd 2>/dev/null || echo '?'))"
 snmp=$root/snmp
@@ -282,6 +292,8 @@ rocommunity public 127.0.0.1
 rwcommunity private 127.0.0.1 .1.3.6.1.2.1.1
 createUser quarn-user
 rouser quarn-user noauth
+createUser quarn-private SHA private-auth-password AES private-privacy-password
+rouser quarn-private priv
 sysDescr quarn interop agent
 CONF
 cat >"$snmp/snmptrapd.conf" <<CONF
@@ -310,6 +322,8 @@ step snmpbulkwalk -v2c -c public -Cr5 "${agent[@]}" $system
 step snmpbulkget -v2c -c public -Cn1 -Cr3 "${agent[@]}" $system.1 $system.9
 step snmpget -v2c -c public "${agent[@]}" .1.3.6.1.2.1.2.2.1.10.1 .1.3.6.1.2.1.4.20.1.1.127.0.0.1 .1.3.6.1.2.1.31.1.1.1.6.1
 step snmpget -v3 -l noAuthNoPriv -u quarn-user "${agent[@]}" $system.1.0
+step snmpget -v3 -l authPriv -u quarn-private -a SHA -A private-auth-password -x AES \
+  -X private-privacy-password "${agent[@]}" $system.1.0
 receiver=(-On "127.0.0.1:$proxy_trap")
 step snmptrap -v1 -c public "${receiver[@]}" .1.3.6.1.4.1.8072.2.3 127.0.0.1 6 17 '' $system.5.0 s "trap sender"
 step snmptrap -v1 -c public "${receiver[@]}" '' '' 0 0 ''

@@ -430,6 +430,7 @@ mod ldap_captures {
             "searchRequest",
             "searchResEntry",
             "searchResDone",
+            "searchResRef",
             "modifyRequest",
             "modifyResponse",
             "addRequest",
@@ -446,6 +447,7 @@ mod ldap_captures {
             "result CompareFalse",
             "result NoSuchObject",
             "result InvalidCredentials",
+            "result Referral",
             "result VirtualListViewError",
             "result NoSuchOperation",
             "result AssertionFailed",
@@ -513,7 +515,10 @@ mod snmp_captures {
                     tally.check::<UsmSecurityParameters<'_>>("USM security parameters", parameters);
                     match message.msg_data {
                         ScopedPduData::Plaintext(scoped) => scoped.data,
-                        ScopedPduData::EncryptedPdu(_) => continue,
+                        ScopedPduData::EncryptedPdu(_) => {
+                            *tally.kinds.entry("encryptedPDU".into()).or_default() += 1;
+                            continue;
+                        }
                     }
                 }
                 version => {
@@ -536,6 +541,7 @@ mod snmp_captures {
                 "v2c message",
                 "SNMPv3 message",
                 "USM security parameters",
+                "encryptedPDU",
                 "get-request",
                 "get-next-request",
                 "response",

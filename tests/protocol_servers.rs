@@ -228,8 +228,8 @@ mod ldap_server {
             filter: Filter::Present(octets(b"objectClass")),
             attributes: vec![octets(b"uid")],
         }));
-        let mut found = Vec::new();
-        // One answer per entry and one to end the search; the size limit bounds the entries.
+        let (mut found, mut references) = (Vec::new(), Vec::new());
+        // One answer per entry or reference and one to end the search; the size limit bounds them.
         for _ in 0..=100 {
             let answer = ldap.receive();
             let message = LdapMessage::from_der(&answer).unwrap();
@@ -238,6 +238,10 @@ mod ldap_server {
                 ProtocolOp::SearchResEntry(entry) => {
                     found.push(String::from_utf8(entry.object_name.as_bytes().to_vec()).unwrap());
                 }
+                ProtocolOp::SearchResRef(uris) => references.extend(
+                    uris.iter()
+                        .map(|uri| String::from_utf8(uri.as_bytes().to_vec()).unwrap()),
+                ),
                 ProtocolOp::SearchResDone(done) => {
                     assert_eq!(done.result_code, ResultCode::Success);
                     break;
@@ -254,6 +258,12 @@ mod ldap_server {
                 "ou=people,dc=quarn,dc=test",
                 "uid=alice,ou=people,dc=quarn,dc=test"
             ]
+        );
+        // The referral object is not an entry of the search but a reference to go on elsewhere,
+        // its scope filled in.
+        assert_eq!(
+            references,
+            ["ldap://ldap.example.invalid/ou=elsewhere,dc=quarn,dc=test??sub"]
         );
         ldap.send(ProtocolOp::UnbindRequest(quarn::asn1::Null));
     }
