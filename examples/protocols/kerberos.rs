@@ -1,4 +1,4 @@
-//! Kerberos V5 (RFC 4120 section 5.2 to 5.10, the module `KerberosV5Spec2`): every message, the
+//! Kerberos V5 (RFC 4120 section 5.2 to 5.10, and its appendix A): every message, the
 //! plaintext of every encrypted part, the pre-authentication values and the authorization data.
 //! The module is `DEFINITIONS EXPLICIT TAGS`, so every field tag wraps its value, and the
 //! messages carry APPLICATION tags of their own. The types follow the module's order.
