@@ -188,6 +188,8 @@ access to attrs=userPassword by self write by anonymous auth by * none
 access to * by * read
 overlay sssvlv
 CONF
+# alice's mail values are not in DER's order (the shorter first), and OpenLDAP keeps the order
+# given, so what carries both is BER only.
 cat >"$ldap/entries.ldif" <<LDIF
 dn: $suffix
 objectClass: dcObject
@@ -205,6 +207,7 @@ uid: alice
 cn: Alice Liddell
 sn: Liddell
 mail: alice@quarn.test
+mail: a@quarn.test
 employeeNumber: 7
 userPassword: alice-password
 telephoneNumber: +1 555 0100
