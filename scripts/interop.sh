@@ -23,7 +23,8 @@ for tool in "${needed[@]}"; do
   command -v "$tool" >/dev/null || absent+=("$tool")
 done
 if ((${#absent[@]})); then
-  echo "== protocol interop: SKIPPED, not installed: ${absent[*]} (scripts/setup.sh installs them as root)"
+  echo "== protocol interop: SKIPPED, not installed: ${absent[*]}"
+  echo "   (scripts/setup.sh installs them when run as root)"
   exit 0
 fi
 
@@ -31,9 +32,11 @@ fi
 cargo test -q --no-run --test protocol_captures --test protocol_servers
 
 base=${QUARN_INTEROP_PORT:-38400}
-kdc_port=$base proxy_kdc=$((base + 1)) kadmind_port=$((base + 2)) kpasswd_port=$((base + 3)) proxy_kpasswd=$((base + 4))
+kdc_port=$base proxy_kdc=$((base + 1)) kadmind_port=$((base + 2))
+kpasswd_port=$((base + 3)) proxy_kpasswd=$((base + 4))
 ldap_port=$((base + 10)) proxy_ldap=$((base + 11))
-snmp_port=$((base + 20)) proxy_snmp=$((base + 21)) trap_port=$((base + 22)) proxy_trap=$((base + 23))
+snmp_port=$((base + 20)) proxy_snmp=$((base + 21))
+trap_port=$((base + 22)) proxy_trap=$((base + 23))
 
 root=$PWD/build/interop
 rm -rf "$root"
@@ -84,7 +87,8 @@ tcp_open() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
 proxy() {
   local mode=$1 listen=$2 server=$3 name=$4
-  start "$root/proxy-$name-$listen.log" python3 scripts/interop/proxy.py "$mode" "$listen" "$server" "$captures/$name.txt"
+  start "$root/proxy-$name-$listen.log" \
+    python3 scripts/interop/proxy.py "$mode" "$listen" "$server" "$captures/$name.txt"
   await "the $name proxy on $listen" "$root/proxy-$name-$listen.log" test -e "$captures/$name.txt"
 }
 
@@ -105,7 +109,9 @@ step() {
   fi
 }
 
-echo "== protocol interop: Kerberos (krb5kdc $(dpkg-query -W -f='${Version}' krb5-kdc 2>/dev/null || echo '?'))"
+version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo '?'; }
+
+echo "== protocol interop: Kerberos (krb5kdc $(version_of krb5-kdc))"
 krb=$root/krb5
 realm=QUARN.TEST
 cat >"$krb/krb5.conf" <<CONF
@@ -146,7 +152,8 @@ CONF
 : >"$krb/kadm5.acl"
 export KRB5_CONFIG=$krb/krb5.conf KRB5_KDC_PROFILE=$krb/kdc.conf
 kdb5_util -r "$realm" create -s -P master-password >"$krb/kdb5_util.log" 2>&1
-for principal in "-pw alice-password alice" "+requires_preauth -pw bob-password bob" "-randkey host/localhost"; do
+for principal in "-pw alice-password alice" "+requires_preauth -pw bob-password bob" \
+  "-randkey host/localhost"; do
   kadmin.local -r "$realm" -q "addprinc $principal" >>"$krb/kdb5_util.log" 2>&1
 done
 start "$krb/krb5kdc.out" krb5kdc -n -r "$realm"
@@ -166,7 +173,7 @@ step ! kinit bob <<<wrong-password
 step ! kinit nobody <<<any-password
 step ! kvno nobody/localhost
 
-echo "== protocol interop: LDAP (slapd $(dpkg-query -W -f='${Version}' slapd 2>/dev/null || echo '?'))"
+echo "== protocol interop: LDAP (slapd $(version_of slapd))"
 ldap=$root/ldap
 suffix=dc=quarn,dc=test
 admin=cn=admin,$suffix
@@ -240,17 +247,21 @@ LDIF
 # all but the first compound one.
 for filter in '(uid=alice)' '(cn=Ali*)' '(cn=*Lid*ll)' '(cn=*builder)' '(employeeNumber>=10)' \
   '(employeeNumber<=10)' '(sn~=Lidel)' '(mail=*)' '(&(objectClass=person)(|(uid=alice)(uid=bob)))' \
-  '(&(|(uid=bob)(uid=alice))(uid=bob))' '(!(uid=alice))' '(cn:caseExactMatch:=Bob Builder)' '(:dn:2.5.13.2:=people)' '(uid:dn:=alice)'; do
+  '(&(|(uid=bob)(uid=alice))(uid=bob))' '(!(uid=alice))' '(cn:caseExactMatch:=Bob Builder)' \
+  '(:dn:2.5.13.2:=people)' '(uid:dn:=alice)'; do
   step ldapsearch -x -H "$uri" -b "$suffix" "$filter" cn mail
 done
 step ldapsearch -x -H "$uri" -b "$suffix" -s base -A '(objectClass=*)'
 step ! ldapsearch -x -H "$uri" -b "$people" -s one -z 1 '(objectClass=*)'
 step ldapsearch -x -H "$uri" -b "$people" -E pr=1/noprompt '(objectClass=person)' uid
-step ldapsearch -x -H "$uri" -b "$people" -E sss=-cn:2.5.13.3/sn:caseIgnoreOrderingMatch '(objectClass=person)' cn
+step ldapsearch -x -H "$uri" -b "$people" -E sss=-cn:2.5.13.3/sn:caseIgnoreOrderingMatch \
+  '(objectClass=person)' cn
 step ! ldapsearch -x -H "$uri" -b "$people" -E vlv=0/1/1/1 '(objectClass=person)' cn
-step ! ldapsearch -x -H "$uri" -b "$people" -E sss=cn:2.5.13.3 -E vlv=0/1/1/1 '(objectClass=person)' cn
+step ! ldapsearch -x -H "$uri" -b "$people" -E sss=cn:2.5.13.3 -E vlv=0/1/1/1 \
+  '(objectClass=person)' cn
 step ! ldapsearch -x -H "$uri" -b "$people" -e assert='(uid=nobody)' '(uid=alice)'
-step ldapsearch -x -H "$uri" -b "$people" -e assert='(uid=alice)' -s base -b "uid=alice,$people" '(objectClass=*)'
+step ldapsearch -x -H "$uri" -e assert='(uid=alice)' -s base -b "uid=alice,$people" \
+  '(objectClass=*)'
 step ldapsearch -x -H "$uri" -b "$people" -e '!manageDSAit' '(uid=bob)' 1.1
 step ldapmodify "${bind[@]}" <<LDIF
 dn: uid=bob,$people
@@ -287,7 +298,7 @@ step ! ldapdelete "${bind[@]}" "uid=nobody,$people"
 step ! ldapsearch -x -H "$uri" -b "o=elsewhere" '(objectClass=*)'
 step ! ldapsearch -x -H "$uri" -b "cn=someone,ou=elsewhere,$suffix" '(objectClass=*)'
 
-echo "== protocol interop: SNMP (snmpd $(dpkg-query -W -f='${Version}' snmpd 2>/dev/null || echo '?'))"
+echo "== protocol interop: SNMP (snmpd $(version_of snmpd))"
 snmp=$root/snmp
 export SNMP_PERSISTENT_DIR=$snmp MIBS= MIBDIRS=
 cat >"$snmp/snmpd.conf" <<CONF
@@ -302,9 +313,12 @@ CONF
 cat >"$snmp/snmptrapd.conf" <<CONF
 disableAuthorization yes
 CONF
-start "$snmp/snmpd.log" snmpd -f -C -c "$snmp/snmpd.conf" -Lf "$snmp/snmpd.log" --persistentDir="$snmp" udp:127.0.0.1:$snmp_port
-start "$snmp/snmptrapd.log" snmptrapd -f -C -c "$snmp/snmptrapd.conf" -Lf "$snmp/snmptrapd.log" --persistentDir="$root/snmptrapd" udp:127.0.0.1:$trap_port
-await snmpd "$snmp/snmpd.log" snmpget -v2c -c public -t 0.2 -r 0 "127.0.0.1:$snmp_port" .1.3.6.1.2.1.1.1.0
+start "$snmp/snmpd.log" snmpd -f -C -c "$snmp/snmpd.conf" -Lf "$snmp/snmpd.log" \
+  --persistentDir="$snmp" "udp:127.0.0.1:$snmp_port"
+start "$snmp/snmptrapd.log" snmptrapd -f -C -c "$snmp/snmptrapd.conf" -Lf "$snmp/snmptrapd.log" \
+  --persistentDir="$root/snmptrapd" "udp:127.0.0.1:$trap_port"
+await snmpd "$snmp/snmpd.log" \
+  snmpget -v2c -c public -t 0.2 -r 0 "127.0.0.1:$snmp_port" .1.3.6.1.2.1.1.1.0
 proxy udp "$proxy_snmp" "$snmp_port" snmp
 proxy udp "$proxy_trap" "$trap_port" snmptrap
 agent=(-t 1 -r 2 -On "127.0.0.1:$proxy_snmp")
@@ -323,19 +337,27 @@ for version in 1 2c; do
 done
 step snmpbulkwalk -v2c -c public -Cr5 "${agent[@]}" $system
 step snmpbulkget -v2c -c public -Cn1 -Cr3 "${agent[@]}" $system.1 $system.9
-step snmpget -v2c -c public "${agent[@]}" .1.3.6.1.2.1.2.2.1.10.1 .1.3.6.1.2.1.4.20.1.1.127.0.0.1 .1.3.6.1.2.1.31.1.1.1.6.1
+# A Counter32, an IpAddress and a Counter64.
+step snmpget -v2c -c public "${agent[@]}" .1.3.6.1.2.1.2.2.1.10.1 .1.3.6.1.2.1.4.20.1.1.127.0.0.1 \
+  .1.3.6.1.2.1.31.1.1.1.6.1
 step snmpget -v3 -l noAuthNoPriv -u quarn-user "${agent[@]}" $system.1.0
 step snmpget -v3 -l authPriv -u quarn-private -a SHA -A private-auth-password -x AES \
   -X private-privacy-password "${agent[@]}" $system.1.0
 receiver=(-On "127.0.0.1:$proxy_trap")
-step snmptrap -v1 -c public "${receiver[@]}" .1.3.6.1.4.1.8072.2.3 127.0.0.1 6 17 '' $system.5.0 s "trap sender"
+step snmptrap -v1 -c public "${receiver[@]}" .1.3.6.1.4.1.8072.2.3 127.0.0.1 6 17 '' \
+  $system.5.0 s "trap sender"
 step snmptrap -v1 -c public "${receiver[@]}" '' '' 0 0 ''
 step snmptrap -v2c -c public "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.1 $system.5.0 s "v2c trap"
-step snmpinform -v2c -c public -t 1 -r 2 "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.2 $system.5.0 s "inform"
-sleep 0.5
+step snmpinform -v2c -c public -t 1 -r 2 "${receiver[@]}" '' .1.3.6.1.6.3.1.1.5.2 \
+  $system.5.0 s "inform"
+# A trap is sent without an answer, so its sender may be done before the proxy has written it.
+traps_recorded() { (($(grep -c '^c2s' "$captures/snmptrap.txt") >= 4)); }
+await "the recording of four notifications" "$root/proxy-snmptrap-$proxy_trap.log" traps_recorded
 
 for name in kerberos kpasswd ldap snmp snmptrap; do
-  echo "  $name: $(grep -c '^c2s' "$captures/$name.txt") PDUs to the server, $(grep -c '^s2c' "$captures/$name.txt") back"
+  sent=$(grep -c '^c2s' "$captures/$name.txt")
+  answered=$(grep -c '^s2c' "$captures/$name.txt" || true)
+  echo "  $name: $sent PDUs to the server, $answered back"
 done
 QUARN_CAPTURES=$captures cargo test -q --test protocol_captures -- --nocapture --test-threads 1
 QUARN_INTEROP_PORT=$base cargo test -q --test protocol_servers -- --ignored
