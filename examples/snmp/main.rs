@@ -1,9 +1,10 @@
-//! Decodes an SNMPv2c message (RFC 1157, RFC 3416) with types made by the derives alone and prints
-//! its variable bindings with their APPLICATION-tagged types.
+//! Decodes an SNMP message (RFC 1157, RFC 3416, RFC 3412) with types made by the derives alone and
+//! prints its variable bindings with their APPLICATION-tagged types, or for SNMPv3, the user and
+//! engine of its security parameters and, unless it is encrypted, its scoped PDU.
 //!
 //! ```text
 //! cargo run --example snmp                  # the embedded sample, a response made by pyasn1
-//! cargo run --example snmp -- message.der   # one SNMPv2c message, such as a UDP payload
+//! cargo run --example snmp -- message.der   # one SNMP message, such as a UDP payload
 //! ```
 
 #[path = "../protocols/driver.rs"]
@@ -16,8 +17,10 @@ use std::process::ExitCode;
 
 use quarn::{Decode, Encode};
 
+use quarn::asn1::OctetStringRef;
 use snmp::{
-    ApplicationSyntax, Message, ObjectSyntax, Pdu, Pdus, SimpleSyntax, VarBind, VarBindValue,
+    ApplicationSyntax, Message, ObjectSyntax, Pdu, Pdus, ScopedPduData, SimpleSyntax,
+    SnmpV3Message, UsmSecurityParameters, VarBind, VarBindValue,
 };
 
 const SAMPLE: &[u8] = include_bytes!("../../tests/data/protocols/snmp-response.der");
@@ -61,9 +64,9 @@ fn request<'p, 'a>(
     )
 }
 
-fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
-    let message = Message::from_der(der)?;
-    let (kind, what, bindings) = match &message.data {
+/// The PDU's kind, what it carries beside its bindings, and the bindings.
+fn pdu(data: &Pdus<'_>) -> String {
+    let (kind, what, bindings) = match data {
         Pdus::GetRequest(pdu) => request("get-request", pdu),
         Pdus::GetNextRequest(pdu) => request("get-next-request", pdu),
         Pdus::Response(pdu) => request("response", pdu),
@@ -82,24 +85,61 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
         Pdus::SnmpV2Trap(pdu) => request("snmpV2-trap", pdu),
         Pdus::Report(pdu) => request("report", pdu),
     };
+    let mut report = format!("{kind}, {what}");
+    for binding in bindings {
+        let _ = write!(report, "\n  {} = {}", binding.name, value(&binding.value));
+    }
+    report
+}
+
+fn text(bytes: &OctetStringRef<'_>) -> String {
+    String::from_utf8_lossy(bytes.as_bytes()).into_owned()
+}
+
+fn describe_v3(message: &SnmpV3Message<'_>) -> quarn::Result<String> {
+    let security = UsmSecurityParameters::from_der(message.msg_security_parameters.as_bytes())?;
+    let scoped = match &message.msg_data {
+        ScopedPduData::Plaintext(scoped) => pdu(&scoped.data),
+        ScopedPduData::EncryptedPdu(cipher) => {
+            format!("encrypted, {} bytes", cipher.as_bytes().len())
+        }
+    };
+    Ok(format!(
+        "SNMPv3 message {}, user {:?}, engine {:02x?}: {scoped}",
+        message.msg_global_data.msg_id,
+        text(&security.msg_user_name),
+        security.msg_authoritative_engine_id.as_bytes()
+    ))
+}
+
+fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
+    // SNMPv3 has its header SEQUENCE where the others have their community, so the first decoding
+    // fails there on a v3 message.
+    let message = match Message::from_der(der) {
+        Ok(message) => message,
+        Err(err) => {
+            let Ok(message) = SnmpV3Message::from_der(der) else {
+                return Err(err);
+            };
+            return Ok((describe_v3(&message)?, message.to_der()?));
+        }
+    };
     let version = match message.version {
         0 => "SNMPv1",
         _ => "SNMPv2c",
     };
-    let mut report = format!(
-        "{version} {kind}, community {:?}, {what}",
-        String::from_utf8_lossy(message.community.as_bytes())
+    let report = format!(
+        "{version} message, community {:?}: {}",
+        text(&message.community),
+        pdu(&message.data)
     );
-    for binding in bindings {
-        let _ = write!(report, "\n  {} = {}", binding.name, value(&binding.value));
-    }
     Ok((report, message.to_der()?))
 }
 
 fn main() -> ExitCode {
     driver::main(
         "snmp",
-        "an SNMPv1 or SNMPv2c message",
+        "an SNMP message",
         ("snmp-response.der", SAMPLE),
         describe,
     )
