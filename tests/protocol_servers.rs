@@ -317,7 +317,7 @@ mod snmp_agent {
                 panic!("not one binding: {response:?}");
             };
             assert_eq!(binding.name.to_string(), SYS_DESCR);
-            let description = SimpleSyntax::StringValue(octets(b"quarn interop agent"));
+            let description = SimpleSyntax::String(octets(b"quarn interop agent"));
             assert_eq!(
                 binding.value,
                 VarBindValue::Value(ObjectSyntax::Simple(description))

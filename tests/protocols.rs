@@ -575,38 +575,36 @@ mod snmp_messages {
                         vec![
                             bind(
                                 "1.3.6.1.2.1.1.1.0",
-                                simple(SimpleSyntax::StringValue(octets(b"Linux router 6.1"))),
+                                simple(SimpleSyntax::String(octets(b"Linux router 6.1"))),
                             ),
                             bind(
                                 "1.3.6.1.2.1.1.2.0",
-                                simple(SimpleSyntax::ObjectIdValue(oid("1.3.6.1.4.1.8072.3.2.10"))),
+                                simple(SimpleSyntax::ObjectId(oid("1.3.6.1.4.1.8072.3.2.10"))),
                             ),
                             bind(
                                 "1.3.6.1.2.1.1.3.0",
-                                application(ApplicationSyntax::TimeticksValue(u32::MAX)),
+                                application(ApplicationSyntax::Timeticks(u32::MAX)),
                             ),
                             bind(
                                 "1.3.6.1.2.1.2.2.1.10.1",
-                                application(ApplicationSyntax::CounterValue(3_000_000_000)),
+                                application(ApplicationSyntax::Counter(3_000_000_000)),
                             ),
                             bind(
                                 "1.3.6.1.2.1.2.2.1.5.1",
-                                application(ApplicationSyntax::UnsignedIntegerValue(1_000_000_000)),
+                                application(ApplicationSyntax::UnsignedInteger(1_000_000_000)),
                             ),
                             bind(
                                 "1.3.6.1.2.1.4.20.1.1.10.0.0.1",
-                                application(ApplicationSyntax::IpAddressValue(octets(&[
-                                    10, 0, 0, 1,
-                                ]))),
+                                application(ApplicationSyntax::IpAddress(octets(&[10, 0, 0, 1]))),
                             ),
                             bind(
                                 "1.3.6.1.2.1.31.1.1.1.6.1",
-                                application(ApplicationSyntax::BigCounterValue(u64::MAX)),
+                                application(ApplicationSyntax::BigCounter(u64::MAX)),
                             ),
-                            bind("1.3.6.1.2.1.1.7.0", simple(SimpleSyntax::IntegerValue(72))),
+                            bind("1.3.6.1.2.1.1.7.0", simple(SimpleSyntax::Integer(72))),
                             bind(
                                 "1.3.6.1.4.1.2021.10.1.6.1",
-                                application(ApplicationSyntax::ArbitraryValue(octets(&[
+                                application(ApplicationSyntax::Arbitrary(octets(&[
                                     0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00,
                                 ]))),
                             ),
@@ -640,7 +638,7 @@ mod snmp_messages {
                         8,
                         vec![bind(
                             "1.3.6.1.2.1.1.6.0",
-                            simple(SimpleSyntax::StringValue(octets(b"Server room 2"))),
+                            simple(SimpleSyntax::String(octets(b"Server room 2"))),
                         )],
                     )),
                 ),
@@ -658,7 +656,7 @@ mod snmp_messages {
         let cases: [(&[u8], Option<VarBindValue>); 2] = [
             (
                 &[0x41, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00],
-                Some(application(ApplicationSyntax::CounterValue(3_000_000_000))),
+                Some(application(ApplicationSyntax::Counter(3_000_000_000))),
             ),
             (&[0x02, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00], None),
         ];

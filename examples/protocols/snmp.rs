@@ -137,12 +137,13 @@ pub enum ObjectSyntax<'a> {
 }
 
 /// `SimpleSyntax ::= CHOICE { integer-value INTEGER (-2147483648..2147483647),
-/// string-value OCTET STRING (SIZE (0..65535)), objectID-value OBJECT IDENTIFIER }`
+/// string-value OCTET STRING (SIZE (0..65535)), objectID-value OBJECT IDENTIFIER }`; the
+/// alternatives here, as those of `ApplicationSyntax`, leave out the `-value` that all share.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum SimpleSyntax<'a> {
-    IntegerValue(i32),
-    StringValue(OctetStringRef<'a>),
-    ObjectIdValue(ObjectIdentifier),
+    Integer(i32),
+    String(OctetStringRef<'a>),
+    ObjectId(ObjectIdentifier),
 }
 
 /// `ApplicationSyntax ::= CHOICE { ipAddress-value IpAddress, counter-value Counter32,
@@ -152,17 +153,17 @@ pub enum SimpleSyntax<'a> {
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum ApplicationSyntax<'a> {
     #[asn1(application = "0", tag_mode = "IMPLICIT")]
-    IpAddressValue(IpAddress<'a>),
+    IpAddress(IpAddress<'a>),
     #[asn1(application = "1", tag_mode = "IMPLICIT")]
-    CounterValue(Counter32),
+    Counter(Counter32),
     #[asn1(application = "3", tag_mode = "IMPLICIT")]
-    TimeticksValue(TimeTicks),
+    Timeticks(TimeTicks),
     #[asn1(application = "4", tag_mode = "IMPLICIT")]
-    ArbitraryValue(Opaque<'a>),
+    Arbitrary(Opaque<'a>),
     #[asn1(application = "6", tag_mode = "IMPLICIT")]
-    BigCounterValue(Counter64),
+    BigCounter(Counter64),
     #[asn1(application = "2", tag_mode = "IMPLICIT")]
-    UnsignedIntegerValue(Unsigned32),
+    UnsignedInteger(Unsigned32),
 }
 
 /// `IpAddress ::= [APPLICATION 0] IMPLICIT OCTET STRING (SIZE (4))`

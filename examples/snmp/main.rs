@@ -28,22 +28,22 @@ const SAMPLE: &[u8] = include_bytes!("../../tests/data/protocols/snmp-response.d
 fn value(value: &VarBindValue<'_>) -> String {
     match value {
         VarBindValue::Value(ObjectSyntax::Simple(simple)) => match simple {
-            SimpleSyntax::IntegerValue(n) => format!("INTEGER {n}"),
-            SimpleSyntax::StringValue(s) => {
+            SimpleSyntax::Integer(n) => format!("INTEGER {n}"),
+            SimpleSyntax::String(s) => {
                 format!("OCTET STRING {:?}", String::from_utf8_lossy(s.as_bytes()))
             }
-            SimpleSyntax::ObjectIdValue(oid) => format!("OBJECT IDENTIFIER {oid}"),
+            SimpleSyntax::ObjectId(oid) => format!("OBJECT IDENTIFIER {oid}"),
         },
         VarBindValue::Value(ObjectSyntax::ApplicationWide(application)) => match application {
-            ApplicationSyntax::IpAddressValue(a) => {
+            ApplicationSyntax::IpAddress(a) => {
                 let parts: Vec<String> = a.as_bytes().iter().map(u8::to_string).collect();
                 format!("IpAddress {}", parts.join("."))
             }
-            ApplicationSyntax::CounterValue(n) => format!("Counter32 {n}"),
-            ApplicationSyntax::TimeticksValue(n) => format!("TimeTicks {n} ({} s)", n / 100),
-            ApplicationSyntax::ArbitraryValue(o) => format!("Opaque, {} bytes", o.as_bytes().len()),
-            ApplicationSyntax::BigCounterValue(n) => format!("Counter64 {n}"),
-            ApplicationSyntax::UnsignedIntegerValue(n) => format!("Unsigned32 {n}"),
+            ApplicationSyntax::Counter(n) => format!("Counter32 {n}"),
+            ApplicationSyntax::Timeticks(n) => format!("TimeTicks {n} ({} s)", n / 100),
+            ApplicationSyntax::Arbitrary(o) => format!("Opaque, {} bytes", o.as_bytes().len()),
+            ApplicationSyntax::BigCounter(n) => format!("Counter64 {n}"),
+            ApplicationSyntax::UnsignedInteger(n) => format!("Unsigned32 {n}"),
         },
         VarBindValue::UnSpecified(_) => "unSpecified".to_owned(),
         VarBindValue::NoSuchObject(_) => "noSuchObject".to_owned(),
