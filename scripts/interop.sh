@@ -181,6 +181,7 @@ cat >"$ldap/slapd.conf" <<CONF
 include /etc/ldap/schema/core.schema
 include /etc/ldap/schema/cosine.schema
 include /etc/ldap/schema/inetorgperson.schema
+include /etc/ldap/schema/nis.schema
 pidfile $ldap/slapd.pid
 modulepath /usr/lib/ldap
 moduleload back_mdb
@@ -210,6 +211,8 @@ ou: people
 
 dn: uid=alice,ou=people,$suffix
 objectClass: inetOrgPerson
+objectClass: extensibleObject
+uidNumber: 1000
 uid: alice
 cn: Alice Liddell
 sn: Liddell
@@ -253,6 +256,8 @@ for filter in '(uid=alice)' '(cn=Ali*)' '(cn=*Lid*ll)' '(cn=*builder)' '(employe
 done
 step ldapsearch -x -H "$uri" -b "$suffix" -s base -A '(objectClass=*)'
 step ! ldapsearch -x -H "$uri" -b "$people" -s one -z 1 '(objectClass=*)'
+# The entries below the base: OpenLDAP's scope 3, after the extension marker of `scope`.
+step ldapsearch -x -H "$uri" -b "$suffix" -s children '(objectClass=organizationalUnit)' ou
 step ldapsearch -x -H "$uri" -b "$people" -E pr=1/noprompt '(objectClass=person)' uid
 step ldapsearch -x -H "$uri" -b "$people" -E sss=-cn:2.5.13.3/sn:caseIgnoreOrderingMatch \
   '(objectClass=person)' cn
@@ -273,6 +278,13 @@ add: telephoneNumber
 telephoneNumber: +1 555 0199
 -
 delete: employeeNumber
+LDIF
+# increment (RFC 4525), the operation after the extension marker of a change's `operation`.
+step ldapmodify "${bind[@]}" <<LDIF
+dn: uid=alice,$people
+changetype: modify
+increment: uidNumber
+uidNumber: 2
 LDIF
 step ! ldapmodify "${bind[@]}" <<LDIF
 dn: uid=nobody,$people

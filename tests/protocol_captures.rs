@@ -284,6 +284,7 @@ mod ldap_captures {
             Filter::Present(_) => "present",
             Filter::ApproxMatch(_) => "approxMatch",
             Filter::ExtensibleMatch(_) => "extensibleMatch",
+            Filter::Other(_) => "unlisted",
         };
         kinds.insert(kind);
     }
@@ -311,6 +312,7 @@ mod ldap_captures {
             ProtocolOp::ExtendedReq(_) => "extendedReq",
             ProtocolOp::ExtendedResp(_) => "extendedResp",
             ProtocolOp::IntermediateResponse(_) => "intermediateResponse",
+            ProtocolOp::Other(_) => "unlisted operation",
         }
     }
 
@@ -366,10 +368,20 @@ mod ldap_captures {
             check_controls(&mut tally, message.controls.as_deref().unwrap_or_default());
             match op {
                 ProtocolOp::SearchRequest(search) => {
+                    *tally
+                        .kinds
+                        .entry(format!("scope {:?}", search.scope))
+                        .or_default() += 1;
                     let mut kinds = BTreeSet::new();
                     filter_kinds(&search.filter, &mut kinds);
                     for kind in kinds {
                         *tally.kinds.entry(format!("filter {kind}")).or_default() += 1;
+                    }
+                }
+                ProtocolOp::ModifyRequest(modify) => {
+                    for change in &modify.changes {
+                        let operation = format!("modify {:?}", change.operation);
+                        *tally.kinds.entry(operation).or_default() += 1;
                     }
                 }
                 ProtocolOp::ExtendedReq(request) => {
@@ -448,9 +460,19 @@ mod ldap_captures {
             "result NoSuchObject",
             "result InvalidCredentials",
             "result Referral",
-            "result VirtualListViewError",
-            "result NoSuchOperation",
-            "result AssertionFailed",
+            // virtualListViewError, noSuchOperation, assertionFailed: after the extension marker.
+            "result Unlisted(76)",
+            "result Unlisted(119)",
+            "result Unlisted(122)",
+            "scope BaseObject",
+            "scope SingleLevel",
+            "scope WholeSubtree",
+            // OpenLDAP's children scope and the increment of RFC 4525, after the markers.
+            "scope Other(3)",
+            "modify Add",
+            "modify Delete",
+            "modify Replace",
+            "modify Other(3)",
             "control: paged results",
             "control: sort request",
             "control: sort response",

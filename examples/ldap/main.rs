@@ -59,6 +59,7 @@ fn filter(filter: &Filter<'_>) -> String {
             }
             format!("({pattern}:={})", text(rule.match_value.as_bytes()))
         }
+        Filter::Other(raw) => format!("(a filter this example does not know, {})", raw.tag()),
         Filter::Present(attribute) => format!("({}=*)", text(attribute.as_bytes())),
         Filter::Substrings(substrings) => {
             let parts = &substrings.substrings;
@@ -89,6 +90,7 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
                 AuthenticationChoice::Sasl(sasl) => {
                     format!("SASL {}", text(sasl.mechanism.as_bytes()))
                 }
+                AuthenticationChoice::Other(raw) => format!("method {}", raw.tag()),
             };
             format!(
                 "bind as {:?}, version {}, {how}",
@@ -145,6 +147,7 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
             format!("extended response: {:?}", response.result_code)
         }
         ProtocolOp::IntermediateResponse(_) => "intermediate response".to_owned(),
+        ProtocolOp::Other(raw) => format!("an operation this example does not know, {}", raw.tag()),
         ProtocolOp::ModifyResponse(result)
         | ProtocolOp::AddResponse(result)
         | ProtocolOp::DelResponse(result)

@@ -7,7 +7,7 @@
 //! and those tags tell the alternatives of `protocolOp` apart. The types follow the module's order.
 #![allow(dead_code)]
 
-use quarn::asn1::{Null, OctetStringRef, SetOf};
+use quarn::asn1::{Any, Null, OctetStringRef, SetOf};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `LDAPMessage ::= SEQUENCE { messageID MessageID, protocolOp CHOICE { ... },
@@ -21,9 +21,10 @@ pub struct LdapMessage<'a> {
     pub controls: Option<Controls<'a>>,
 }
 
-/// The `protocolOp` CHOICE of `LDAPMessage`. The SEQUENCE operations carry their own tags; the
-/// operations that tag another type (`LDAPResult`, `LDAPDN`, `MessageID`, NULL) say so on the
-/// alternative.
+/// The `protocolOp` CHOICE of `LDAPMessage`, `{ bindRequest BindRequest, ..., intermediateResponse
+/// IntermediateResponse, ... }`. The SEQUENCE operations carry their own tags; the operations that
+/// tag another type (`LDAPResult`, `LDAPDN`, `MessageID`, NULL) say so on the alternative. An
+/// operation added after the extension marker is kept as it came.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum ProtocolOp<'a> {
     BindRequest(BindRequest<'a>),
@@ -67,6 +68,8 @@ pub enum ProtocolOp<'a> {
     ExtendedReq(ExtendedRequest<'a>),
     ExtendedResp(ExtendedResponse<'a>),
     IntermediateResponse(IntermediateResponse<'a>),
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `MessageID ::= INTEGER (0 .. maxInt)`, `maxInt INTEGER ::= 2147483647`
@@ -126,13 +129,11 @@ pub struct LdapResult<'a> {
     pub referral: Option<Referral<'a>>,
 }
 
-/// `resultCode ENUMERATED { success (0), ..., other (80), ... }` of `LDAPResult`, with the codes
-/// that later RFCs registered after the extension marker: `virtualListViewError` (76, of the
-/// virtual list view control), `canceled` to `cannotCancel` (118 to 121, RFC 3909),
-/// `assertionFailed` (122, RFC 4528), `authorizationDenied` (123, RFC 4370) and
-/// `e-syncRefreshRequired` (4096, RFC 4533).
+/// `resultCode ENUMERATED { success (0), ..., other (80), ... }` of `LDAPResult`. The codes that
+/// later documents added after the extension marker are kept by number: OpenLDAP answers with
+/// 76 (virtualListViewError), 119 (noSuchOperation, RFC 3909) and 122 (assertionFailed, RFC 4528).
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u16)]
+#[repr(u32)]
 pub enum ResultCode {
     Success = 0,
     OperationsError = 1,
@@ -172,15 +173,9 @@ pub enum ResultCode {
     EntryAlreadyExists = 68,
     ObjectClassModsProhibited = 69,
     AffectsMultipleDsas = 71,
-    VirtualListViewError = 76,
     Other = 80,
-    Canceled = 118,
-    NoSuchOperation = 119,
-    TooLate = 120,
-    CannotCancel = 121,
-    AssertionFailed = 122,
-    AuthorizationDenied = 123,
-    SyncRefreshRequired = 4096,
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// `Referral ::= SEQUENCE SIZE (1..MAX) OF uri URI`
@@ -213,7 +208,7 @@ pub struct BindRequest<'a> {
 }
 
 /// `AuthenticationChoice ::= CHOICE { simple [0] OCTET STRING, -- 1 and 2 reserved
-/// sasl [3] SaslCredentials, ... }`
+/// sasl [3] SaslCredentials, ... }`; a method added later is kept as it came.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 #[asn1(tag_mode = "IMPLICIT")]
 pub enum AuthenticationChoice<'a> {
@@ -221,6 +216,8 @@ pub enum AuthenticationChoice<'a> {
     Simple(OctetStringRef<'a>),
     #[asn1(context_specific = "3")]
     Sasl(SaslCredentials<'a>),
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `SaslCredentials ::= SEQUENCE { mechanism LDAPString, credentials OCTET STRING OPTIONAL }`
@@ -263,13 +260,16 @@ pub struct SearchRequest<'a> {
     pub attributes: AttributeSelection<'a>,
 }
 
-/// `scope ENUMERATED { baseObject (0), singleLevel (1), wholeSubtree (2), ... }`
+/// `scope ENUMERATED { baseObject (0), singleLevel (1), wholeSubtree (2), ... }`. OpenLDAP's
+/// `children` scope, the entries below the base (3), comes after the marker.
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum Scope {
     BaseObject = 0,
     SingleLevel = 1,
     WholeSubtree = 2,
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `derefAliases ENUMERATED { neverDerefAliases (0), derefInSearching (1),
@@ -292,7 +292,8 @@ pub type AttributeSelection<'a> = Vec<LdapString<'a>>;
 /// lessOrEqual [6] AttributeValueAssertion, present [7] AttributeDescription,
 /// approxMatch [8] AttributeValueAssertion, extensibleMatch [9] MatchingRuleAssertion, ... }`.
 /// `not` holds a Filter itself, so it is boxed; its tag is explicit although the module's tags are
-/// implicit, because a tag on a CHOICE always is (X.680 31.2.7).
+/// implicit, because a tag on a CHOICE always is (X.680 31.2.7). A filter added later is kept as it
+/// came.
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 #[asn1(tag_mode = "IMPLICIT")]
 pub enum Filter<'a> {
@@ -316,6 +317,8 @@ pub enum Filter<'a> {
     ApproxMatch(AttributeValueAssertion<'a>),
     #[asn1(context_specific = "9")]
     ExtensibleMatch(MatchingRuleAssertion<'a>),
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `SubstringFilter ::= SEQUENCE { type AttributeDescription, substrings SEQUENCE SIZE (1..MAX)
@@ -390,13 +393,15 @@ pub struct Change<'a> {
     pub modification: PartialAttribute<'a>,
 }
 
-/// The `operation` of a `change`.
+/// The `operation` of a `change`; `increment` (3, RFC 4525) comes after the extension marker.
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u8)]
+#[repr(u32)]
 pub enum Operation {
     Add = 0,
     Delete = 1,
     Replace = 2,
+    #[asn1(other = "true")]
+    Other(u32),
 }
 
 /// `ModifyResponse ::= [APPLICATION 7] LDAPResult`
