@@ -501,15 +501,22 @@ mod ldap_messages {
 
     #[test]
     fn an_operation_is_known_by_its_application_tag() {
-        // BindRequest [APPLICATION 0] retagged as SearchRequest [APPLICATION 3] no longer decodes,
-        // and nor does it as a universal SEQUENCE.
+        // BindRequest [APPLICATION 0] retagged as SearchRequest [APPLICATION 3] no longer decodes;
+        // under a tag that no operation has, [APPLICATION 26], it is an operation added after the
+        // extension marker, kept as it came.
         let der = sample("ldap-bind-request.der");
         let op = der.iter().position(|&byte| byte == 0x60).unwrap();
-        for retagged in [0x63, 0x30] {
-            let mut changed = der.clone();
-            changed[op] = retagged;
-            assert!(LdapMessage::from_der(&changed).is_err(), "{retagged:02x}");
-        }
+        let mut search = der.clone();
+        search[op] = 0x63;
+        assert!(LdapMessage::from_der(&search).is_err());
+        let mut unlisted = der.clone();
+        unlisted[op] = 0x7a;
+        let message = LdapMessage::from_der(&unlisted).unwrap();
+        let ProtocolOp::Other(raw) = &message.protocol_op else {
+            panic!("{message:?}");
+        };
+        assert_eq!(raw.tag().number(), quarn::TagNumber::N26);
+        assert_eq!(message.to_der().unwrap(), unlisted);
     }
 }
 
