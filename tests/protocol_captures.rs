@@ -341,6 +341,17 @@ mod ldap_captures {
                 }
                 SORT_REQUEST => _ = tally.check::<SortKeyList<'_>>("control: sort request", value),
                 SORT_RESPONSE => _ = tally.check::<SortResult<'_>>("control: sort response", value),
+                VLV_REQUEST => {
+                    _ = tally.check::<VirtualListViewRequest<'_>>("control: VLV request", value);
+                }
+                VLV_RESPONSE => {
+                    if let Some(response) =
+                        tally.check::<VirtualListViewResponse<'_>>("control: VLV response", value)
+                    {
+                        let result = format!("VLV {:?}", response.virtual_list_view_result);
+                        *tally.kinds.entry(result).or_default() += 1;
+                    }
+                }
                 ASSERTION => _ = tally.check::<Filter<'_>>("control: assertion", value),
                 _ => {}
             }
@@ -477,6 +488,10 @@ mod ldap_captures {
             "control: sort request",
             "control: sort response",
             "control: assertion",
+            "control: VLV request",
+            "control: VLV response",
+            "VLV Success",
+            "VLV Unlisted(77)",
             "password modify request",
             "password modify response",
             "cancel request",

@@ -2,8 +2,8 @@
 //! the message envelope, every operation and its result, the filters, controls, referrals and
 //! intermediate responses; then the values that the controls and extended operations which
 //! OpenLDAP's clients use carry in their OCTET STRINGs: paged results (RFC 2696), server-side sort
-//! (RFC 2891), assertion (RFC 4528), cancel (RFC 3909), who am I (RFC 4532) and password modify
-//! (RFC 3062). The module is `DEFINITIONS IMPLICIT TAGS`; the operations are APPLICATION-tagged,
+//! (RFC 2891), the virtual list view (an Internet-Draft), assertion (RFC 4528), cancel (RFC 3909),
+//! who am I (RFC 4532) and password modify (RFC 3062). The module is `DEFINITIONS IMPLICIT TAGS`; the operations are APPLICATION-tagged,
 //! and those tags tell the alternatives of `protocolOp` apart. The types follow the module's order.
 #![allow(dead_code)]
 
@@ -556,6 +556,75 @@ pub enum SortResultCode {
     Busy = 51,
     UnwillingToPerform = 53,
     Other = 80,
+}
+
+/// The virtual list view request control, `2.16.840.1.113730.3.4.9`, of the Internet-Draft
+/// that OpenLDAP follows (draft-ietf-ldapext-ldapv3-vlv-09); it goes with a sort request.
+pub const VLV_REQUEST: &[u8] = b"2.16.840.1.113730.3.4.9";
+
+/// `VirtualListViewRequest ::= SEQUENCE { beforeCount INTEGER (0..maxInt), afterCount INTEGER
+/// (0..maxInt), target CHOICE { ... }, contextID OCTET STRING OPTIONAL }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct VirtualListViewRequest<'a> {
+    pub before_count: u32,
+    pub after_count: u32,
+    pub target: VlvTarget<'a>,
+    pub context_id: Option<OctetStringRef<'a>>,
+}
+
+/// The `target` CHOICE of `VirtualListViewRequest`: `byOffset [0] SEQUENCE { ... },
+/// greaterThanOrEqual [1] AssertionValue`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum VlvTarget<'a> {
+    #[asn1(context_specific = "0")]
+    ByOffset(ByOffset),
+    #[asn1(context_specific = "1")]
+    GreaterThanOrEqual(AssertionValue<'a>),
+}
+
+/// `byOffset [0] SEQUENCE { offset INTEGER (1 .. maxInt), contentCount INTEGER (0 .. maxInt) }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct ByOffset {
+    pub offset: u32,
+    pub content_count: u32,
+}
+
+/// The virtual list view response control, `2.16.840.1.113730.3.4.10`.
+pub const VLV_RESPONSE: &[u8] = b"2.16.840.1.113730.3.4.10";
+
+/// `VirtualListViewResponse ::= SEQUENCE { targetPosition INTEGER (0 .. maxInt),
+/// contentCount INTEGER (0 .. maxInt), virtualListViewResult ENUMERATED { ... },
+/// contextID OCTET STRING OPTIONAL }`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct VirtualListViewResponse<'a> {
+    pub target_position: u32,
+    pub content_count: u32,
+    pub virtual_list_view_result: VirtualListViewResult,
+    pub context_id: Option<OctetStringRef<'a>>,
+}
+
+/// `virtualListViewResult ENUMERATED { success (0), operationsError (1), protocolError (2),
+/// unwillingToPerform (53), insufficientAccessRights (50), timeLimitExceeded (3),
+/// adminLimitExceeded (11), innapropriateMatching (18), sortControlMissing (60),
+/// offsetRangeError (61), other (80), ... }`. OpenLDAP also answers 77, a number of its own, for
+/// a target beyond the list.
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u32)]
+pub enum VirtualListViewResult {
+    Success = 0,
+    OperationsError = 1,
+    ProtocolError = 2,
+    TimeLimitExceeded = 3,
+    AdminLimitExceeded = 11,
+    InappropriateMatching = 18,
+    InsufficientAccessRights = 50,
+    UnwillingToPerform = 53,
+    SortControlMissing = 60,
+    OffsetRangeError = 61,
+    Other = 80,
+    #[asn1(other = "true")]
+    Unlisted(u32),
 }
 
 /// The assertion control, `1.3.6.1.1.12` (RFC 4528), whose value is a `Filter`.
