@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: C++ unit tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, bounded fuzzing of the core, and the cargo tests.
+# UndefinedBehaviorSanitizer, bounded fuzzing of the core, the cargo tests, and the protocol
+# examples against real servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cargo-env.sh
@@ -71,3 +72,6 @@ cargo clippy "${hygiene[@]}" --workspace --exclude quarn_derive_pkix --all-targe
 # The PKIX types are documented but not each of their fields; missing-docs is checked on the
 # edition crates, where every item is.
 cargo clippy "${hygiene[@]}" -p quarn_derive_pkix --all-targets -- "${lints[@]}"
+
+echo "== the protocol examples against MIT Kerberos, OpenLDAP and net-snmp on loopback"
+scripts/interop.sh

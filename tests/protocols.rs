@@ -1,7 +1,8 @@
 //! Kerberos, LDAP and SNMP messages encoded by pyasn1 (`tests/data/protocols/`, made by
 //! `make_protocols.py` there), decoded through the derived types of `examples/protocols/`. Each
 //! file decodes to the value the script wrote, that value built here encodes to the file byte for
-//! byte, and what was decoded encodes to the file again.
+//! byte, and what was decoded encodes to the file again; for the plaintext parts and the rarer
+//! Kerberos types, the decoded value is checked field by field.
 
 #[path = "../examples/protocols/kerberos.rs"]
 mod kerberos;
@@ -39,6 +40,16 @@ where
         der,
         "{name}: encoding the value built here"
     );
+}
+
+/// The file decodes to a `T`, which encodes to the file again.
+fn round_trip<'a, T>(name: &str, der: &'a [u8]) -> T
+where
+    T: Decode<'a> + Encode + Debug,
+{
+    let decoded = T::from_der(der).unwrap_or_else(|err| panic!("{name}: {err}"));
+    assert_eq!(decoded.to_der().unwrap(), der, "{name}: re-encoding");
+    decoded
 }
 
 fn octets(bytes: &[u8]) -> OctetStringRef<'_> {
@@ -187,6 +198,81 @@ mod kerberos_messages {
             &sample("kerberos-ticket.der"),
             &ticket(),
         );
+    }
+
+    /// The plaintext of the encrypted parts, the messages that no client of the interop test
+    /// sends, and the values carried in OCTET STRINGs: each decodes and encodes to the file again.
+    #[test]
+    fn plaintext_parts_and_rarer_messages_of_pyasn1_round_trip() {
+        let der = sample("kerberos-enc-ticket-part.der");
+        let part: EncTicketPart<'_> = round_trip("kerberos-enc-ticket-part.der", &der);
+        assert_eq!(part.key.keytype, 18);
+        assert_eq!(part.cname, principal(1, &["alice"]));
+        assert_eq!(part.transited.contents.as_bytes(), b"EDU,MIT.,ATHENA.");
+        assert_eq!(part.renew_till, Some(time(2026, 12, 28, 10, 15, 0)));
+        assert_eq!(part.authorization_data.unwrap()[0].ad_type, 1);
+
+        let der = sample("kerberos-enc-as-rep-part.der");
+        let part: EncAsRepPart<'_> = round_trip("kerberos-enc-as-rep-part.der", &der);
+        assert_eq!(part.last_req[0].lr_value, time(2026, 12, 21, 10, 15, 0));
+        assert_eq!(part.nonce, 1_837_472_635);
+        assert_eq!(part.sname, principal(2, &["krbtgt", "EXAMPLE.COM"]));
+        assert!(
+            EncTgsRepPart::from_der(&der).is_err(),
+            "[APPLICATION 25] is not 26"
+        );
+
+        let der = sample("kerberos-authenticator.der");
+        let authenticator: Authenticator<'_> = round_trip("kerberos-authenticator.der", &der);
+        assert_eq!(authenticator.cusec, 999_999);
+        assert_eq!(authenticator.seq_number, Some(u32::MAX));
+        assert_eq!(authenticator.cksum.unwrap().cksumtype, 16);
+
+        let der = sample("kerberos-enc-ap-rep-part.der");
+        let part: EncApRepPart<'_> = round_trip("kerberos-enc-ap-rep-part.der", &der);
+        assert_eq!((part.cusec, part.seq_number), (17, Some(0)));
+
+        let der = sample("kerberos-krb-safe.der");
+        let safe: KrbSafe<'_> = round_trip("kerberos-krb-safe.der", &der);
+        assert_eq!(safe.safe_body.user_data.as_bytes(), b"hello");
+        assert_eq!(safe.safe_body.r_address, None);
+
+        let der = sample("kerberos-enc-krb-priv-part.der");
+        let part: EncKrbPrivPart<'_> = round_trip("kerberos-enc-krb-priv-part.der", &der);
+        assert_eq!(part.r_address.unwrap().address.as_bytes(), [127, 0, 0, 2]);
+
+        let der = sample("kerberos-krb-cred.der");
+        let cred: KrbCred<'_> = round_trip("kerberos-krb-cred.der", &der);
+        assert_eq!(cred.tickets, [ticket()]);
+        let der = sample("kerberos-enc-krb-cred-part.der");
+        let part: EncKrbCredPart<'_> = round_trip("kerberos-enc-krb-cred-part.der", &der);
+        let info = &part.ticket_info[0];
+        assert_eq!(
+            (info.authtime, info.endtime),
+            (None, Some(time(2026, 12, 22, 10, 15, 0)))
+        );
+        assert_eq!(
+            (part.nonce, part.usec, part.timestamp),
+            (Some(7), Some(0), None)
+        );
+
+        let der = sample("kerberos-pa-enc-ts-enc.der");
+        let timestamp: PaEncTsEnc = round_trip("kerberos-pa-enc-ts-enc.der", &der);
+        assert_eq!(timestamp.pausec, Some(123_456));
+
+        let der = sample("kerberos-ad-kdc-issued.der");
+        let issued: AdKdcIssued<'_> = round_trip("kerberos-ad-kdc-issued.der", &der);
+        assert_eq!((issued.i_sname, issued.elements.len()), (None, 2));
+        let der = sample("kerberos-ad-and-or.der");
+        let either: AdAndOr<'_> = round_trip("kerberos-ad-and-or.der", &der);
+        assert_eq!(either.elements[1].ad_data.as_bytes(), b"two");
+
+        let der = sample("kerberos-typed-data.der");
+        let typed: TypedData<'_> = round_trip("kerberos-typed-data.der", &der);
+        assert_eq!(typed[1].data_value, None);
+        let der = sample("kerberos-etype-info.der");
+        let info: EtypeInfo<'_> = round_trip("kerberos-etype-info.der", &der);
+        assert_eq!(info[1].salt.unwrap().as_bytes(), b"EXAMPLE.COMalice");
     }
 
     #[test]
@@ -383,6 +469,30 @@ mod ldap_messages {
                     ProtocolOp::DelRequest(octets(b"cn=Bob,dc=example,dc=com")),
                 ),
             ),
+            (
+                "ldap-abandon-request.der",
+                message(9, ProtocolOp::AbandonRequest(8)),
+            ),
+            (
+                "ldap-search-result-reference.der",
+                message(
+                    8,
+                    ProtocolOp::SearchResRef(vec![
+                        octets(b"ldap://a.example.com/dc=example,dc=com"),
+                        octets(b"ldap://b.example.com/"),
+                    ]),
+                ),
+            ),
+            (
+                "ldap-intermediate-response.der",
+                message(
+                    10,
+                    ProtocolOp::IntermediateResponse(IntermediateResponse {
+                        response_name: Some(octets(b"1.3.6.1.4.1.4203.1.9.1.4")),
+                        response_value: Some(octets(&[0xa0, 0x00])),
+                    }),
+                ),
+            ),
         ];
         for (name, expected) in &cases {
             check(name, &sample(name), expected);
@@ -391,15 +501,22 @@ mod ldap_messages {
 
     #[test]
     fn an_operation_is_known_by_its_application_tag() {
-        // BindRequest [APPLICATION 0] retagged as SearchRequest [APPLICATION 3] no longer decodes,
-        // and nor does it as a universal SEQUENCE.
+        // BindRequest [APPLICATION 0] retagged as SearchRequest [APPLICATION 3] no longer decodes;
+        // under a tag that no operation has, [APPLICATION 26], it is an operation added after the
+        // extension marker, kept as it came.
         let der = sample("ldap-bind-request.der");
         let op = der.iter().position(|&byte| byte == 0x60).unwrap();
-        for retagged in [0x63, 0x30] {
-            let mut changed = der.clone();
-            changed[op] = retagged;
-            assert!(LdapMessage::from_der(&changed).is_err(), "{retagged:02x}");
-        }
+        let mut search = der.clone();
+        search[op] = 0x63;
+        assert!(LdapMessage::from_der(&search).is_err());
+        let mut unlisted = der.clone();
+        unlisted[op] = 0x7a;
+        let message = LdapMessage::from_der(&unlisted).unwrap();
+        let ProtocolOp::Other(raw) = &message.protocol_op else {
+            panic!("{message:?}");
+        };
+        assert_eq!(raw.tag().number(), quarn::TagNumber::N26);
+        assert_eq!(message.to_der().unwrap(), unlisted);
     }
 }
 
@@ -407,7 +524,15 @@ mod snmp_messages {
     use super::snmp::*;
     use super::*;
 
-    fn bind(name: &str, value: Value<'static>) -> VarBind<'static> {
+    fn simple(value: SimpleSyntax<'static>) -> VarBindValue<'static> {
+        VarBindValue::Value(ObjectSyntax::Simple(value))
+    }
+
+    fn application(value: ApplicationSyntax<'static>) -> VarBindValue<'static> {
+        VarBindValue::Value(ObjectSyntax::ApplicationWide(value))
+    }
+
+    fn bind(name: &str, value: VarBindValue<'static>) -> VarBind<'static> {
         VarBind {
             name: oid(name),
             value,
@@ -433,7 +558,7 @@ mod snmp_messages {
 
     #[test]
     fn requests_and_responses_of_pyasn1_round_trip() {
-        let unspecified = |name| bind(name, Value::Unspecified(Null));
+        let unspecified = |name| bind(name, VarBindValue::UnSpecified(Null));
         let cases: Vec<(&str, Message<'static>)> = vec![
             (
                 "snmp-get-request.der",
@@ -457,28 +582,42 @@ mod snmp_messages {
                         vec![
                             bind(
                                 "1.3.6.1.2.1.1.1.0",
-                                Value::String(octets(b"Linux router 6.1")),
+                                simple(SimpleSyntax::String(octets(b"Linux router 6.1"))),
                             ),
                             bind(
                                 "1.3.6.1.2.1.1.2.0",
-                                Value::ObjectId(oid("1.3.6.1.4.1.8072.3.2.10")),
+                                simple(SimpleSyntax::ObjectId(oid("1.3.6.1.4.1.8072.3.2.10"))),
                             ),
-                            bind("1.3.6.1.2.1.1.3.0", Value::TimeTicks(u32::MAX)),
-                            bind("1.3.6.1.2.1.2.2.1.10.1", Value::Counter32(3_000_000_000)),
-                            bind("1.3.6.1.2.1.2.2.1.5.1", Value::Unsigned32(1_000_000_000)),
+                            bind(
+                                "1.3.6.1.2.1.1.3.0",
+                                application(ApplicationSyntax::Timeticks(u32::MAX)),
+                            ),
+                            bind(
+                                "1.3.6.1.2.1.2.2.1.10.1",
+                                application(ApplicationSyntax::Counter(3_000_000_000)),
+                            ),
+                            bind(
+                                "1.3.6.1.2.1.2.2.1.5.1",
+                                application(ApplicationSyntax::UnsignedInteger(1_000_000_000)),
+                            ),
                             bind(
                                 "1.3.6.1.2.1.4.20.1.1.10.0.0.1",
-                                Value::IpAddress(octets(&[10, 0, 0, 1])),
+                                application(ApplicationSyntax::IpAddress(octets(&[10, 0, 0, 1]))),
                             ),
-                            bind("1.3.6.1.2.1.31.1.1.1.6.1", Value::Counter64(u64::MAX)),
-                            bind("1.3.6.1.2.1.1.7.0", Value::Integer(72)),
+                            bind(
+                                "1.3.6.1.2.1.31.1.1.1.6.1",
+                                application(ApplicationSyntax::BigCounter(u64::MAX)),
+                            ),
+                            bind("1.3.6.1.2.1.1.7.0", simple(SimpleSyntax::Integer(72))),
                             bind(
                                 "1.3.6.1.4.1.2021.10.1.6.1",
-                                Value::Opaque(octets(&[0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00])),
+                                application(ApplicationSyntax::Arbitrary(octets(&[
+                                    0x9f, 0x78, 0x04, 0x3f, 0x80, 0x00, 0x00,
+                                ]))),
                             ),
-                            bind("1.3.6.1.2.1.1.9.0", Value::NoSuchObject(Null)),
-                            bind("1.3.6.1.2.1.1.9.1", Value::NoSuchInstance(Null)),
-                            bind("1.3.6.1.2.1.1.9.2", Value::EndOfMibView(Null)),
+                            bind("1.3.6.1.2.1.1.9.0", VarBindValue::NoSuchObject(Null)),
+                            bind("1.3.6.1.2.1.1.9.1", VarBindValue::NoSuchInstance(Null)),
+                            bind("1.3.6.1.2.1.1.9.2", VarBindValue::EndOfMibView(Null)),
                         ],
                     )),
                 ),
@@ -506,7 +645,7 @@ mod snmp_messages {
                         8,
                         vec![bind(
                             "1.3.6.1.2.1.1.6.0",
-                            Value::String(octets(b"Server room 2")),
+                            simple(SimpleSyntax::String(octets(b"Server room 2"))),
                         )],
                     )),
                 ),
@@ -521,15 +660,15 @@ mod snmp_messages {
     fn application_types_keep_apart_from_universal_ones() {
         // Counter32 3000000000 as [APPLICATION 1], then with the INTEGER tag: only the first is
         // a Counter32, and an INTEGER that large does not fit the `Integer` alternative.
-        let cases: [(&[u8], Option<Value>); 2] = [
+        let cases: [(&[u8], Option<VarBindValue>); 2] = [
             (
                 &[0x41, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00],
-                Some(Value::Counter32(3_000_000_000)),
+                Some(application(ApplicationSyntax::Counter(3_000_000_000))),
             ),
             (&[0x02, 0x05, 0x00, 0xb2, 0xd0, 0x5e, 0x00], None),
         ];
         for (der, expected) in cases {
-            assert_eq!(Value::from_der(der).ok(), expected, "{der:02x?}");
+            assert_eq!(VarBindValue::from_der(der).ok(), expected, "{der:02x?}");
         }
     }
 }

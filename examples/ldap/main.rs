@@ -15,12 +15,22 @@ use std::process::ExitCode;
 
 use quarn::{Decode, Encode};
 
-use ldap::{AuthenticationChoice, Filter, LdapMessage, ProtocolOp, Substring};
+use ldap::{
+    AttributeValueAssertion, AuthenticationChoice, Filter, LdapMessage, ProtocolOp, Substring,
+};
 
 const SAMPLE: &[u8] = include_bytes!("../../tests/data/protocols/ldap-search-request.der");
 
 fn text(bytes: &[u8]) -> String {
     String::from_utf8_lossy(bytes).into_owned()
+}
+
+fn assertion(op: &str, ava: &AttributeValueAssertion<'_>) -> String {
+    format!(
+        "({}{op}{})",
+        text(ava.attribute_desc.as_bytes()),
+        text(ava.assertion_value.as_bytes())
+    )
 }
 
 /// The filter in the string form of RFC 4515.
@@ -33,16 +43,23 @@ fn filter(filter: &Filter<'_>) -> String {
         Filter::And(filters) => all("&", filters),
         Filter::Or(filters) => all("|", filters),
         Filter::Not(negated) => format!("(!{})", self::filter(negated)),
-        Filter::EqualityMatch(ava) => format!(
-            "({}={})",
-            text(ava.attribute_desc.as_bytes()),
-            text(ava.assertion_value.as_bytes())
-        ),
-        Filter::GreaterOrEqual(ava) => format!(
-            "({}>={})",
-            text(ava.attribute_desc.as_bytes()),
-            text(ava.assertion_value.as_bytes())
-        ),
+        Filter::EqualityMatch(ava) => assertion("=", ava),
+        Filter::GreaterOrEqual(ava) => assertion(">=", ava),
+        Filter::LessOrEqual(ava) => assertion("<=", ava),
+        Filter::ApproxMatch(ava) => assertion("~=", ava),
+        Filter::ExtensibleMatch(rule) => {
+            let mut pattern = rule
+                .attribute_type
+                .map_or_else(String::new, |name| text(name.as_bytes()));
+            if rule.dn_attributes {
+                pattern += ":dn";
+            }
+            if let Some(matching_rule) = rule.matching_rule {
+                pattern = format!("{pattern}:{}", text(matching_rule.as_bytes()));
+            }
+            format!("({pattern}:={})", text(rule.match_value.as_bytes()))
+        }
+        Filter::Other(raw) => format!("(a filter this example does not know, {})", raw.tag()),
         Filter::Present(attribute) => format!("({}=*)", text(attribute.as_bytes())),
         Filter::Substrings(substrings) => {
             let parts = &substrings.substrings;
@@ -73,6 +90,7 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
                 AuthenticationChoice::Sasl(sasl) => {
                     format!("SASL {}", text(sasl.mechanism.as_bytes()))
                 }
+                AuthenticationChoice::Other(raw) => format!("method {}", raw.tag()),
             };
             format!(
                 "bind as {:?}, version {}, {how}",
@@ -99,7 +117,42 @@ fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
             entry.attributes.len()
         ),
         ProtocolOp::SearchResDone(done) => format!("search done: {:?}", done.result_code),
+        ProtocolOp::SearchResRef(uris) => format!("{} referrals", uris.len()),
+        ProtocolOp::ModifyRequest(modify) => format!(
+            "modify {:?}: {} changes",
+            text(modify.object.as_bytes()),
+            modify.changes.len()
+        ),
+        ProtocolOp::AddRequest(add) => format!(
+            "add {:?} with {} attributes",
+            text(add.entry.as_bytes()),
+            add.attributes.len()
+        ),
         ProtocolOp::DelRequest(name) => format!("delete {:?}", text(name.as_bytes())),
+        ProtocolOp::ModDnRequest(rename) => format!(
+            "rename {:?} to {:?}",
+            text(rename.entry.as_bytes()),
+            text(rename.newrdn.as_bytes())
+        ),
+        ProtocolOp::CompareRequest(compare) => format!(
+            "compare {:?}: {}",
+            text(compare.entry.as_bytes()),
+            assertion("=", &compare.ava)
+        ),
+        ProtocolOp::AbandonRequest(id) => format!("abandon message {id}"),
+        ProtocolOp::ExtendedReq(request) => {
+            format!("extended request {}", text(request.request_name.as_bytes()))
+        }
+        ProtocolOp::ExtendedResp(response) => {
+            format!("extended response: {:?}", response.result_code)
+        }
+        ProtocolOp::IntermediateResponse(_) => "intermediate response".to_owned(),
+        ProtocolOp::Other(raw) => format!("an operation this example does not know, {}", raw.tag()),
+        ProtocolOp::ModifyResponse(result)
+        | ProtocolOp::AddResponse(result)
+        | ProtocolOp::DelResponse(result)
+        | ProtocolOp::ModDnResponse(result)
+        | ProtocolOp::CompareResponse(result) => format!("result: {:?}", result.result_code),
     };
     let report = format!("message {}: {operation}", message.message_id);
     Ok((report, message.to_der()?))

@@ -91,14 +91,7 @@ impl<T: EncodeValue + Tagged + ?Sized> Encode for T {
     }
 
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
-        if writer.nesting().is_none() {
-            return crate::nested::encode_in_two_passes(self, writer);
-        }
-        writer.write_nested(
-            self.tag(),
-            || self.value_len(),
-            |writer| self.encode_value(writer),
-        )
+        writer.write_tagged(self)
     }
 
     fn content_len(&self) -> Result<Length> {
@@ -111,6 +104,12 @@ impl<T: EncodeValue + Tagged + ?Sized> Encode for T {
 
     fn constructed(&self) -> bool {
         self.tag().is_constructed()
+    }
+
+    /// The encoding checks every header against what it writes under it, which leaves nothing for
+    /// a separate pass over the lengths to find.
+    fn to_der(&self) -> Result<Vec<u8>> {
+        crate::nested::to_der(self)
     }
 }
 

@@ -83,9 +83,6 @@ impl Encode for Header {
     }
 
     fn encode(&self, writer: &mut impl Writer) -> Result<()> {
-        let mut bytes = HeaderBytes::new();
-        self.tag.encode(&mut bytes)?;
-        self.length.encode(&mut bytes)?;
-        writer.write(bytes.as_slice())
+        writer.write(HeaderBytes::of(self)?.as_slice())
     }
 }

@@ -4,140 +4,248 @@
 //! levels below again, and a value nested `d` deep costs `d` times its size. An encoding therefore
 //! runs twice over the value instead: a first pass only counts bytes and notes the content length
 //! of each constructed value in the order they open, and a second pass writes, taking each header's
-//! length from the notes.
+//! length from the notes. A primitive value holds no other, so it is asked for its length in each
+//! pass; that length goes into its header, so what the value writes is checked against it.
 //!
-//! Each pass counts the constructed values open at once: a value built in code deeper than
-//! [`MAX_DEPTH`] is an error before the recursion through it can exhaust the stack.
+//! Each pass has a writer of its own type, so that every write of the value inlines to a count or
+//! to a write to the sink, with no call through a `dyn` writer.
+//!
+//! The first pass counts the constructed values open at once: a value built in code deeper than
+//! [`MAX_DEPTH`] is an error before the recursion through it can exhaust the stack, and the second
+//! pass, which runs only after the first, walks no deeper.
 
 use alloc::vec::Vec;
 
-use crate::{Encode, ErrorKind, Header, Length, Result, SliceReader, Tag, Writer};
+use crate::{
+    Encode, EncodeValue, ErrorKind, Header, Length, Result, SliceReader, Tag, Tagged, Writer,
+};
 
 /// The most constructed values that may be open at once while encoding: well beyond what a
 /// [`SliceReader`] decodes ([`SliceReader::MAX_DEPTH`] windows), so that a value only too deep to
 /// read back still encodes, and well within the stack of a thread.
 pub(crate) const MAX_DEPTH: u16 = 8 * SliceReader::MAX_DEPTH;
 
-/// The content lengths of the constructed values of one encoding, in the order they open.
-pub struct Lengths {
-    noted: Vec<Length>,
-    /// The next length to take when writing; `None` while the lengths are being noted.
-    next: Option<usize>,
-    /// Bytes counted so far, written or not.
+/// The first pass: counts bytes and notes the content length of each constructed value.
+struct Counter {
+    notes: Vec<Length>,
     position: usize,
-    /// All the bytes that the first pass counted.
-    counted: usize,
     /// The constructed values open now.
     depth: u16,
 }
 
-/// Where a nested value's content starts, and which of the notes is its length.
-#[derive(Clone, Copy)]
-pub(crate) struct Opened {
-    note: usize,
-    content_start: usize,
-}
+impl Writer for Counter {
+    #[inline]
+    fn write(&mut self, bytes: &[u8]) -> Result<()> {
+        self.position += bytes.len();
+        Ok(())
+    }
 
-impl Lengths {
-    /// Opens a constructed value: the header to write before its content when this pass writes.
-    pub(crate) fn open(&mut self, tag: Tag) -> Result<(Option<Header>, Opened)> {
+    #[inline]
+    fn write_byte(&mut self, _: u8) -> Result<()> {
+        self.position += 1;
+        Ok(())
+    }
+
+    fn write_nested(
+        &mut self,
+        tag: Tag,
+        len: impl FnOnce() -> Result<Length>,
+        content: impl FnOnce(&mut Self) -> Result<()>,
+    ) -> Result<()> {
+        if !tag.is_constructed() {
+            let header = Header::new(tag, len()?);
+            self.position += header.encoded_len()?.as_usize();
+            return write_primitive(self, header, content);
+        }
         if self.depth >= MAX_DEPTH {
             return Err(ErrorKind::DepthExceeded.into());
         }
         self.depth += 1;
-        let Some(next) = self.next else {
-            self.noted.push(Length::ZERO);
-            let opened = Opened {
-                note: self.noted.len() - 1,
-                content_start: self.position,
-            };
-            return Ok((None, opened));
-        };
-        // A value that opens more the second time writes other bytes than the first time counted;
-        // the error says how far it had got.
-        let Some(&length) = self.noted.get(next) else {
-            return Err(ErrorKind::EncodedLength {
-                expected: Length::try_from(self.counted)?,
-                actual: Length::try_from(self.position)?,
-            }
-            .into());
-        };
-        self.next = Some(next + 1);
-        let header = Header::new(tag, length);
-        let opened = Opened {
-            note: next,
-            content_start: self.position + header.encoded_len()?.as_usize(),
-        };
-        Ok((Some(header), opened))
+        let note = self.notes.len();
+        self.notes.push(Length::ZERO);
+        let content_start = self.position;
+        content(self)?;
+        self.depth -= 1;
+        let length = Length::try_from(self.position - content_start)?;
+        self.notes[note] = length;
+        // The header comes before the content; only the count of all bytes needs it.
+        self.position += Header::new(tag, length).encoded_len()?.as_usize();
+        Ok(())
     }
 
-    /// Closes what [`Lengths::open`] opened, once its content is counted.
-    pub(crate) fn close(&mut self, tag: Tag, opened: Opened) -> Result<()> {
-        self.depth -= 1;
-        let actual = Length::try_from(self.position - opened.content_start)?;
-        let noted = &mut self.noted[opened.note];
-        if self.next.is_none() {
-            *noted = actual;
-            // The header comes before the content; only the count of all bytes needs it.
-            self.position += Header::new(tag, actual).encoded_len()?.as_usize();
-            return Ok(());
+    fn write_tagged<T: EncodeValue + Tagged + ?Sized>(&mut self, value: &T) -> Result<()> {
+        write_in_pass(self, value)
+    }
+}
+
+/// The second pass: writes to the sink, taking the constructed values' lengths from the notes.
+struct Emitter<'a, W> {
+    sink: &'a mut W,
+    notes: &'a [Length],
+    next: usize,
+    position: usize,
+    /// All the bytes that the first pass counted.
+    counted: usize,
+}
+
+impl<W: Writer> Writer for Emitter<'_, W> {
+    #[inline]
+    fn write(&mut self, bytes: &[u8]) -> Result<()> {
+        self.position += bytes.len();
+        self.sink.write(bytes)
+    }
+
+    #[inline]
+    fn write_byte(&mut self, byte: u8) -> Result<()> {
+        self.position += 1;
+        self.sink.write_byte(byte)
+    }
+
+    fn write_nested(
+        &mut self,
+        tag: Tag,
+        len: impl FnOnce() -> Result<Length>,
+        content: impl FnOnce(&mut Self) -> Result<()>,
+    ) -> Result<()> {
+        if !tag.is_constructed() {
+            let header = Header::new(tag, len()?);
+            header.encode(self)?;
+            return write_primitive(self, header, content);
         }
-        if actual != *noted {
+        // A value that opens more the second time writes other bytes than the first time counted;
+        // the error says how far it had got.
+        let Some(&length) = self.notes.get(self.next) else {
+            return Err(self.overrun()?);
+        };
+        self.next += 1;
+        Header::new(tag, length).encode(self)?;
+        let content_start = self.position;
+        content(self)?;
+        let actual = Length::try_from(self.position - content_start)?;
+        if actual != length {
             return Err(ErrorKind::EncodedLength {
-                expected: *noted,
+                expected: length,
                 actual,
             }
             .into());
         }
         Ok(())
     }
+
+    fn write_tagged<T: EncodeValue + Tagged + ?Sized>(&mut self, value: &T) -> Result<()> {
+        write_in_pass(self, value)
+    }
 }
 
-/// The writer of both passes: without a sink it only counts and notes, with one it writes.
-struct TwoPassWriter<'a> {
-    sink: Option<&'a mut dyn Writer>,
-    lengths: Lengths,
-}
-
-impl Writer for TwoPassWriter<'_> {
-    fn write(&mut self, bytes: &[u8]) -> Result<()> {
-        self.lengths.position += bytes.len();
-        match &mut self.sink {
-            Some(sink) => sink.write(bytes),
-            None => Ok(()),
+impl<W> Emitter<'_, W> {
+    /// The error for writing other than the first pass counted.
+    fn overrun(&self) -> Result<crate::Error> {
+        Ok(ErrorKind::EncodedLength {
+            expected: Length::try_from(self.counted)?,
+            actual: Length::try_from(self.position)?,
         }
+        .into())
     }
+}
 
-    fn nesting(&mut self) -> Option<&mut Lengths> {
-        Some(&mut self.lengths)
+/// Writes `value` inside the encoding that `pass` is part of.
+#[inline]
+fn write_in_pass<T: EncodeValue + Tagged + ?Sized>(
+    pass: &mut impl Writer,
+    value: &T,
+) -> Result<()> {
+    pass.write_nested(
+        value.tag(),
+        || value.value_len(),
+        |writer| value.encode_value(writer),
+    )
+}
+
+/// The writer of one of the passes, which knows how many bytes the pass has gone through.
+trait Pass {
+    fn position(&self) -> usize;
+}
+
+impl Pass for Counter {
+    fn position(&self) -> usize {
+        self.position
     }
+}
+
+impl<W> Pass for Emitter<'_, W> {
+    fn position(&self) -> usize {
+        self.position
+    }
+}
+
+/// Writes the content of a primitive value whose `header` is counted or written, and checks that
+/// it is as long as the header says.
+#[inline]
+fn write_primitive<P: Pass>(
+    pass: &mut P,
+    header: Header,
+    content: impl FnOnce(&mut P) -> Result<()>,
+) -> Result<()> {
+    let content_start = pass.position();
+    content(pass)?;
+    let written = pass.position() - content_start;
+    if written != header.length.as_usize() {
+        let header_len = header.encoded_len()?;
+        return Err(ErrorKind::EncodedLength {
+            expected: (header_len + header.length)?,
+            actual: (header_len + Length::try_from(written)?)?,
+        }
+        .into());
+    }
+    Ok(())
+}
+
+/// The first pass over `value`: the notes, and the number of bytes that the second pass writes.
+fn count<T: Encode + ?Sized>(value: &T) -> Result<(Vec<Length>, usize)> {
+    let mut counter = Counter {
+        notes: Vec::new(),
+        position: 0,
+        depth: 0,
+    };
+    value.encode(&mut counter)?;
+    Ok((counter.notes, counter.position))
+}
+
+/// The second pass over `value`, which writes to `sink` what [`count`] counted.
+fn emit<T: Encode + ?Sized, W: Writer>(
+    value: &T,
+    sink: &mut W,
+    notes: &[Length],
+    counted: usize,
+) -> Result<()> {
+    let mut emitter = Emitter {
+        sink,
+        notes,
+        next: 0,
+        position: 0,
+        counted,
+    };
+    value.encode(&mut emitter)?;
+    if emitter.position != counted {
+        return Err(emitter.overrun()?);
+    }
+    Ok(())
 }
 
 /// Encodes `value` to `sink`, which knows nothing of the notes, in the two passes.
-pub(crate) fn encode_in_two_passes<T: Encode + ?Sized>(
+pub(crate) fn encode_in_two_passes<T: Encode + ?Sized, W: Writer>(
     value: &T,
-    sink: &mut dyn Writer,
+    sink: &mut W,
 ) -> Result<()> {
-    let mut counting = TwoPassWriter {
-        sink: None,
-        lengths: Lengths {
-            noted: Vec::new(),
-            next: None,
-            position: 0,
-            counted: 0,
-            depth: 0,
-        },
-    };
-    value.encode(&mut counting)?;
-    sink.reserve(counting.lengths.position);
-    let mut writing = TwoPassWriter {
-        sink: Some(sink),
-        lengths: Lengths {
-            next: Some(0),
-            position: 0,
-            counted: counting.lengths.position,
-            ..counting.lengths
-        },
-    };
-    value.encode(&mut writing)
+    let (notes, counted) = count(value)?;
+    emit(value, sink, &notes, counted)
+}
+
+/// The DER encoding of `value`, in an output of the size that the first pass counted. Each
+/// header is checked against what is written under it, so the whole needs no length of its own.
+pub(crate) fn to_der<T: Encode + ?Sized>(value: &T) -> Result<Vec<u8>> {
+    let (notes, counted) = count(value)?;
+    let mut der = Vec::with_capacity(counted);
+    emit(value, &mut der, &notes, counted)?;
+    Ok(der)
 }

@@ -1,7 +1,6 @@
 use alloc::vec::Vec;
 
-use crate::nested::Lengths;
-use crate::{Encode, ErrorKind, Header, Length, Result, Tag};
+use crate::{Encode, EncodeValue, ErrorKind, Header, Length, Result, Tag, Tagged};
 
 /// A sink for encoded bytes.
 pub trait Writer {
@@ -15,9 +14,9 @@ pub trait Writer {
 
     /// Writes a value with `tag` whose content `content` writes, `len` bytes of it.
     ///
-    /// Inside an encoding the length comes from a first pass over the whole value, so that no
-    /// level asks for the length of everything below it; `len` is only called when this writer is
-    /// used on its own.
+    /// Inside an encoding the length of a constructed value comes from a first pass over the whole
+    /// value, so that no level asks for the length of everything below it; there `len` is only
+    /// called for primitive values, and what `content` writes is checked against it.
     fn write_nested(
         &mut self,
         tag: Tag,
@@ -27,30 +26,18 @@ pub trait Writer {
     where
         Self: Sized,
     {
-        let Some(lengths) = self.nesting().filter(|_| tag.is_constructed()) else {
-            // A primitive value holds no other, so its length is cheap to ask for.
-            Header::new(tag, len()?).encode(self)?;
-            return content(self);
-        };
-        let (header, opened) = lengths.open(tag)?;
-        if let Some(header) = header {
-            header.encode(self)?;
-        }
-        content(self)?;
-        self.nesting()
-            .map_or(Ok(()), |lengths| lengths.close(tag, opened))
+        Header::new(tag, len()?).encode(self)?;
+        content(self)
     }
 
-    /// Says that `additional` more bytes are about to be written, for a writer that can make room
-    /// for them at once; the provided method ignores it.
-    fn reserve(&mut self, additional: usize) {
-        let _ = additional;
-    }
-
-    /// The lengths noted by the first pass of an encoding; only the encoding's own writer has them.
+    /// Writes `value`, header and content. A writer of its own starts an encoding of the value in
+    /// two passes; an encoding's writers write it inside the encoding they are part of.
     #[doc(hidden)]
-    fn nesting(&mut self) -> Option<&mut Lengths> {
-        None
+    fn write_tagged<T: EncodeValue + Tagged + ?Sized>(&mut self, value: &T) -> Result<()>
+    where
+        Self: Sized,
+    {
+        crate::nested::encode_in_two_passes(value, self)
     }
 }
 
@@ -63,12 +50,16 @@ pub(crate) struct HeaderBytes {
 }
 
 impl HeaderBytes {
-    #[inline]
-    pub(crate) fn new() -> Self {
-        Self {
+    /// The bytes of `header`. Not inline, so that the tag's and the length's encoders inline here
+    /// once, whichever writer the header goes to.
+    pub(crate) fn of(header: &Header) -> Result<Self> {
+        let mut bytes = Self {
             bytes: [0; 11],
             len: 0,
-        }
+        };
+        header.tag.encode(&mut bytes)?;
+        header.length.encode(&mut bytes)?;
+        Ok(bytes)
     }
 
     #[inline]
@@ -89,6 +80,14 @@ impl Writer for HeaderBytes {
         self.len = end;
         Ok(())
     }
+
+    #[inline]
+    fn write_byte(&mut self, byte: u8) -> Result<()> {
+        let slot = self.bytes.get_mut(self.len).ok_or(ErrorKind::Overflow)?;
+        *slot = byte;
+        self.len += 1;
+        Ok(())
+    }
 }
 
 impl Writer for Vec<u8> {
@@ -98,7 +97,9 @@ impl Writer for Vec<u8> {
         Ok(())
     }
 
-    fn reserve(&mut self, additional: usize) {
-        Vec::reserve(self, additional);
+    #[inline]
+    fn write_byte(&mut self, byte: u8) -> Result<()> {
+        self.push(byte);
+        Ok(())
     }
 }

@@ -93,6 +93,30 @@ fn set_of_sorts_into_der_order() {
 }
 
 #[test]
+fn set_of_orders_encodings_alike_in_their_first_bytes() {
+    // Two of them share their first eight bytes (04 08 abcdef) and differ after.
+    let contents: [&[u8]; 6] = [
+        b"abcdefgz",
+        b"abcdefgab",
+        b"abcdefga",
+        b"",
+        b"abcdefg",
+        b"abcdef",
+    ];
+    let set = SetOf::try_from(contents.map(|c| OctetStringRef::new(c).unwrap()).to_vec()).unwrap();
+    let sorted: Vec<&[u8]> = set.iter().map(|value| value.as_bytes()).collect();
+    let expected: [&[u8]; 6] = [
+        b"",
+        b"abcdef",
+        b"abcdefg",
+        b"abcdefga",
+        b"abcdefgz",
+        b"abcdefgab",
+    ];
+    assert_eq!(sorted, expected);
+}
+
+#[test]
 fn set_of_out_of_order_is_rejected() {
     let cases: &[(&str, u32)] = &[
         ("3106 020102 020101", 5),

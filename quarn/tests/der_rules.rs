@@ -448,6 +448,12 @@ fn an_encoder_writing_other_than_its_length_is_an_error_not_output() {
             actual: Length::new(2 + written as u32),
         };
         assert_eq!(err.kind(), expected, "said {said}, wrote {written}");
+        // Inside another value the header that the length went into is checked all the same,
+        // through `encode` as through `to_der`, and the figures are those of the value itself.
+        let nested = vec![LyingLength { said, written }];
+        assert_eq!(nested.to_der().unwrap_err().kind(), expected);
+        let mut sink = Vec::new();
+        assert_eq!(nested.encode(&mut sink).unwrap_err().kind(), expected);
     }
     assert_eq!(
         LyingLength {

@@ -151,9 +151,9 @@ fn encoding_asks_each_length_a_fixed_number_of_times_at_any_depth() {
         kid: kid.map(Box::new),
     };
     for depth in [1, 10, 200] {
-        assert_eq!(lengths_asked_per_level(depth, implicit), [3, 2], "implicit");
-        assert_eq!(lengths_asked_per_level(depth, explicit), [3, 2], "explicit");
-        assert_eq!(lengths_asked_per_level(depth, tagged), [3, 2], "tagged");
+        assert_eq!(lengths_asked_per_level(depth, implicit), [2, 2], "implicit");
+        assert_eq!(lengths_asked_per_level(depth, explicit), [2, 2], "explicit");
+        assert_eq!(lengths_asked_per_level(depth, tagged), [2, 2], "tagged");
     }
 }
 

@@ -88,29 +88,39 @@ struct IntegerOctets {
 }
 
 impl IntegerOctets {
+    #[inline]
     fn unsigned(value: u64) -> Self {
-        let mut buf = [0; 9];
-        buf[1..].copy_from_slice(&value.to_be_bytes());
-        Self::minimal(buf)
+        Self::minimal(value.to_be_bytes(), 0, value.leading_zeros())
     }
 
+    #[inline]
     fn signed(value: i64) -> Self {
-        let mut buf = [if value < 0 { 0xff } else { 0 }; 9];
-        buf[1..].copy_from_slice(&value.to_be_bytes());
-        Self::minimal(buf)
+        let (fill, sign_bits) = match value < 0 {
+            true => (0xff, value.leading_ones()),
+            false => (0, value.leading_zeros()),
+        };
+        Self::minimal(value.to_be_bytes(), fill, sign_bits)
     }
 
-    fn minimal(buf: [u8; 9]) -> Self {
-        let start = (0..8)
-            .find(|&i| !is_redundant(buf[i], buf[i + 1]))
-            .unwrap_or(8);
-        Self { buf, start }
+    /// The octets of a 64-bit number, `bytes`, whose `sign_bits` leading bits all repeat its sign,
+    /// and which widens with `fill`: the number's other bits and one sign bit, in whole octets.
+    #[inline]
+    fn minimal(bytes: [u8; 8], fill: u8, sign_bits: u32) -> Self {
+        let mut buf = [fill; 9];
+        buf[1..].copy_from_slice(&bytes);
+        let octets = (64 - sign_bits + 1).div_ceil(8) as usize;
+        Self {
+            buf,
+            start: buf.len() - octets,
+        }
     }
 
+    #[inline]
     fn as_slice(&self) -> &[u8] {
         &self.buf[self.start..]
     }
 
+    #[inline]
     fn len(&self) -> Result<Length> {
         Length::try_from(self.as_slice().len())
     }

@@ -68,20 +68,54 @@ impl<'s, T> IntoIterator for &'s SetOf<T> {
 impl<T: Encode> TryFrom<Vec<T>> for SetOf<T> {
     type Error = crate::Error;
 
-    /// Sorts `elements` into DER order; fails if one of them cannot be encoded.
+    /// Sorts `elements` into DER order; fails if one of them cannot be encoded. The elements are
+    /// encoded one after another into one buffer, and sorted by where their encodings lie in it.
     fn try_from(elements: Vec<T>) -> Result<Self> {
-        let mut keyed = elements
-            .into_iter()
-            .enumerate()
-            .map(|(index, element)| {
-                let der = element.to_der().map_err(|err| err.in_element(index))?;
-                Ok((der, element))
-            })
-            .collect::<Result<Vec<_>>>()?;
-        keyed.sort_by(|(left, _), (right, _)| left.cmp(right));
+        let mut encodings = Vec::new();
+        let mut keyed = Vec::with_capacity(elements.len());
+        for (index, element) in elements.into_iter().enumerate() {
+            let start = encodings.len();
+            element
+                .encode(&mut encodings)
+                .map_err(|err| err.in_element(index))?;
+            keyed.push((Encoded::new(&encodings, start), element));
+        }
+        keyed.sort_by(|(left, _), (right, _)| left.cmp(right, &encodings));
         Ok(Self {
             elements: keyed.into_iter().map(|(_, element)| element).collect(),
         })
+    }
+}
+
+/// Where an element's encoding lies in the buffer of all of them, with its first eight bytes as a
+/// number (zeros after a shorter encoding): most comparisons end there, without comparing slices.
+struct Encoded {
+    prefix: u64,
+    start: usize,
+    end: usize,
+}
+
+impl Encoded {
+    /// The encoding from `start` to the end of `encodings`.
+    fn new(encodings: &[u8], start: usize) -> Self {
+        let encoding = &encodings[start..];
+        let head = &encoding[..encoding.len().min(8)];
+        let mut prefix = [0; 8];
+        prefix[..head.len()].copy_from_slice(head);
+        Self {
+            prefix: u64::from_be_bytes(prefix),
+            start,
+            end: encodings.len(),
+        }
+    }
+
+    /// The order of the encodings' bytes, the first eight of which the prefixes hold: a shorter
+    /// encoding's padding zeros only tie with bytes that the full comparison then takes apart.
+    #[inline]
+    fn cmp(&self, other: &Self, encodings: &[u8]) -> Ordering {
+        self.prefix
+            .cmp(&other.prefix)
+            .then_with(|| encodings[self.start..self.end].cmp(&encodings[other.start..other.end]))
     }
 }
 

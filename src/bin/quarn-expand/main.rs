@@ -31,7 +31,8 @@ name, cannot be seen here: a note on standard error says so whenever code is sho
 /// The viewer reads one file and knows no type but by name, so what the compiler rejects only once
 /// it has expanded (a field whose type lacks a trait, a `default` function of the wrong type) never
 /// shows here; said once, so that a clean run is not taken for code that compiles.
-const UNCHECKED: &str = "note: not type-checked: the compiler may still reject these impls where a \
+const UNCHECKED: &str =
+    "note: not type-checked: the compiler may still reject these impls where a \
                          type they name lacks a trait they use (`cargo check` tells)";
 
 struct Options {

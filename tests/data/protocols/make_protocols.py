@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Makes the DER samples in this directory with pyasn1, an ASN.1 implementation independent of
 quarn: Kerberos (RFC 4120), LDAPv3 (RFC 4511) and SNMPv2c (RFC 1157, RFC 3416) messages, written
-from the modules' ASN.1 below and encoded with pyasn1's DER encoder.
+from the modules' ASN.1 below and encoded with pyasn1's DER encoder. They hold what the servers'
+clients do not send (captured/ holds what they do, from scripts/interop.sh): the plaintext of
+Kerberos' encrypted parts, KRB-SAFE and KRB-CRED, the authorization data, and LDAP's referrals,
+intermediate responses and abandon.
 
 Every sample is decoded again by pyasn1 and must encode to the same bytes, so that only values
 pyasn1 takes for DER are kept. The tests (tests/protocols.rs) decode each file through the derived
@@ -117,6 +120,214 @@ class KdcReq(univ.Sequence):
         field("msg-type", explicit(univ.Integer(), 2)),
         optional("padata", explicit(univ.SequenceOf(componentType=PaData()), 3)),
         field("req-body", explicit(KdcReqBody(), 4)),
+    )
+
+
+class EncryptionKey(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("keytype", explicit(univ.Integer(), 0)),
+        field("keyvalue", explicit(univ.OctetString(), 1)),
+    )
+
+
+class Checksum(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("cksumtype", explicit(univ.Integer(), 0)),
+        field("checksum", explicit(univ.OctetString(), 1)),
+    )
+
+
+class AuthorizationDataEntry(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("ad-type", explicit(univ.Integer(), 0)),
+        field("ad-data", explicit(univ.OctetString(), 1)),
+    )
+
+
+def authorization_data():
+    return univ.SequenceOf(componentType=AuthorizationDataEntry())
+
+
+def host_addresses():
+    return univ.SequenceOf(componentType=HostAddress())
+
+
+class TransitedEncoding(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("tr-type", explicit(univ.Integer(), 0)),
+        field("contents", explicit(univ.OctetString(), 1)),
+    )
+
+
+class EncTicketPart(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(3))
+    componentType = namedtype.NamedTypes(
+        field("flags", explicit(univ.BitString(), 0)),
+        field("key", explicit(EncryptionKey(), 1)),
+        field("crealm", explicit(KerberosString(), 2)),
+        field("cname", explicit(PrincipalName(), 3)),
+        field("transited", explicit(TransitedEncoding(), 4)),
+        field("authtime", explicit(useful.GeneralizedTime(), 5)),
+        optional("starttime", explicit(useful.GeneralizedTime(), 6)),
+        field("endtime", explicit(useful.GeneralizedTime(), 7)),
+        optional("renew-till", explicit(useful.GeneralizedTime(), 8)),
+        optional("caddr", explicit(host_addresses(), 9)),
+        optional("authorization-data", explicit(authorization_data(), 10)),
+    )
+
+
+class LastReqEntry(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("lr-type", explicit(univ.Integer(), 0)),
+        field("lr-value", explicit(useful.GeneralizedTime(), 1)),
+    )
+
+
+class EncAsRepPart(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(25))
+    componentType = namedtype.NamedTypes(
+        field("key", explicit(EncryptionKey(), 0)),
+        field("last-req", explicit(univ.SequenceOf(componentType=LastReqEntry()), 1)),
+        field("nonce", explicit(univ.Integer(), 2)),
+        optional("key-expiration", explicit(useful.GeneralizedTime(), 3)),
+        field("flags", explicit(univ.BitString(), 4)),
+        field("authtime", explicit(useful.GeneralizedTime(), 5)),
+        optional("starttime", explicit(useful.GeneralizedTime(), 6)),
+        field("endtime", explicit(useful.GeneralizedTime(), 7)),
+        optional("renew-till", explicit(useful.GeneralizedTime(), 8)),
+        field("srealm", explicit(KerberosString(), 9)),
+        field("sname", explicit(PrincipalName(), 10)),
+        optional("caddr", explicit(host_addresses(), 11)),
+    )
+
+
+class Authenticator(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(2))
+    componentType = namedtype.NamedTypes(
+        field("authenticator-vno", explicit(univ.Integer(), 0)),
+        field("crealm", explicit(KerberosString(), 1)),
+        field("cname", explicit(PrincipalName(), 2)),
+        optional("cksum", explicit(Checksum(), 3)),
+        field("cusec", explicit(univ.Integer(), 4)),
+        field("ctime", explicit(useful.GeneralizedTime(), 5)),
+        optional("subkey", explicit(EncryptionKey(), 6)),
+        optional("seq-number", explicit(univ.Integer(), 7)),
+        optional("authorization-data", explicit(authorization_data(), 8)),
+    )
+
+
+class EncApRepPart(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(27))
+    componentType = namedtype.NamedTypes(
+        field("ctime", explicit(useful.GeneralizedTime(), 0)),
+        field("cusec", explicit(univ.Integer(), 1)),
+        optional("subkey", explicit(EncryptionKey(), 2)),
+        optional("seq-number", explicit(univ.Integer(), 3)),
+    )
+
+
+def safe_body_fields():
+    return namedtype.NamedTypes(
+        field("user-data", explicit(univ.OctetString(), 0)),
+        optional("timestamp", explicit(useful.GeneralizedTime(), 1)),
+        optional("usec", explicit(univ.Integer(), 2)),
+        optional("seq-number", explicit(univ.Integer(), 3)),
+        field("s-address", explicit(HostAddress(), 4)),
+        optional("r-address", explicit(HostAddress(), 5)),
+    )
+
+
+class KrbSafeBody(univ.Sequence):
+    componentType = safe_body_fields()
+
+
+class KrbSafe(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(20))
+    componentType = namedtype.NamedTypes(
+        field("pvno", explicit(univ.Integer(), 0)),
+        field("msg-type", explicit(univ.Integer(), 1)),
+        field("safe-body", explicit(KrbSafeBody(), 2)),
+        field("cksum", explicit(Checksum(), 3)),
+    )
+
+
+class EncKrbPrivPart(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(28))
+    componentType = safe_body_fields()
+
+
+class KrbCred(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(22))
+    componentType = namedtype.NamedTypes(
+        field("pvno", explicit(univ.Integer(), 0)),
+        field("msg-type", explicit(univ.Integer(), 1)),
+        field("tickets", explicit(univ.SequenceOf(componentType=Ticket()), 2)),
+        field("enc-part", explicit(EncryptedData(), 3)),
+    )
+
+
+class KrbCredInfo(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("key", explicit(EncryptionKey(), 0)),
+        optional("prealm", explicit(KerberosString(), 1)),
+        optional("pname", explicit(PrincipalName(), 2)),
+        optional("flags", explicit(univ.BitString(), 3)),
+        optional("authtime", explicit(useful.GeneralizedTime(), 4)),
+        optional("starttime", explicit(useful.GeneralizedTime(), 5)),
+        optional("endtime", explicit(useful.GeneralizedTime(), 6)),
+        optional("renew-till", explicit(useful.GeneralizedTime(), 7)),
+        optional("srealm", explicit(KerberosString(), 8)),
+        optional("sname", explicit(PrincipalName(), 9)),
+        optional("caddr", explicit(host_addresses(), 10)),
+    )
+
+
+class EncKrbCredPart(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagExplicitly(application(29))
+    componentType = namedtype.NamedTypes(
+        field("ticket-info", explicit(univ.SequenceOf(componentType=KrbCredInfo()), 0)),
+        optional("nonce", explicit(univ.Integer(), 1)),
+        optional("timestamp", explicit(useful.GeneralizedTime(), 2)),
+        optional("usec", explicit(univ.Integer(), 3)),
+        optional("s-address", explicit(HostAddress(), 4)),
+        optional("r-address", explicit(HostAddress(), 5)),
+    )
+
+
+class PaEncTsEnc(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("patimestamp", explicit(useful.GeneralizedTime(), 0)),
+        optional("pausec", explicit(univ.Integer(), 1)),
+    )
+
+
+class AdKdcIssued(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("ad-checksum", explicit(Checksum(), 0)),
+        optional("i-realm", explicit(KerberosString(), 1)),
+        optional("i-sname", explicit(PrincipalName(), 2)),
+        field("elements", explicit(authorization_data(), 3)),
+    )
+
+
+class AdAndOr(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("condition-count", explicit(univ.Integer(), 0)),
+        field("elements", explicit(authorization_data(), 1)),
+    )
+
+
+class TypedDataEntry(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("data-type", explicit(univ.Integer(), 0)),
+        optional("data-value", explicit(univ.OctetString(), 1)),
+    )
+
+
+class EtypeInfoEntry(univ.Sequence):
+    componentType = namedtype.NamedTypes(
+        field("etype", explicit(univ.Integer(), 0)),
+        optional("salt", explicit(univ.OctetString(), 1)),
     )
 
 
@@ -259,6 +470,14 @@ class SearchResultEntry(univ.Sequence):
     )
 
 
+class IntermediateResponse(univ.Sequence):
+    tagSet = univ.Sequence.tagSet.tagImplicitly(application(25))
+    componentType = namedtype.NamedTypes(
+        optional("responseName", implicit(univ.OctetString(), 0)),
+        optional("responseValue", implicit(univ.OctetString(), 1)),
+    )
+
+
 class ProtocolOp(univ.Choice):
     componentType = namedtype.NamedTypes(
         field("bindRequest", BindRequest()),
@@ -268,6 +487,9 @@ class ProtocolOp(univ.Choice):
         field("searchResEntry", SearchResultEntry()),
         field("searchResDone", SearchResultDone()),
         field("delRequest", univ.OctetString().subtype(implicitTag=application(10, False))),
+        field("abandonRequest", univ.Integer().subtype(implicitTag=application(16, False))),
+        field("searchResRef", univ.SequenceOf(componentType=LdapString()).subtype(implicitTag=application(19))),
+        field("intermediateResponse", IntermediateResponse()),
     )
 
 
@@ -394,6 +616,8 @@ TICKET = {
     "enc-part": {"etype": 18, "kvno": 2, "cipher": bytes(range(0x20, 0x40))},
 }
 
+KEY = {"keytype": 18, "keyvalue": bytes(range(32))}
+
 SAMPLES = [
     (
         "kerberos-as-req.der",
@@ -435,6 +659,132 @@ SAMPLES = [
         },
     ),
     ("kerberos-ticket.der", Ticket(), TICKET),
+    (
+        "kerberos-enc-ticket-part.der",
+        EncTicketPart(),
+        {
+            "flags": bits(1, 8, 9),
+            "key": KEY,
+            "crealm": "EXAMPLE.COM",
+            "cname": principal(1, "alice"),
+            "transited": {"tr-type": 1, "contents": b"EDU,MIT.,ATHENA."},
+            "authtime": "20261221101500Z",
+            "endtime": "20261222101500Z",
+            "renew-till": "20261228101500Z",
+            "caddr": [{"addr-type": 2, "address": bytes([192, 0, 2, 7])}],
+            "authorization-data": [{"ad-type": 1, "ad-data": b"\x30\x00"}],
+        },
+    ),
+    (
+        "kerberos-enc-as-rep-part.der",
+        EncAsRepPart(),
+        {
+            "key": KEY,
+            "last-req": [{"lr-type": 0, "lr-value": "20261221101500Z"}],
+            "nonce": 1_837_472_635,
+            "key-expiration": "20370101000000Z",
+            "flags": bits(1, 9),
+            "authtime": "20261221101500Z",
+            "starttime": "20261221101501Z",
+            "endtime": "20261222101500Z",
+            "srealm": "EXAMPLE.COM",
+            "sname": principal(2, "krbtgt", "EXAMPLE.COM"),
+        },
+    ),
+    (
+        "kerberos-authenticator.der",
+        Authenticator(),
+        {
+            "authenticator-vno": 5,
+            "crealm": "EXAMPLE.COM",
+            "cname": principal(1, "alice"),
+            "cksum": {"cksumtype": 16, "checksum": bytes(12)},
+            "cusec": 999_999,
+            "ctime": "20261221101500Z",
+            "subkey": KEY,
+            "seq-number": 4_294_967_295,
+            "authorization-data": [{"ad-type": 1, "ad-data": b""}],
+        },
+    ),
+    (
+        "kerberos-enc-ap-rep-part.der",
+        EncApRepPart(),
+        {"ctime": "20261221101500Z", "cusec": 17, "subkey": KEY, "seq-number": 0},
+    ),
+    (
+        "kerberos-krb-safe.der",
+        KrbSafe(),
+        {
+            "pvno": 5,
+            "msg-type": 20,
+            "safe-body": {
+                "user-data": b"hello",
+                "timestamp": "20261221101500Z",
+                "usec": 5,
+                "s-address": {"addr-type": 2, "address": bytes([127, 0, 0, 1])},
+            },
+            "cksum": {"cksumtype": 16, "checksum": bytes(range(12))},
+        },
+    ),
+    (
+        "kerberos-enc-krb-priv-part.der",
+        EncKrbPrivPart(),
+        {
+            "user-data": b"new password",
+            "seq-number": 1,
+            "s-address": {"addr-type": 2, "address": bytes([127, 0, 0, 1])},
+            "r-address": {"addr-type": 2, "address": bytes([127, 0, 0, 2])},
+        },
+    ),
+    (
+        "kerberos-krb-cred.der",
+        KrbCred(),
+        {"pvno": 5, "msg-type": 22, "tickets": [TICKET], "enc-part": {"etype": 0, "cipher": b"\x7d\x00"}},
+    ),
+    (
+        "kerberos-enc-krb-cred-part.der",
+        EncKrbCredPart(),
+        {
+            "ticket-info": [
+                {
+                    "key": KEY,
+                    "prealm": "EXAMPLE.COM",
+                    "pname": principal(1, "alice"),
+                    "flags": bits(1),
+                    "endtime": "20261222101500Z",
+                    "srealm": "EXAMPLE.COM",
+                    "sname": principal(2, "krbtgt", "EXAMPLE.COM"),
+                }
+            ],
+            "nonce": 7,
+            "usec": 0,
+        },
+    ),
+    ("kerberos-pa-enc-ts-enc.der", PaEncTsEnc(), {"patimestamp": "20261221101500Z", "pausec": 123_456}),
+    (
+        "kerberos-ad-kdc-issued.der",
+        AdKdcIssued(),
+        {
+            "ad-checksum": {"cksumtype": 16, "checksum": bytes(12)},
+            "i-realm": "EXAMPLE.COM",
+            "elements": [{"ad-type": 1, "ad-data": b"\x30\x00"}, {"ad-type": 128, "ad-data": b"pac"}],
+        },
+    ),
+    (
+        "kerberos-ad-and-or.der",
+        AdAndOr(),
+        {"condition-count": 1, "elements": [{"ad-type": 4, "ad-data": b"one"}, {"ad-type": 4, "ad-data": b"two"}]},
+    ),
+    (
+        "kerberos-typed-data.der",
+        univ.SequenceOf(componentType=TypedDataEntry()),
+        [{"data-type": 1, "data-value": b"\x00"}, {"data-type": 2}],
+    ),
+    (
+        "kerberos-etype-info.der",
+        univ.SequenceOf(componentType=EtypeInfoEntry()),
+        [{"etype": 23}, {"etype": 3, "salt": b"EXAMPLE.COMalice"}],
+    ),
     (
         "ldap-bind-request.der",
         LdapMessage(),
@@ -568,6 +918,20 @@ SAMPLES = [
     ),
     ("ldap-unbind-request.der", LdapMessage(), {"messageID": 4, "protocolOp": {"unbindRequest": ""}}),
     ("ldap-del-request.der", LdapMessage(), {"messageID": 5, "protocolOp": {"delRequest": b"cn=Bob,dc=example,dc=com"}}),
+    ("ldap-abandon-request.der", LdapMessage(), {"messageID": 9, "protocolOp": {"abandonRequest": 8}}),
+    (
+        "ldap-search-result-reference.der",
+        LdapMessage(),
+        {"messageID": 8, "protocolOp": {"searchResRef": [b"ldap://a.example.com/dc=example,dc=com", b"ldap://b.example.com/"]}},
+    ),
+    (
+        "ldap-intermediate-response.der",
+        LdapMessage(),
+        {
+            "messageID": 10,
+            "protocolOp": {"intermediateResponse": {"responseName": b"1.3.6.1.4.1.4203.1.9.1.4", "responseValue": b"\xa0\x00"}},
+        },
+    ),
     (
         "snmp-get-request.der",
         Message(),

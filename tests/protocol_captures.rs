@@ -1,0 +1,594 @@
+//! What MIT Kerberos, OpenLDAP and net-snmp said to their own clients on loopback, both ways,
+//! decoded through the derived types of `examples/protocols/`: every PDU decodes, with the values
+//! that its OCTET STRINGs carry (pre-authentication data, control and extended operation values,
+//! security parameters), and encodes back to the same bytes. The recordings are
+//! `tests/data/protocols/captured/`, made by `scripts/interop.sh --record`; that script also runs
+//! this test on what it has just recorded, through `QUARN_CAPTURES`.
+
+#[path = "../examples/protocols/kerberos.rs"]
+mod kerberos;
+#[path = "../examples/protocols/ldap.rs"]
+mod ldap;
+#[path = "../examples/protocols/snmp.rs"]
+mod snmp;
+
+use std::collections::{BTreeMap, BTreeSet, HashMap};
+use std::fmt::Debug;
+use std::path::PathBuf;
+
+use quarn::{Decode, Encode};
+
+/// One recorded PDU: who sent it, on which connection, and its bytes.
+struct Recorded {
+    from_client: bool,
+    connection: u32,
+    der: Vec<u8>,
+}
+
+fn recording(protocol: &str) -> Vec<Recorded> {
+    let folder = std::env::var_os("QUARN_CAPTURES").map_or_else(
+        || PathBuf::from(env!("CARGO_MANIFEST_DIR")).join("tests/data/protocols/captured"),
+        PathBuf::from,
+    );
+    let path = folder.join(format!("{protocol}.txt"));
+    let text =
+        std::fs::read_to_string(&path).unwrap_or_else(|err| panic!("{}: {err}", path.display()));
+    text.lines()
+        .enumerate()
+        .map(|(number, line)| {
+            let fields: Vec<&str> = line.split(' ').collect();
+            let [direction, connection, hex] = fields[..] else {
+                panic!(
+                    "{}:{}: not `DIRECTION CONNECTION HEX`",
+                    path.display(),
+                    number + 1
+                );
+            };
+            let der = (0..hex.len())
+                .step_by(2)
+                .map(|i| u8::from_str_radix(&hex[i..i + 2], 16))
+                .collect::<Result<_, _>>()
+                .unwrap_or_else(|err| panic!("{}:{}: {err}", path.display(), number + 1));
+            Recorded {
+                from_client: direction == "c2s",
+                connection: connection.parse().unwrap(),
+                der,
+            }
+        })
+        .collect()
+}
+
+/// What the PDUs of one recording showed: how many of each kind (messages and the values nested in
+/// them), every one that did not decode or re-encode, with why, and those that a BER sender wrote
+/// in a form that DER does not allow.
+#[derive(Default)]
+struct Tally {
+    kinds: BTreeMap<String, usize>,
+    faults: Vec<String>,
+    not_der: Vec<String>,
+    ber_sender: bool,
+}
+
+impl Tally {
+    /// Decodes `der` as a `T` of the kind `kind`, checks that it encodes to `der` again, and gives
+    /// the value when both hold.
+    fn check<'a, T>(&mut self, kind: &str, der: &'a [u8]) -> Option<T>
+    where
+        T: Decode<'a> + Encode + Debug,
+    {
+        match T::from_der(der) {
+            // OpenLDAP writes a SET OF in the order it was given or stored, which BER allows.
+            Err(err) if self.ber_sender && err.kind() == quarn::ErrorKind::SetOrdering => {
+                self.not_der.push(format!("{kind}: {err}: {}", hex(der)));
+                None
+            }
+            Err(err) => {
+                self.faults.push(format!("{kind}: {err}: {}", hex(der)));
+                None
+            }
+            Ok(value) => match value.to_der() {
+                Ok(again) if again == der => {
+                    *self.kinds.entry(kind.to_owned()).or_default() += 1;
+                    Some(value)
+                }
+                again => {
+                    self.faults
+                        .push(format!("{kind}: re-encoded as {again:?}, was {}", hex(der)));
+                    None
+                }
+            },
+        }
+    }
+
+    /// Every PDU round-tripped, and each of `expected` was among them.
+    fn assert_complete(&self, protocol: &str, pdus: usize, expected: &[&str]) {
+        println!("{protocol}: {pdus} PDUs; decoded and re-encoded byte for byte:");
+        for (kind, count) in &self.kinds {
+            println!("  {count:4} {kind}");
+        }
+        if !self.not_der.is_empty() {
+            println!("  not DER (BER of the sender, left undecoded):");
+            for pdu in &self.not_der {
+                println!("    {pdu}");
+            }
+        }
+        assert!(
+            self.faults.is_empty(),
+            "{protocol}: {} values did not round-trip:\n{}",
+            self.faults.len(),
+            self.faults.join("\n")
+        );
+        let missing: Vec<_> = expected
+            .iter()
+            .filter(|kind| !self.kinds.contains_key(**kind))
+            .collect();
+        assert!(missing.is_empty(), "{protocol}: never seen: {missing:?}");
+    }
+}
+
+fn hex(bytes: &[u8]) -> String {
+    bytes.iter().map(|byte| format!("{byte:02x}")).collect()
+}
+
+mod kerberos_captures {
+    use super::kerberos::*;
+    use super::*;
+
+    /// The values of the pre-authentication types that RFC 4120 defines; the others (FAST, the
+    /// cookie, PKINIT) are left as bytes.
+    fn check_padata(tally: &mut Tally, padata: &[PaData<'_>]) {
+        for pa in padata {
+            let value = pa.padata_value.as_bytes();
+            match pa.padata_type {
+                1 => _ = tally.check::<ApReq<'_>>("PA-TGS-REQ: AP-REQ", value),
+                2 if !value.is_empty() => {
+                    _ = tally.check::<PaEncTimestamp<'_>>("PA-ENC-TIMESTAMP", value)
+                }
+                11 => _ = tally.check::<EtypeInfo<'_>>("ETYPE-INFO", value),
+                19 => _ = tally.check::<EtypeInfo2<'_>>("ETYPE-INFO2", value),
+                _ => {}
+            }
+        }
+    }
+
+    #[test]
+    fn messages_of_mit_kerberos_round_trip() {
+        let pdus = recording("kerberos");
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let Some(message) = tally.check::<KerberosMessage<'_>>("message", &pdu.der) else {
+                continue;
+            };
+            match &message {
+                KerberosMessage::AsReq(request) => {
+                    tally.check::<AsReq<'_>>("AS-REQ", &pdu.der);
+                    check_padata(&mut tally, request.padata.as_deref().unwrap_or_default());
+                }
+                KerberosMessage::TgsReq(request) => {
+                    tally.check::<TgsReq<'_>>("TGS-REQ", &pdu.der);
+                    check_padata(&mut tally, request.padata.as_deref().unwrap_or_default());
+                }
+                KerberosMessage::AsRep(reply) => {
+                    tally.check::<AsRep<'_>>("AS-REP", &pdu.der);
+                    check_padata(&mut tally, reply.padata.as_deref().unwrap_or_default());
+                }
+                KerberosMessage::TgsRep(_) => _ = tally.check::<TgsRep<'_>>("TGS-REP", &pdu.der),
+                KerberosMessage::KrbError(error) => {
+                    tally.check::<KrbError<'_>>(
+                        &format!("KRB-ERROR {}", error.error_code),
+                        &pdu.der,
+                    );
+                    // KDC_ERR_PREAUTH_REQUIRED and KDC_ERR_PREAUTH_FAILED list the methods.
+                    if let (24 | 25, Some(data)) = (error.error_code, error.e_data) {
+                        if let Some(methods) =
+                            tally.check::<MethodData<'_>>("METHOD-DATA", data.as_bytes())
+                        {
+                            check_padata(&mut tally, &methods);
+                        }
+                    }
+                }
+                other => panic!("a KDC exchange does not carry {other:?}"),
+            }
+            assert_eq!(
+                pdu.from_client,
+                matches!(
+                    message,
+                    KerberosMessage::AsReq(_) | KerberosMessage::TgsReq(_)
+                ),
+                "{message:?} went the wrong way"
+            );
+        }
+        tally.assert_complete(
+            "Kerberos",
+            pdus.len(),
+            &[
+                "AS-REQ",
+                "AS-REP",
+                "TGS-REQ",
+                "TGS-REP",
+                "KRB-ERROR 6",
+                "KRB-ERROR 7",
+                "KRB-ERROR 24",
+                "KRB-ERROR 25",
+                "METHOD-DATA",
+                "ETYPE-INFO2",
+                "PA-ENC-TIMESTAMP",
+                "PA-TGS-REQ: AP-REQ",
+            ],
+        );
+    }
+
+    /// A password change (RFC 3244): behind a length and a version, an AP-REQ or AP-REP of its
+    /// own length, then a KRB-PRIV with the new password or the answer (or, failing, a KRB-ERROR).
+    #[test]
+    fn password_changes_of_mit_kerberos_round_trip() {
+        let pdus = recording("kpasswd");
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let Some(&[length_high, length_low, version_high, version_low, ap_high, ap_low]) =
+                pdu.der.get(..6)
+            else {
+                panic!("{} bytes, too few for a frame", pdu.der.len());
+            };
+            let length = u16::from_be_bytes([length_high, length_low]);
+            assert_eq!(usize::from(length), pdu.der.len(), "frame length");
+            let version = u16::from_be_bytes([version_high, version_low]);
+            assert!(matches!(version, 1 | 0xff80), "version {version:#x}");
+            let (ap, rest) =
+                pdu.der[6..].split_at(usize::from(u16::from_be_bytes([ap_high, ap_low])));
+            if pdu.from_client {
+                tally.check::<ApReq<'_>>("AP-REQ", ap);
+            } else if !ap.is_empty() {
+                tally.check::<ApRep<'_>>("AP-REP", ap);
+            }
+            match tally.check::<KerberosMessage<'_>>("message", rest) {
+                Some(KerberosMessage::KrbPriv(_)) => {
+                    _ = tally.check::<KrbPriv<'_>>("KRB-PRIV", rest)
+                }
+                Some(KerberosMessage::KrbError(_)) => {
+                    _ = tally.check::<KrbError<'_>>("KRB-ERROR", rest)
+                }
+                other => panic!("not a KRB-PRIV or KRB-ERROR: {other:?}"),
+            }
+        }
+        tally.assert_complete(
+            "Kerberos password changes",
+            pdus.len(),
+            &["AP-REQ", "AP-REP", "KRB-PRIV"],
+        );
+    }
+}
+
+mod ldap_captures {
+    use super::ldap::*;
+    use super::*;
+
+    fn filter_kinds(filter: &Filter<'_>, kinds: &mut BTreeSet<&'static str>) {
+        let kind = match filter {
+            Filter::And(filters) | Filter::Or(filters) => {
+                filters.iter().for_each(|inner| filter_kinds(inner, kinds));
+                if matches!(filter, Filter::And(_)) {
+                    "and"
+                } else {
+                    "or"
+                }
+            }
+            Filter::Not(inner) => {
+                filter_kinds(inner, kinds);
+                "not"
+            }
+            Filter::EqualityMatch(_) => "equalityMatch",
+            Filter::Substrings(_) => "substrings",
+            Filter::GreaterOrEqual(_) => "greaterOrEqual",
+            Filter::LessOrEqual(_) => "lessOrEqual",
+            Filter::Present(_) => "present",
+            Filter::ApproxMatch(_) => "approxMatch",
+            Filter::ExtensibleMatch(_) => "extensibleMatch",
+            Filter::Other(_) => "unlisted",
+        };
+        kinds.insert(kind);
+    }
+
+    fn operation(op: &ProtocolOp<'_>) -> &'static str {
+        match op {
+            ProtocolOp::BindRequest(_) => "bindRequest",
+            ProtocolOp::BindResponse(_) => "bindResponse",
+            ProtocolOp::UnbindRequest(_) => "unbindRequest",
+            ProtocolOp::SearchRequest(_) => "searchRequest",
+            ProtocolOp::SearchResEntry(_) => "searchResEntry",
+            ProtocolOp::SearchResDone(_) => "searchResDone",
+            ProtocolOp::SearchResRef(_) => "searchResRef",
+            ProtocolOp::ModifyRequest(_) => "modifyRequest",
+            ProtocolOp::ModifyResponse(_) => "modifyResponse",
+            ProtocolOp::AddRequest(_) => "addRequest",
+            ProtocolOp::AddResponse(_) => "addResponse",
+            ProtocolOp::DelRequest(_) => "delRequest",
+            ProtocolOp::DelResponse(_) => "delResponse",
+            ProtocolOp::ModDnRequest(_) => "modDNRequest",
+            ProtocolOp::ModDnResponse(_) => "modDNResponse",
+            ProtocolOp::CompareRequest(_) => "compareRequest",
+            ProtocolOp::CompareResponse(_) => "compareResponse",
+            ProtocolOp::AbandonRequest(_) => "abandonRequest",
+            ProtocolOp::ExtendedReq(_) => "extendedReq",
+            ProtocolOp::ExtendedResp(_) => "extendedResp",
+            ProtocolOp::IntermediateResponse(_) => "intermediateResponse",
+            ProtocolOp::Other(_) => "unlisted operation",
+        }
+    }
+
+    fn result_code(op: &ProtocolOp<'_>) -> Option<ResultCode> {
+        match op {
+            ProtocolOp::BindResponse(response) => Some(response.result_code),
+            ProtocolOp::ExtendedResp(response) => Some(response.result_code),
+            ProtocolOp::SearchResDone(result)
+            | ProtocolOp::ModifyResponse(result)
+            | ProtocolOp::AddResponse(result)
+            | ProtocolOp::DelResponse(result)
+            | ProtocolOp::ModDnResponse(result)
+            | ProtocolOp::CompareResponse(result) => Some(result.result_code),
+            _ => None,
+        }
+    }
+
+    fn check_controls(tally: &mut Tally, controls: &[Control<'_>]) {
+        for control in controls {
+            let Some(value) = control.control_value.map(|value| value.as_bytes()) else {
+                continue;
+            };
+            match control.control_type.as_bytes() {
+                PAGED_RESULTS => {
+                    _ = tally.check::<PagedResultsValue<'_>>("control: paged results", value)
+                }
+                SORT_REQUEST => _ = tally.check::<SortKeyList<'_>>("control: sort request", value),
+                SORT_RESPONSE => _ = tally.check::<SortResult<'_>>("control: sort response", value),
+                VLV_REQUEST => {
+                    _ = tally.check::<VirtualListViewRequest<'_>>("control: VLV request", value);
+                }
+                VLV_RESPONSE => {
+                    if let Some(response) =
+                        tally.check::<VirtualListViewResponse<'_>>("control: VLV response", value)
+                    {
+                        let result = format!("VLV {:?}", response.virtual_list_view_result);
+                        *tally.kinds.entry(result).or_default() += 1;
+                    }
+                }
+                ASSERTION => _ = tally.check::<Filter<'_>>("control: assertion", value),
+                _ => {}
+            }
+        }
+    }
+
+    #[test]
+    fn messages_of_openldap_round_trip() {
+        let pdus = recording("ldap");
+        let mut tally = Tally {
+            ber_sender: true,
+            ..Tally::default()
+        };
+        // The extended operation that each connection's message asked for, to read the answer by.
+        let mut asked = HashMap::new();
+        for pdu in &pdus {
+            let Some(message) = tally.check::<LdapMessage<'_>>("message", &pdu.der) else {
+                continue;
+            };
+            let op = &message.protocol_op;
+            *tally.kinds.entry(operation(op).to_owned()).or_default() += 1;
+            if let Some(code) = result_code(op) {
+                *tally.kinds.entry(format!("result {code:?}")).or_default() += 1;
+            }
+            check_controls(&mut tally, message.controls.as_deref().unwrap_or_default());
+            match op {
+                ProtocolOp::SearchRequest(search) => {
+                    *tally
+                        .kinds
+                        .entry(format!("scope {:?}", search.scope))
+                        .or_default() += 1;
+                    let mut kinds = BTreeSet::new();
+                    filter_kinds(&search.filter, &mut kinds);
+                    for kind in kinds {
+                        *tally.kinds.entry(format!("filter {kind}")).or_default() += 1;
+                    }
+                }
+                ProtocolOp::ModifyRequest(modify) => {
+                    for change in &modify.changes {
+                        let operation = format!("modify {:?}", change.operation);
+                        *tally.kinds.entry(operation).or_default() += 1;
+                    }
+                }
+                ProtocolOp::ExtendedReq(request) => {
+                    let name = request.request_name.as_bytes();
+                    asked.insert((pdu.connection, message.message_id), name);
+                    let value = request.request_value.map(|value| value.as_bytes());
+                    match (name, value) {
+                        (PASSWORD_MODIFY, Some(value)) => {
+                            _ = tally.check::<PasswdModifyRequestValue<'_>>(
+                                "password modify request",
+                                value,
+                            );
+                        }
+                        (CANCEL, Some(value)) => {
+                            _ = tally.check::<CancelRequestValue>("cancel request", value)
+                        }
+                        (WHO_AM_I, None) => {
+                            *tally.kinds.entry("who am I request".into()).or_default() += 1
+                        }
+                        _ => {}
+                    }
+                }
+                ProtocolOp::ExtendedResp(response) => {
+                    let value = response.response_value.map(|value| value.as_bytes());
+                    match (asked.get(&(pdu.connection, message.message_id)), value) {
+                        (Some(&PASSWORD_MODIFY), Some(value)) => {
+                            _ = tally.check::<PasswdModifyResponseValue<'_>>(
+                                "password modify response",
+                                value,
+                            );
+                        }
+                        (Some(&WHO_AM_I), _) => {
+                            *tally.kinds.entry("who am I response".into()).or_default() += 1
+                        }
+                        _ => {}
+                    }
+                }
+                _ => {}
+            }
+        }
+        let filters = [
+            "and",
+            "or",
+            "not",
+            "equalityMatch",
+            "substrings",
+            "greaterOrEqual",
+            "lessOrEqual",
+            "present",
+            "approxMatch",
+            "extensibleMatch",
+        ]
+        .map(|kind| format!("filter {kind}"));
+        let mut expected: Vec<&str> = vec![
+            "bindRequest",
+            "bindResponse",
+            "unbindRequest",
+            "searchRequest",
+            "searchResEntry",
+            "searchResDone",
+            "searchResRef",
+            "modifyRequest",
+            "modifyResponse",
+            "addRequest",
+            "addResponse",
+            "delRequest",
+            "delResponse",
+            "modDNRequest",
+            "modDNResponse",
+            "compareRequest",
+            "compareResponse",
+            "extendedReq",
+            "extendedResp",
+            "result CompareTrue",
+            "result CompareFalse",
+            "result NoSuchObject",
+            "result InvalidCredentials",
+            "result Referral",
+            // virtualListViewError, noSuchOperation, assertionFailed: after the extension marker.
+            "result Unlisted(76)",
+            "result Unlisted(119)",
+            "result Unlisted(122)",
+            "scope BaseObject",
+            "scope SingleLevel",
+            "scope WholeSubtree",
+            // OpenLDAP's children scope and the increment of RFC 4525, after the markers.
+            "scope Other(3)",
+            "modify Add",
+            "modify Delete",
+            "modify Replace",
+            "modify Other(3)",
+            "control: paged results",
+            "control: sort request",
+            "control: sort response",
+            "control: assertion",
+            "control: VLV request",
+            "control: VLV response",
+            "VLV Success",
+            "VLV Unlisted(77)",
+            "password modify request",
+            "password modify response",
+            "cancel request",
+            "who am I request",
+            "who am I response",
+        ];
+        expected.extend(filters.iter().map(String::as_str));
+        tally.assert_complete("LDAP", pdus.len(), &expected);
+    }
+}
+
+mod snmp_captures {
+    use super::snmp::*;
+    use super::*;
+
+    fn pdu_kind(pdus: &Pdus<'_>) -> &'static str {
+        match pdus {
+            Pdus::GetRequest(_) => "get-request",
+            Pdus::GetNextRequest(_) => "get-next-request",
+            Pdus::Response(_) => "response",
+            Pdus::SetRequest(_) => "set-request",
+            Pdus::Trap(_) => "trap (v1)",
+            Pdus::GetBulkRequest(_) => "get-bulk-request",
+            Pdus::InformRequest(_) => "inform-request",
+            Pdus::SnmpV2Trap(_) => "snmpV2-trap",
+            Pdus::Report(_) => "report",
+        }
+    }
+
+    /// The version, which says whether the message is community-based (0, 1) or SNMPv3's (3): the
+    /// first field, an INTEGER, after the SEQUENCE's header.
+    fn version(der: &[u8]) -> Option<u8> {
+        let after_length = match *der.get(1)? {
+            short if short < 0x80 => 2,
+            long => 2 + usize::from(long & 0x7f),
+        };
+        match der.get(after_length..after_length + 3)? {
+            [0x02, 0x01, version] => Some(*version),
+            _ => None,
+        }
+    }
+
+    #[test]
+    fn messages_of_net_snmp_round_trip() {
+        // What the agent said and heard, and what the trap receiver did.
+        let mut pdus = recording("snmp");
+        pdus.extend(recording("snmptrap"));
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let data = match version(&pdu.der) {
+                Some(3) => {
+                    let Some(message) =
+                        tally.check::<SnmpV3Message<'_>>("SNMPv3 message", &pdu.der)
+                    else {
+                        continue;
+                    };
+                    let parameters = message.msg_security_parameters.as_bytes();
+                    tally.check::<UsmSecurityParameters<'_>>("USM security parameters", parameters);
+                    match message.msg_data {
+                        ScopedPduData::Plaintext(scoped) => scoped.data,
+                        ScopedPduData::EncryptedPdu(_) => {
+                            *tally.kinds.entry("encryptedPDU".into()).or_default() += 1;
+                            continue;
+                        }
+                    }
+                }
+                version => {
+                    let Some(message) = tally.check::<Message<'_>>("community message", &pdu.der)
+                    else {
+                        continue;
+                    };
+                    let name = if version == Some(0) { "v1" } else { "v2c" };
+                    *tally.kinds.entry(format!("{name} message")).or_default() += 1;
+                    message.data
+                }
+            };
+            *tally.kinds.entry(pdu_kind(&data).to_owned()).or_default() += 1;
+        }
+        tally.assert_complete(
+            "SNMP",
+            pdus.len(),
+            &[
+                "v1 message",
+                "v2c message",
+                "SNMPv3 message",
+                "USM security parameters",
+                "encryptedPDU",
+                "get-request",
+                "get-next-request",
+                "response",
+                "set-request",
+                "trap (v1)",
+                "get-bulk-request",
+                "inform-request",
+                "snmpV2-trap",
+                "report",
+            ],
+        );
+    }
+}
