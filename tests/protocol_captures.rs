@@ -60,7 +60,7 @@ fn recording(protocol: &str) -> Vec<Recorded> {
 
 /// What the PDUs of one recording showed: how many of each kind (messages and the values nested in
 /// them), every one that did not decode or re-encode, with why, and those that a BER sender wrote
-/// in a form that DER does not allow.
+/// in a form that DER does not allow, which decode as BER.
 #[derive(Default)]
 struct Tally {
     kinds: BTreeMap<String, usize>,
@@ -71,16 +71,16 @@ struct Tally {
 
 impl Tally {
     /// Decodes `der` as a `T` of the kind `kind`, checks that it encodes to `der` again, and gives
-    /// the value when both hold.
+    /// the value when both hold. What a BER sender wrote in a form DER does not allow decodes with
+    /// BER rules instead, and must encode to DER that decodes to the same value.
     fn check<'a, T>(&mut self, kind: &str, der: &'a [u8]) -> Option<T>
     where
-        T: Decode<'a> + Encode + Debug,
+        T: Decode<'a> + Encode + Debug + PartialEq,
     {
         match T::from_der(der) {
             // OpenLDAP writes a SET OF in the order it was given or stored, which BER allows.
             Err(err) if self.ber_sender && err.kind() == quarn::ErrorKind::SetOrdering => {
-                self.not_der.push(format!("{kind}: {err}: {}", hex(der)));
-                None
+                self.check_ber(kind, der)
             }
             Err(err) => {
                 self.faults.push(format!("{kind}: {err}: {}", hex(der)));
@@ -100,6 +100,45 @@ impl Tally {
         }
     }
 
+    fn check_ber<'a, T>(&mut self, kind: &str, ber: &'a [u8]) -> Option<T>
+    where
+        T: Decode<'a> + Encode + Debug + PartialEq,
+    {
+        let value = match T::from_ber(ber) {
+            Ok(value) => value,
+            Err(err) => {
+                self.faults
+                    .push(format!("{kind}: as BER: {err}: {}", hex(ber)));
+                return None;
+            }
+        };
+        // The DER form must outlive the value read back from it, which borrows from it as the
+        // BER value borrows from the recording; a test run leaks the few such PDUs.
+        let der: &'a [u8] = match value.to_der() {
+            Ok(der) => Box::leak(der.into_boxed_slice()),
+            Err(err) => {
+                self.faults
+                    .push(format!("{kind}: BER value does not encode: {err}"));
+                return None;
+            }
+        };
+        match T::from_der(der) {
+            Ok(again) if again == value => {
+                self.not_der.push(format!("{kind}: {}", hex(ber)));
+                *self.kinds.entry(kind.to_owned()).or_default() += 1;
+                Some(value)
+            }
+            again => {
+                self.faults.push(format!(
+                    "{kind}: BER {} re-encoded as {} and read back as {again:?}",
+                    hex(ber),
+                    hex(der)
+                ));
+                None
+            }
+        }
+    }
+
     /// Every PDU round-tripped, and each of `expected` was among them.
     fn assert_complete(&self, protocol: &str, pdus: usize, expected: &[&str]) {
         println!("{protocol}: {pdus} PDUs; decoded and re-encoded byte for byte:");
@@ -107,7 +146,7 @@ impl Tally {
             println!("  {count:4} {kind}");
         }
         if !self.not_der.is_empty() {
-            println!("  not DER (BER of the sender, left undecoded):");
+            println!("  of those, BER of the sender, decoded as BER and re-encoded to DER:");
             for pdu in &self.not_der {
                 println!("    {pdu}");
             }

@@ -81,8 +81,9 @@ fn filter(filter: &Filter<'_>) -> String {
     }
 }
 
-fn describe(der: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
-    let message = LdapMessage::from_der(der)?;
+/// LDAP is BER: OpenLDAP writes a SET OF in the order it was given or stored, which DER would refuse.
+fn describe(ber: &[u8]) -> quarn::Result<(String, Vec<u8>)> {
+    let message = LdapMessage::from_ber(ber)?;
     let operation = match &message.protocol_op {
         ProtocolOp::BindRequest(bind) => {
             let how = match &bind.authentication {
