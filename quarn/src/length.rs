@@ -100,6 +100,7 @@ impl fmt::Display for Length {
 }
 
 impl<'a> Decode<'a> for Length {
+    #[inline]
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let start = reader.position();
         let fail = |kind: ErrorKind| Error::new(kind, start);

@@ -55,6 +55,7 @@ impl<'a> SliceReader<'a> {
 
     /// Closes the window of `len` bytes that [`SliceReader::open_window`] opened, once `result`
     /// has been read from it, which must have used it up.
+    #[inline]
     pub(crate) fn close_window<T>(
         &mut self,
         outer_end: usize,
