@@ -3,6 +3,7 @@
 #include "choice.h"
 #include "enumerated.h"
 #include "sequence.h"
+#include "set.h"
 #include "syntax/derive_input.h"
 #include "syntax/diagnostics.h"
 #include "value_ord.h"
@@ -25,6 +26,7 @@ Result<TokenStream> expand(Derive derive, const TokenStream& input) {
     case Derive::Enumerated: return run<DeriveEnumerated>(input);
     case Derive::Sequence: return run<DeriveSequence>(input);
     case Derive::ValueOrd: return run<DeriveValueOrd>(input);
+    case Derive::Set: return run<DeriveSet>(input);
   }
   return error_at_call_site("internal error: unknown derive");
 }

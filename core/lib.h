@@ -6,7 +6,7 @@
 
 namespace qd {
 
-enum class Derive { Choice, Enumerated, Sequence, ValueOrd };
+enum class Derive { Choice, Enumerated, Sequence, ValueOrd, Set };
 
 // The derive's output, or the one error that ends the call.
 Result<TokenStream> expand(Derive derive, const TokenStream& input);

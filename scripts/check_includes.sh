@@ -13,7 +13,7 @@ layer() {
     asn1_type.* | asn1_type/*) echo "1 asn1_type" ;;
     tag.*) echo "2 tag" ;;
     attributes.* | attributes/*) echo "3 attributes" ;;
-    sequence.* | sequence/*) echo "4 sequence" ;;
+    sequence.* | sequence/* | set.*) echo "4 sequence" ;;
     choice.* | choice/*) echo "4 choice" ;;
     enumerated.*) echo "4 enumerated" ;;
     value_ord.*) echo "4 value_ord" ;;

@@ -13,6 +13,7 @@ pub enum Derive {
     Enumerated = wire::DERIVE_ENUMERATED,
     Sequence = wire::DERIVE_SEQUENCE,
     ValueOrd = wire::DERIVE_VALUE_ORD,
+    Set = wire::DERIVE_SET,
 }
 
 #[repr(C)]

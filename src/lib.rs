@@ -5,6 +5,7 @@
 //! | Derive | For | Gives |
 //! |---|---|---|
 //! | [`Sequence`](derive@Sequence) | a struct with named fields: an ASN.1 `SEQUENCE` | `quarn::DecodeValue`, `quarn::EncodeValue`, `quarn::Sequence` (and so `Decode`, `Encode`) |
+//! | [`Set`](derive@Set) | a struct with named fields: an ASN.1 `SET`, its components in the canonical order of their tags | what `Sequence` gives, under the SET tag, and `quarn::Set` |
 //! | [`Choice`](derive@Choice) | an enum of one-field tuple variants: an ASN.1 `CHOICE` | `quarn::Choice`, `quarn::Decode`, `quarn::EncodeValue`, `quarn::Tagged` |
 //! | [`Enumerated`](derive@Enumerated) | a C-like enum with `#[repr(u8)]`, `#[repr(u16)]` or `#[repr(u32)]`: an ASN.1 `ENUMERATED` or `INTEGER` | `quarn::DecodeValue`, `quarn::EncodeValue`, `quarn::FixedTag`, `TryFrom<repr>` |
 //! | [`ValueOrd`](derive@ValueOrd) | a struct with named fields, or an enum of one-field tuple variants | `quarn::ValueOrd` |
@@ -77,9 +78,9 @@
 //! | Key | Where | Values | Meaning | Needs of the field's type `T` |
 //! |---|---|---|---|---|
 //! | `tag_mode` | type; field or variant | `"EXPLICIT"`, `"explicit"`, `"IMPLICIT"`, `"implicit"` | the tagging of tagged fields; on the type it is the module's default (explicit when not given) for its tagged members and its own tag, and leaves untagged members as they are; a `Choice` variant's own `"IMPLICIT"` needs a tag key beside it | nothing more |
-//! | `context_specific` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
-//! | `application` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
-//! | `private` | `Sequence` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
+//! | `context_specific` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
+//! | `application` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
+//! | `private` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
 //! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded, and `from_der` refuses it written out (`from_ber` takes it) | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
@@ -829,6 +830,39 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// assert_eq!(early.value_cmp(&late).unwrap(), Ordering::Less);
 /// assert_eq!(later.value_cmp(&late).unwrap(), Ordering::Greater);
 /// ```
+/// Derives the codecs of an ASN.1 `SET` on a struct with named fields.
+///
+/// The fields take the attributes of a `Sequence`'s but `other`, and DER writes and reads them in
+/// the canonical order of their tags (X.680 8.6: universal, application, context-specific, then
+/// private, each by number), whatever the order of their declaration. A field's tag is its tag
+/// entry, its `type`'s, or its Rust type's `quarn::FixedTag` (of the value inside an `Option` or a
+/// `Box`), so an untagged CHOICE needs a tag of its own in a SET. Two fields of one tag are a
+/// compile error: on the field, when attributes give both tags, or when the order's constant
+/// `quarn::Set::CANONICAL_ORDER` is evaluated, when types give them. Decoding takes the
+/// canonical order only, as DER does.
+///
+/// ```
+/// use quarn::asn1::{PrintableStringRef, TeletexStringRef};
+/// use quarn::{Decode, Encode};
+/// use quarn_derive::Set;
+///
+/// /// X.411's PDSParameter, its TeletexString (20) declared before its PrintableString (19).
+/// #[derive(Set, Debug, PartialEq)]
+/// struct PdsParameter<'a> {
+///     teletex_string: Option<TeletexStringRef<'a>>,
+///     printable_string: Option<PrintableStringRef<'a>>,
+/// }
+///
+/// let der = [0x31, 0x06, 0x13, 0x01, b'P', 0x14, 0x01, b'T'];
+/// let parameter = PdsParameter::from_der(&der).unwrap();
+/// assert_eq!(parameter.printable_string.unwrap().as_str(), "P");
+/// assert_eq!(parameter.to_der().unwrap(), der);
+/// ```
+#[proc_macro_derive(Set, attributes(asn1))]
+pub fn derive_set(input: TokenStream) -> TokenStream {
+    bridge::expand(Derive::Set, input)
+}
+
 #[proc_macro_derive(ValueOrd, attributes(asn1))]
 pub fn derive_value_ord(input: TokenStream) -> TokenStream {
     bridge::expand(Derive::ValueOrd, input)

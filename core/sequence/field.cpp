@@ -87,6 +87,16 @@ std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
   return of_type.expand({{"type", present ? present->tokens : value_type.tokens}});
 }
 
+TokenStream SequenceField::to_tag_tokens() const {
+  static const Template of_type("<#type as ::quarn::FixedTag>::TAG");
+  const Type& value_type = box_ ? box_->boxed.inner : field_type_;
+  const std::optional<Type> present = option_argument(value_type);
+  const TokenStream& type = present ? present->tokens : value_type.tokens;
+  if (attrs_.class_number) return Tag::InClass(attrs_.tag_form(type), *attrs_.class_number).to_tokens();
+  if (attrs_.asn1_type) return Tag::Universal(*attrs_.asn1_type).to_tokens();
+  return of_type.expand({{"type", type}});
+}
+
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
   static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)");
   return decode_statement(ident_, type_name, read.expand({{"known", std::move(known)}}));

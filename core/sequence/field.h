@@ -24,6 +24,9 @@ class SequenceField {
   // For a field that may be absent: whether it may take the value with the tag `tag`, a `bool`
   // expression.
   std::optional<TokenStream> to_takes_tag_tokens() const;
+  // The tag of the field's values, a `::quarn::Tag` constant: its own tag, its `type`'s, or the
+  // `FixedTag` of its Rust type (of the value inside an `Option` or a box).
+  TokenStream to_tag_tokens() const;
   // The `other` field's decode statement; `known` tells, as a closure, the tags that the known
   // fields may take, and an error names the field of the type `type_name`.
   TokenStream to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const;

@@ -27,10 +27,11 @@ std::optional<Derive> derive_named(std::string_view name) {
   if (name == "Enumerated") return Derive::Enumerated;
   if (name == "Sequence") return Derive::Sequence;
   if (name == "ValueOrd") return Derive::ValueOrd;
+  if (name == "Set") return Derive::Set;
   return std::nullopt;
 }
 
-// `Name` or `quarn_derive::Name` (with or without the leading `::`), for one of the four names.
+// `Name` or `quarn_derive::Name` (with or without the leading `::`), for one of the derives' names.
 std::optional<Derive> derive_of_path(const TokenStream& entry) {
   Cursor cursor(entry, kCallSite);
   auto path = parse_path(cursor);
@@ -51,7 +52,7 @@ struct DeriveEntry {
   ByteRange path;
 };
 
-// The entries of `#[derive(...)]` that name one of the four derives; nothing for another attribute.
+// The entries of `#[derive(...)]` that name one of the derives; nothing for another attribute.
 std::optional<std::vector<DeriveEntry>> derive_attribute(const TokenTree& brackets, const FileSpans& spans) {
   const TokenStream& inside = brackets.stream;
   if (inside.size() != 2 || !inside[0].is_ident("derive") || !inside[1].is_group(Delimiter::Parenthesis)) {

@@ -224,6 +224,23 @@ impl Tag {
         }
     }
 
+    /// The tag's place in the canonical order of X.680 8.6, the order of a SET's components:
+    /// universal first, then application, context-specific and private, each by number. The
+    /// form takes no part, so a tag in either form has one place.
+    pub(crate) const fn canonical_rank(self) -> u64 {
+        let number = match self {
+            Self::Universal { number, .. }
+            | Self::Application { number, .. }
+            | Self::ContextSpecific { number, .. }
+            | Self::Private { number, .. } => number.0,
+            universal => match universal.universal_entry() {
+                Some((number, _)) => number,
+                None => 0,
+            },
+        };
+        ((self.class() as u64) << 32) | number as u64
+    }
+
     /// Whether values with this tag are encoded in the constructed form.
     pub const fn is_constructed(self) -> bool {
         match self {

@@ -33,7 +33,7 @@ impl<T: FixedTag + ?Sized> FixedForm for T {
 }
 
 /// A Rust type that is an ASN.1 SEQUENCE: its content codecs are the fields in order, and it gets
-/// its tag and with it the complete codecs.
+/// its tag and with it the complete codecs. A SET is one too, under the SET tag (see [`Set`]).
 pub trait Sequence<'a>: DecodeValue<'a> + EncodeValue {
     /// The type's tag: SEQUENCE, unless the type is tagged itself (`[APPLICATION 1] SEQUENCE`).
     /// An implicit tag replaces the SEQUENCE tag; under an explicit one the content codecs read
@@ -53,4 +53,50 @@ impl<T: FixedTag + EncodeValue + ?Sized> Tagged for T {
     fn tag(&self) -> Tag {
         T::TAG
     }
+}
+
+/// A Rust type that is an ASN.1 SET: a [`Sequence`] under the SET tag whose components DER writes,
+/// and reads, in the canonical order of their tags rather than in the order of their declaration.
+pub trait Set<'a>: Sequence<'a> {
+    /// The components' indexes, in declaration order from 0, in the order of their tags: what
+    /// [`canonical_order`] makes of the components' tags.
+    const CANONICAL_ORDER: &'static [usize];
+}
+
+/// The indexes of `tags` in the canonical order of X.680 8.6, for [`Set::CANONICAL_ORDER`].
+///
+/// # Panics
+///
+/// When two tags are one in that order: DER would have no order for the two components and a
+/// decoder could not tell them apart. Called in a constant, as the derive does, the panic is a
+/// compile error.
+#[must_use]
+pub const fn canonical_order<const N: usize>(tags: [Tag; N]) -> [usize; N] {
+    let mut order = [0; N];
+    let mut index = 0;
+    while index < N {
+        order[index] = index;
+        index += 1;
+    }
+    // An insertion sort, being a `const fn`: a SET has few components.
+    let mut sorted = 1;
+    while sorted < N {
+        let mut at = sorted;
+        while at > 0 && tags[order[at - 1]].canonical_rank() > tags[order[at]].canonical_rank() {
+            let earlier = order[at - 1];
+            order[at - 1] = order[at];
+            order[at] = earlier;
+            at -= 1;
+        }
+        sorted += 1;
+    }
+    let mut next = 1;
+    while next < N {
+        assert!(
+            tags[order[next - 1]].canonical_rank() != tags[order[next]].canonical_rank(),
+            "two components of a SET have one tag, so DER has no order for them and a decoder could not tell them apart"
+        );
+        next += 1;
+    }
+    order
 }

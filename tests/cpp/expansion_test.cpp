@@ -35,6 +35,7 @@ std::optional<Derive> derive_named(const std::string& directory) {
   if (directory == "enumerated") return Derive::Enumerated;
   if (directory == "sequence") return Derive::Sequence;
   if (directory == "value_ord") return Derive::ValueOrd;
+  if (directory == "set") return Derive::Set;
   return std::nullopt;
 }
 

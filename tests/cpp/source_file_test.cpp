@@ -16,6 +16,7 @@ const char* derive_name(Derive derive) {
     case Derive::Enumerated: return "Enumerated";
     case Derive::Sequence: return "Sequence";
     case Derive::ValueOrd: return "ValueOrd";
+    case Derive::Set: return "Set";
   }
   return "?";
 }

@@ -23,11 +23,12 @@ extern "C" {
 }
 
 impl Derive {
-    pub const ALL: [Derive; 4] = [
+    pub const ALL: [Derive; 5] = [
         Derive::Choice,
         Derive::Enumerated,
         Derive::Sequence,
         Derive::ValueOrd,
+        Derive::Set,
     ];
 
     pub fn name(self) -> &'static str {
@@ -36,6 +37,7 @@ impl Derive {
             Derive::Enumerated => "Enumerated",
             Derive::Sequence => "Sequence",
             Derive::ValueOrd => "ValueOrd",
+            Derive::Set => "Set",
         }
     }
 }

@@ -3,7 +3,7 @@
 #[test]
 fn compile_errors() {
     let cases = trybuild::TestCases::new();
-    for derive in ["bridge", "choice", "enumerated", "sequence", "value_ord"] {
+    for derive in ["bridge", "choice", "enumerated", "sequence", "set", "value_ord"] {
         cases.compile_fail(format!("tests/ui/{derive}/*.rs"));
     }
 }

@@ -1,0 +1,236 @@
+#include "set.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "syntax/reader_param.h"
+#include "syntax/template.h"
+
+namespace qd {
+namespace {
+
+// The pieces that each component adds to the impls: a match arm by its index for the reads and
+// the writes, which run in the order of `CANONICAL_ORDER`, and its tag for that order.
+struct ComponentFragments {
+  TokenStream slots;
+  TokenStream decode_arms;
+  TokenStream field_names;
+  TokenStream present_fields;
+  TokenStream value_lens;
+  TokenStream encode_arms;
+  TokenStream tags;
+};
+
+// Each component's error names the field on its way out, as a SEQUENCE's do.
+ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields) {
+  static const Template slot("let mut #field = ::core::option::Option::None;");
+  static const Template decode_arm("#index => #field = ::core::option::Option::Some({ #decode_statement #field }),");
+  static const Template present("::core::option::Option::Some(#field)");
+  static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
+  static const Template encode_arm(
+      "#index => ::quarn::for_field(#type_name, #field_name, || #encoder.encode(writer))?,");
+  const TokenStream type_name{make_string_literal(ident.text)};
+  ComponentFragments fragments;
+  std::vector<TokenStream> names;
+  std::vector<TokenStream> present_fields;
+  std::vector<TokenStream> lens;
+  std::vector<TokenStream> tags;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    const SequenceField& field = fields[index];
+    const TokenStream name{field.ident()};
+    const TokenStream field_name{make_string_literal(field.ident().text)};
+    const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
+    append(fragments.slots, slot.expand({{"field", name}}));
+    append(fragments.decode_arms,
+           decode_arm.expand(
+               {{"index", index_literal}, {"field", name}, {"decode_statement", field.to_decode_tokens(type_name)}}));
+    names.push_back(name);
+    present_fields.push_back(present.expand({{"field", name}}));
+    TokenStream encoder = field.to_encode_tokens();
+    lens.push_back(value_len.expand({{"encoder", encoder}, {"type_name", type_name}, {"field_name", field_name}}));
+    append(fragments.encode_arms, encode_arm.expand({{"index", index_literal},
+                                                     {"encoder", std::move(encoder)},
+                                                     {"type_name", type_name},
+                                                     {"field_name", field_name}}));
+    tags.push_back(field.to_tag_tokens());
+  }
+  fragments.field_names = join(std::move(names), ',');
+  fragments.present_fields = join(std::move(present_fields), ',');
+  fragments.value_lens = join(std::move(lens), ',');
+  fragments.tags = join(std::move(tags), ',');
+  return fragments;
+}
+
+// Components of one tag would have no place in the canonical order, and a decoder could not tell
+// them apart. The tags that the derive knows are compared here, where the error can name the
+// field; the tags that only the compiler knows are compared by the order's constant.
+Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
+  std::unordered_map<std::string, const SequenceField*> tagged;
+  for (const SequenceField& field : fields) {
+    const std::optional<KnownTag> tag = field.known_tag();
+    if (!tag) continue;
+    if (tag->is_every_tag()) {
+      return error_at("this field takes every tag, so a SET could not tell it from its other components",
+                      span_of(field.ident()));
+    }
+    const auto [earlier, added] = tagged.emplace(tag->notation(), &field);
+    if (!added) {
+      return error_at("duplicate tag " + tag->described() + ": field `" + to_string({earlier->second->ident()}) +
+                          "` has it too, and the components of a SET need distinct tags",
+                      span_of(field.ident()));
+    }
+  }
+  return success();
+}
+
+// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
+// SET, header included, under that tag.
+struct SetCodecs {
+  TokenStream decode;
+  TokenStream value_len;
+  TokenStream encode;
+};
+
+TokenStream read_components(ComponentFragments& fragments, const TokenStream& lifetime) {
+  static const Template no_components("|_| ::core::result::Result::Ok(Self {})");
+  // Every index comes once in the order, so every slot is filled when the reads are done.
+  static const Template in_canonical_order(R"(|reader| {
+      #slots
+      for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
+        match *index { #decode_arms _ => {} }
+      }
+      match (#field_names,) {
+        (#present_fields,) => ::core::result::Result::Ok(Self { #field_names }),
+        _ => ::core::unreachable!("the canonical order holds every component"),
+      }
+    })");
+  if (fragments.field_names.empty()) return no_components.expand({});
+  return in_canonical_order.expand({{"slots", std::move(fragments.slots)},
+                                    {"lt", lifetime},
+                                    {"decode_arms", std::move(fragments.decode_arms)},
+                                    {"field_names", fragments.field_names},
+                                    {"present_fields", std::move(fragments.present_fields)}});
+}
+
+TokenStream write_components(ComponentFragments& fragments, const TokenStream& lifetime) {
+  static const Template no_components("::core::result::Result::Ok(())");
+  static const Template in_canonical_order(R"(
+      for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
+        match *index { #encode_arms _ => {} }
+      }
+      ::core::result::Result::Ok(()))");
+  if (fragments.field_names.empty()) return no_components.expand({});
+  return in_canonical_order.expand({{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}});
+}
+
+SetCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
+  static const Template components_len(
+      "[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
+  static const Template decode("reader.read_nested(header.length, #read)");
+  static const Template decode_within_set(
+      "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Set, #read))");
+  static const Template len_with_set_header(
+      "let components_len = #components_len?;"
+      "::quarn::Header::new(::quarn::Tag::Set, components_len).encoded_len()? + components_len");
+  static const Template encode_with_set_header(
+      "::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || #components_len, |writer| { #write })");
+  TokenStream len = components_len.expand({{"value_lens", fragments.value_lens}});
+  TokenStream read = read_components(fragments, lifetime);
+  TokenStream write = write_components(fragments, lifetime);
+  if (!explicit_tag) return {decode.expand({{"read", std::move(read)}}), std::move(len), std::move(write)};
+  return {decode_within_set.expand({{"read", std::move(read)}}), len_with_set_header.expand({{"components_len", len}}),
+          encode_with_set_header.expand({{"components_len", std::move(len)}, {"write", std::move(write)}})};
+}
+
+// The type's tag: SET, or the struct's own tag, constructed whichever the mode.
+TokenStream set_type_tag(const TypeAttrs& type_attrs) {
+  static const Template set("::quarn::Tag::Set");
+  if (!type_attrs.class_number) return set.expand({});
+  return Tag::InClass(TagForm::Constructed(), *type_attrs.class_number).to_tokens();
+}
+
+}  // namespace
+
+DeriveSet::DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+                     std::vector<SequenceField> fields)
+    : ident_(std::move(ident)),
+      generics_(std::move(generics)),
+      type_attrs_(type_attrs),
+      reader_param_(std::move(reader_param)),
+      fields_(std::move(fields)) {}
+
+Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
+  if (input.kind != DataKind::Struct) {
+    return error_at("can't derive `Set` on this type: only `struct` types are allowed", span_of(input.ident));
+  }
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagModeAndTag));
+  std::vector<SequenceField> fields;
+  for (const Field& field : input.fields.list) {
+    QD_TRY_ASSIGN(SequenceField set_field, SequenceField::new_(field, type_attrs));
+    if (set_field.is_other()) {
+      return error_at("the `other` field collects the components after a SEQUENCE's known ones, and a SET has no after",
+                      span_of(set_field.ident()));
+    }
+    fields.push_back(std::move(set_field));
+  }
+  QD_TRY(check_one_component_per_tag(fields));
+  TokenStream reader_param = reader_type_param(input);
+  return DeriveSet(std::move(input.ident), std::move(input.generics), type_attrs, std::move(reader_param),
+                   std::move(fields));
+}
+
+TokenStream DeriveSet::to_tokens() const {
+  static const Template impls(R"(
+    #[automatically_derived]
+    impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
+      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
+        #decode
+      }
+    }
+
+    #[automatically_derived]
+    impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
+      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        #value_len
+      }
+
+      fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        #encode
+      }
+    }
+
+    #[automatically_derived]
+    impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause {
+      const TYPE_TAG: ::quarn::Tag = #type_tag;
+    }
+
+    #[automatically_derived]
+    impl #impl_generics ::quarn::Set<#lt> for #ident #type_generics #where_clause {
+      const CANONICAL_ORDER: &'static [usize] = &::quarn::canonical_order([#tags]);
+    }
+  )");
+  const DecodingLifetime lifetime = decoding_lifetime(generics_);
+  const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
+  ComponentFragments fragments = collect_components(ident_, fields_);
+  TokenStream tags = fragments.tags;
+  SetCodecs codecs = set_codecs(std::move(fragments), lifetime.lifetime, explicit_tag);
+  return impls.expand({
+      {"impl_generics", lifetime.generics.impl_generics()},
+      {"lt", lifetime.lifetime},
+      {"reader_type", reader_param_},
+      {"ident", TokenStream{ident_}},
+      {"type_generics", generics_.type_generics()},
+      {"where_clause", generics_.where_clause},
+      {"decode", std::move(codecs.decode)},
+      {"value_len", std::move(codecs.value_len)},
+      {"encode", std::move(codecs.encode)},
+      {"type_tag", set_type_tag(type_attrs_)},
+      {"tags", std::move(tags)},
+  });
+}
+
+}  // namespace qd

@@ -1,0 +1,27 @@
+// `#[derive(Set)]`: a struct with named fields as an ASN.1 SET, its components written and read
+// in the canonical order of their tags.
+#pragma once
+
+#include <vector>
+
+#include "sequence/field.h"
+
+namespace qd {
+
+class DeriveSet {
+ public:
+  static Result<DeriveSet> new_(DeriveInput input);
+  TokenStream to_tokens() const;
+
+ private:
+  DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+            std::vector<SequenceField> fields);
+
+  TokenTree ident_;
+  Generics generics_;
+  TypeAttrs type_attrs_;  // the struct's own tag, if any, and the mode it is applied in
+  TokenStream reader_param_;
+  std::vector<SequenceField> fields_;
+};
+
+}  // namespace qd

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+namespace qd::test {
+namespace {
+
+// The SET's own checks come after the field checks it shares with a SEQUENCE, in that order.
+TEST(SetTest, RejectsTheFirstFaultInCheckOrder) {
+  struct Case {
+    const char* source;
+    const char* message;
+    const char* placed_on;
+  };
+  const Case cases[] = {
+      {"enum E { A }", "can't derive `Set` on this type: only `struct` types are allowed", "E"},
+      {R"(struct S { #[asn1(default = "f", optional = "true")] b: u8, #[asn1(other = "true")] r: Vec<Any> })",
+       "`optional` and `default` field qualifiers are mutually exclusive", "b"},
+      {R"(struct S<'a> { a: u8, #[asn1(other = "true")] rest: Vec<Any<'a>> })",
+       "the `other` field collects the components after a SEQUENCE's known ones, and a SET has no after", "rest"},
+      // Any two fields, not only those that may be absent: a SET has no positions to tell them by.
+      {R"(struct S { #[asn1(application = "2")] a: u8, b: u8, #[asn1(application = "2")] c: u8 })",
+       "duplicate tag `[APPLICATION 2]`: field `a` has it too, and the components of a SET need distinct tags", "c"},
+      {R"(struct S { #[asn1(private = "0", tag_mode = "IMPLICIT")] a: u8,
+                     #[asn1(private = "0", optional = "true")] b: Option<u8> })",
+       "duplicate tag `[PRIVATE 0]`: field `a` has it too, and the components of a SET need distinct tags", "b"},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_derive(Derive::Set, c.source);
+    ASSERT_FALSE(result.ok) << c.source;
+    EXPECT_EQ(result.message, c.message) << c.source;
+    EXPECT_EQ(result.placed_on, c.placed_on) << c.source;
+  }
+}
+
+// Tags of one number in different classes are different tags.
+TEST(SetTest, AcceptsOneNumberInEveryClass) {
+  const auto result = run_derive(Derive::Set, R"(struct S { #[asn1(application = "0")] a: u8,
+      #[asn1(context_specific = "0")] b: u8, #[asn1(private = "0")] c: u8 })");
+  EXPECT_TRUE(result.ok) << result.message;
+}
+
+}  // namespace
+}  // namespace qd::test

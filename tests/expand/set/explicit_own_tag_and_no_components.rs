@@ -1,0 +1,35 @@
+#[asn1(application = "3")]
+struct Empty {}
+// ---- expands to ----
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Empty {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Set, |_| ::core::result::Result::Ok(Self {})))
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::EncodeValue for Empty {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        let components_len = [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
+        ::quarn::Header::new(::quarn::Tag::Set, components_len).encoded_len()? + components_len
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
+            ::core::result::Result::Ok(())
+        })
+    }
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for Empty {
+    const TYPE_TAG: ::quarn::Tag = ::quarn::Tag::Application {
+        constructed: true,
+        number: ::quarn::TagNumber::N3,
+    };
+}
+#[automatically_derived]
+impl<'__quarn_lifetime> ::quarn::Set<'__quarn_lifetime> for Empty {
+    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([]);
+}

@@ -1,0 +1,101 @@
+#[asn1(tag_mode = "IMPLICIT")]
+struct PersonalName<'a> {
+    #[asn1(context_specific = "0")]
+    surname: PrintableStringRef<'a>,
+    #[asn1(context_specific = "1", optional = "true")]
+    given_name: Option<PrintableStringRef<'a>>,
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let mut surname = ::core::option::Option::None;
+            let mut given_name = ::core::option::Option::None;
+            for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+                match *index {
+                    0usize => surname = ::core::option::Option::Some({
+                        let surname = ::quarn::for_field("PersonalName", "surname", || {
+                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                                ::quarn::Tag::ContextSpecific {
+                                    number: ::quarn::TagNumber::N0,
+                                    constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
+                                }.value_error()
+                            })?.value;
+                            ::core::result::Result::Ok(value)
+                        })?;
+                        surname
+                    }),
+                    1usize => given_name = ::core::option::Option::Some({
+                        let given_name = ::quarn::for_field("PersonalName", "given_name", || {
+                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
+                            ::core::result::Result::Ok(value)
+                        })?;
+                        given_name
+                    }),
+                    _ => {}
+                }
+            }
+            match (surname, given_name,) {
+                (::core::option::Option::Some(surname), ::core::option::Option::Some(given_name),) => ::core::result::Result::Ok(Self {
+                    surname,
+                    given_name
+                }),
+                _ => ::core::unreachable!("the canonical order holds every component"),
+            }
+        })
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [::quarn::for_field("PersonalName", "surname", || ::quarn::asn1::ContextSpecificRef {
+            tag_number: ::quarn::TagNumber::N0,
+            tag_mode: ::quarn::TagMode::Implicit,
+            value: &self.surname,
+        }.encoded_len())?, ::quarn::for_field("PersonalName", "given_name", || self.given_name.as_ref().map(|field| {
+            ::quarn::asn1::ContextSpecificRef {
+                tag_number: ::quarn::TagNumber::N1,
+                tag_mode: ::quarn::TagMode::Implicit,
+                value: field,
+            }
+        }).encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+            match *index {
+                0usize => ::quarn::for_field("PersonalName", "surname", || ::quarn::asn1::ContextSpecificRef {
+                    tag_number: ::quarn::TagNumber::N0,
+                    tag_mode: ::quarn::TagMode::Implicit,
+                    value: &self.surname,
+                }.encode(writer))?,
+                1usize => ::quarn::for_field("PersonalName", "given_name", || self.given_name.as_ref().map(|field| {
+                    ::quarn::asn1::ContextSpecificRef {
+                        tag_number: ::quarn::TagNumber::N1,
+                        tag_mode: ::quarn::TagMode::Implicit,
+                        value: field,
+                    }
+                }).encode(writer))?,
+                _ => {}
+            }
+        }
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for PersonalName<'a> {
+    const TYPE_TAG: ::quarn::Tag = ::quarn::Tag::Set;
+}
+#[automatically_derived]
+impl<'a> ::quarn::Set<'a> for PersonalName<'a> {
+    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([::quarn::Tag::ContextSpecific {
+        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N0,
+    }, ::quarn::Tag::ContextSpecific {
+        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N1,
+    }]);
+}

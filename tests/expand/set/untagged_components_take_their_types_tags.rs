@@ -1,0 +1,79 @@
+struct PdsParameter<'a> {
+    teletex_string: Option<TeletexStringRef<'a>>,
+    printable_string: Option<PrintableStringRef<'a>>,
+    #[asn1(type = "UTF8String")]
+    note: String,
+}
+// ---- expands to ----
+#[automatically_derived]
+impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        reader.read_nested(header.length, |reader| {
+            let mut teletex_string = ::core::option::Option::None;
+            let mut printable_string = ::core::option::Option::None;
+            let mut note = ::core::option::Option::None;
+            for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+                match *index {
+                    0usize => teletex_string = ::core::option::Option::Some({
+                        let teletex_string = ::quarn::for_field("PdsParameter", "teletex_string", || {
+                            let value = reader.decode()?;
+                            ::core::result::Result::Ok(value)
+                        })?;
+                        teletex_string
+                    }),
+                    1usize => printable_string = ::core::option::Option::Some({
+                        let printable_string = ::quarn::for_field("PdsParameter", "printable_string", || {
+                            let value = reader.decode()?;
+                            ::core::result::Result::Ok(value)
+                        })?;
+                        printable_string
+                    }),
+                    2usize => note = ::core::option::Option::Some({
+                        let note = ::quarn::for_field("PdsParameter", "note", || {
+                            let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                            ::core::result::Result::Ok(value)
+                        })?;
+                        note
+                    }),
+                    _ => {}
+                }
+            }
+            match (teletex_string, printable_string, note,) {
+                (::core::option::Option::Some(teletex_string), ::core::option::Option::Some(printable_string), ::core::option::Option::Some(note),) => ::core::result::Result::Ok(Self {
+                    teletex_string,
+                    printable_string,
+                    note
+                }),
+                _ => ::core::unreachable!("the canonical order holds every component"),
+            }
+        })
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
+    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        [::quarn::for_field("PdsParameter", "teletex_string", || self.teletex_string.encoded_len())?, ::quarn::for_field("PdsParameter", "printable_string", || self.printable_string.encoded_len())?, ::quarn::for_field("PdsParameter", "note", || ::quarn::asn1::Utf8StringRef::new(&self.note)?.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+    }
+    fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+            match *index {
+                0usize => ::quarn::for_field("PdsParameter", "teletex_string", || self.teletex_string.encode(writer))?,
+                1usize => ::quarn::for_field("PdsParameter", "printable_string", || self.printable_string.encode(writer))?,
+                2usize => ::quarn::for_field("PdsParameter", "note", || ::quarn::asn1::Utf8StringRef::new(&self.note)?.encode(writer))?,
+                _ => {}
+            }
+        }
+        ::core::result::Result::Ok(())
+    }
+}
+#[automatically_derived]
+impl<'a> ::quarn::Sequence<'a> for PdsParameter<'a> {
+    const TYPE_TAG: ::quarn::Tag = ::quarn::Tag::Set;
+}
+#[automatically_derived]
+impl<'a> ::quarn::Set<'a> for PdsParameter<'a> {
+    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([<TeletexStringRef<'a> as ::quarn::FixedTag>::TAG, <PrintableStringRef<'a> as ::quarn::FixedTag>::TAG, ::quarn::Tag::Utf8String]);
+}

@@ -1,0 +1,170 @@
+//! `#[derive(Set)]` against the `quarn` runtime: SETs made by pyasn1 (tests/data/sets), whose
+//! components stand in the canonical order of their tags, decoded through types that declare them
+//! in another order, and encoded back to the same bytes.
+
+use std::fmt::Debug;
+
+use quarn::asn1::{OctetStringRef, PrintableStringRef, TeletexStringRef, Utf8StringRef};
+use quarn::{Decode, Encode, ErrorKind};
+use quarn_derive::{Sequence, Set};
+
+/// The fields stand against the order of the tags, so that only the derive's order can give
+/// pyasn1's bytes.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct PersonalName<'a> {
+    #[asn1(context_specific = "3", optional = "true")]
+    generation_qualifier: Option<PrintableStringRef<'a>>,
+    #[asn1(context_specific = "2", optional = "true")]
+    initials: Option<PrintableStringRef<'a>>,
+    #[asn1(context_specific = "1", optional = "true")]
+    given_name: Option<PrintableStringRef<'a>>,
+    #[asn1(context_specific = "0")]
+    surname: PrintableStringRef<'a>,
+}
+
+/// Untagged components: the order comes from the types' own tags.
+#[derive(Set, Debug, PartialEq)]
+struct PdsParameter<'a> {
+    teletex_string: Option<TeletexStringRef<'a>>,
+    printable_string: Option<PrintableStringRef<'a>>,
+}
+
+/// One component of every class, declared against the order: universal, then application,
+/// context-specific and private.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct Mixed<'a> {
+    #[asn1(private = "2")]
+    note: OctetStringRef<'a>,
+    #[asn1(context_specific = "0")]
+    label: Utf8StringRef<'a>,
+    #[asn1(application = "5")]
+    flag: bool,
+    name: Utf8StringRef<'a>,
+    count: u32,
+}
+
+/// A SET stands in a SEQUENCE as any other value of one tag does.
+#[derive(Sequence, Debug, PartialEq)]
+struct Address<'a> {
+    parameter: Option<PdsParameter<'a>>,
+    code: u8,
+}
+
+fn printable(text: &str) -> PrintableStringRef<'_> {
+    PrintableStringRef::new(text).unwrap()
+}
+
+fn file(name: &str) -> Vec<u8> {
+    let path = format!("{}/tests/data/sets/{name}", env!("CARGO_MANIFEST_DIR"));
+    std::fs::read(&path).unwrap_or_else(|err| panic!("{path}: {err}"))
+}
+
+/// `der` decodes to `expected`, and both the decoded value and `expected` encode to `der`.
+fn assert_round_trip<'a, T>(der: &'a [u8], expected: &T)
+where
+    T: Decode<'a> + Encode + PartialEq + Debug,
+{
+    let decoded = T::from_der(der).unwrap_or_else(|err| panic!("{der:02x?}: {err:?}"));
+    assert_eq!(&decoded, expected, "decoding {der:02x?}");
+    assert_eq!(decoded.to_der().unwrap(), der, "re-encoding {decoded:?}");
+    assert_eq!(expected.to_der().unwrap(), der, "encoding {expected:?}");
+}
+
+#[test]
+fn pyasn1_sets_round_trip_in_the_order_of_their_tags() {
+    let full = file("personal-name.der");
+    assert_round_trip(
+        &full,
+        &PersonalName {
+            generation_qualifier: Some(printable("I")),
+            initials: Some(printable("A")),
+            given_name: Some(printable("Ada")),
+            surname: printable("Lovelace"),
+        },
+    );
+    let surname_only = file("personal-name-surname-only.der");
+    assert_round_trip(
+        &surname_only,
+        &PersonalName {
+            generation_qualifier: None,
+            initials: None,
+            given_name: None,
+            surname: printable("Hopper"),
+        },
+    );
+    let pds = file("pds-parameter.der");
+    let parameter = PdsParameter {
+        teletex_string: Some(TeletexStringRef::new("Postfach 12").unwrap()),
+        printable_string: Some(printable("Box 12")),
+    };
+    assert_round_trip(&pds, &parameter);
+    let mixed = file("mixed-classes.der");
+    assert_round_trip(
+        &mixed,
+        &Mixed {
+            note: OctetStringRef::new(&[1, 2]).unwrap(),
+            label: Utf8StringRef::new("lbl").unwrap(),
+            flag: true,
+            name: Utf8StringRef::new("set").unwrap(),
+            count: 300,
+        },
+    );
+
+    let mut address = vec![0x30, 0x1a];
+    address.extend_from_slice(&pds);
+    address.extend_from_slice(&[0x02, 0x01, 0x07]);
+    assert_round_trip(
+        &address,
+        &Address {
+            parameter: Some(parameter),
+            code: 7,
+        },
+    );
+}
+
+/// Under DER a decoder takes the components in the canonical order only: one out of place stands
+/// where a later component or the end was expected.
+#[test]
+fn decoding_takes_only_the_canonical_order() {
+    let pds = file("pds-parameter.der");
+    let (printable_string, teletex_string) = pds[2..].split_at(8);
+    let swapped = [&pds[..2], teletex_string, printable_string].concat();
+    let mut twice = [&pds[..2], printable_string, printable_string].concat();
+    twice[1] = 16;
+    let trailing = |decoded: u8, remaining: u8| ErrorKind::TrailingData {
+        decoded: decoded.into(),
+        remaining: remaining.into(),
+    };
+    let pds_cases: [(&str, &[u8], ErrorKind); 2] = [
+        ("teletex before printable", &swapped, trailing(13, 8)),
+        ("one component twice", &twice, trailing(8, 8)),
+    ];
+    for (what, der, kind) in pds_cases {
+        let error = PdsParameter::from_der(der).unwrap_err();
+        assert_eq!(error.kind(), kind, "{what}: {der:02x?}");
+    }
+
+    let name_cases: [(&str, &[u8], Option<ErrorKind>); 2] = [
+        // The implicit read of the surname's tag is what reports it, with an error of its own.
+        (
+            "the one component that must be present",
+            &[0x31, 0x03, 0x81, 0x01, b'A'],
+            None,
+        ),
+        (
+            "a component of no field",
+            &[
+                0x31, 0x0b, 0x80, 0x06, b'H', b'o', b'p', b'p', b'e', b'r', 0x84, 0x01, b'X',
+            ],
+            Some(trailing(8, 3)),
+        ),
+    ];
+    for (what, der, kind) in name_cases {
+        let error = PersonalName::from_der(der).unwrap_err();
+        if let Some(kind) = kind {
+            assert_eq!(error.kind(), kind, "{what}: {der:02x?}");
+        }
+    }
+}
