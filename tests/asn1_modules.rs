@@ -34,8 +34,9 @@ use quarn::{Decode, Encode};
 use common::{data_file, files, round_trip};
 use generated::pkix1_explicit88::{Certificate, CertificateList, Version};
 use generated::pkix1_implicit88::{
-    self as implicit, BasicConstraints, CertificatePolicies, ExtKeyUsageSyntax, KeyUsage,
-    PrivateKeyUsagePeriod, SubjectKeyIdentifier,
+    self as implicit, AuthorityInfoAccessSyntax, AuthorityKeyIdentifier, BasicConstraints,
+    CertificatePolicies, CrlDistributionPoints, ExtKeyUsageSyntax, IssuerAltName, KeyUsage,
+    NameConstraints, PrivateKeyUsagePeriod, SubjectAltName, SubjectKeyIdentifier,
 };
 
 /// One run of the tool whose output is committed: the modules, the types it is limited to, and the
@@ -48,21 +49,10 @@ struct Run {
 }
 
 const RUNS: [Run; 3] = [
-    // The types of the corpus whose modules translate. `GeneralName` and what uses it wait for
-    // `ORAddress`, which needs SET types.
+    // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
-        roots: &[
-            "Certificate",
-            "CertificateList",
-            "BasicConstraints",
-            "KeyUsage",
-            "ExtKeyUsageSyntax",
-            "CertificatePolicies",
-            "SubjectKeyIdentifier",
-            "PrivateKeyUsagePeriod",
-            "DirectoryString",
-        ],
+        roots: &[],
         output: "tests/asn1/pkix",
         files: &["mod.rs", "pkix1_explicit88.rs", "pkix1_implicit88.rs"],
     },
@@ -125,6 +115,7 @@ fn committed_output_is_what_the_tool_writes() {
 
 #[test]
 fn generated_types_round_trip_certificates_as_the_hand_written_ones() {
+    let mut seen = std::collections::BTreeSet::new();
     for (name, der) in files("cert-") {
         let generated: Certificate = round_trip(&name, &der);
         let hand_written: pkix::x509::Certificate = round_trip(&name, &der);
@@ -145,27 +136,74 @@ fn generated_types_round_trip_certificates_as_the_hand_written_ones() {
             "{name}"
         );
         for extension in tbs.extensions.iter().flatten() {
-            extension_round_trips(&name, &extension.extn_id, extension.extn_value.as_bytes());
+            if extension_round_trips(&name, &extension.extn_id, extension.extn_value.as_bytes()) {
+                seen.insert(extension.extn_id.to_string());
+            }
         }
+    }
+    // The extensions that hold a `GeneralName`, which reaches the SET types through `ORAddress`.
+    for id in [
+        implicit::ID_CE_AUTHORITY_KEY_IDENTIFIER,
+        implicit::ID_CE_SUBJECT_ALT_NAME,
+    ] {
+        assert!(seen.contains(&id.to_string()), "no certificate has {id}");
     }
 }
 
-/// The payloads of the extensions whose types translate, by the OIDs the tool wrote as consts.
-fn extension_round_trips(name: &str, id: &ObjectIdentifier, der: &[u8]) {
+/// The payloads of the extensions, by the OIDs the tool wrote as consts; whether `id` is one of
+/// them.
+fn extension_round_trips(name: &str, id: &ObjectIdentifier, der: &[u8]) -> bool {
     let name = format!("{name}: {id}");
-    if *id == implicit::ID_CE_BASIC_CONSTRAINTS {
-        let _: BasicConstraints = round_trip(&name, der);
-    } else if *id == implicit::ID_CE_KEY_USAGE {
-        let _: KeyUsage = round_trip(&name, der);
-    } else if *id == implicit::ID_CE_EXT_KEY_USAGE {
-        let _: ExtKeyUsageSyntax = round_trip(&name, der);
-    } else if *id == implicit::ID_CE_CERTIFICATE_POLICIES {
-        let _: CertificatePolicies = round_trip(&name, der);
-    } else if *id == implicit::ID_CE_SUBJECT_KEY_IDENTIFIER {
-        let _: SubjectKeyIdentifier = round_trip(&name, der);
-    } else if *id == implicit::ID_CE_PRIVATE_KEY_USAGE_PERIOD {
-        let _: PrivateKeyUsagePeriod = round_trip(&name, der);
+    match *id {
+        implicit::ID_CE_BASIC_CONSTRAINTS => {
+            let _: BasicConstraints = round_trip(&name, der);
+        }
+        implicit::ID_CE_KEY_USAGE => {
+            let _: KeyUsage = round_trip(&name, der);
+        }
+        implicit::ID_CE_EXT_KEY_USAGE => {
+            let _: ExtKeyUsageSyntax = round_trip(&name, der);
+        }
+        implicit::ID_CE_CERTIFICATE_POLICIES => {
+            let _: CertificatePolicies = round_trip(&name, der);
+        }
+        implicit::ID_CE_SUBJECT_KEY_IDENTIFIER => {
+            {
+                let _: SubjectKeyIdentifier = round_trip(&name, der);
+            };
+        }
+        implicit::ID_CE_PRIVATE_KEY_USAGE_PERIOD => {
+            {
+                let _: PrivateKeyUsagePeriod = round_trip(&name, der);
+            };
+        }
+        implicit::ID_CE_AUTHORITY_KEY_IDENTIFIER => {
+            {
+                let _: AuthorityKeyIdentifier = round_trip(&name, der);
+            };
+        }
+        implicit::ID_CE_SUBJECT_ALT_NAME => {
+            let _: SubjectAltName = round_trip(&name, der);
+        }
+        implicit::ID_CE_ISSUER_ALT_NAME => {
+            let _: IssuerAltName = round_trip(&name, der);
+        }
+        implicit::ID_CE_NAME_CONSTRAINTS => {
+            let _: NameConstraints = round_trip(&name, der);
+        }
+        implicit::ID_CE_C_RL_DISTRIBUTION_POINTS => {
+            {
+                let _: CrlDistributionPoints = round_trip(&name, der);
+            };
+        }
+        implicit::ID_PE_AUTHORITY_INFO_ACCESS => {
+            {
+                let _: AuthorityInfoAccessSyntax = round_trip(&name, der);
+            };
+        }
+        _ => return false,
     }
+    true
 }
 
 #[test]

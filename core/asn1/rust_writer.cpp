@@ -203,14 +203,18 @@ class ModuleWriter {
   }
 
   std::string finish() const {
-    // The names are the module's: alternatives such as `utf8String` and `bmpString` share a word,
-    // and a field may be named after its own type (`tbsCertificate`).
+    // The names and shapes are the module's: alternatives such as `utf8String` and `bmpString`
+    // share a word, a field may be named after its own type (`tbsCertificate`), a CHOICE holds
+    // alternatives of any size (`GeneralName`'s `ORAddress`), and a SEQUENCE may hold many
+    // BOOLEAN flags (`IssuingDistributionPoint`).
     std::string out = "//! The ASN.1 module `" + module_.name + "`, written by quarn-asn1.\n\n" +
-                      "#![allow(clippy::enum_variant_names, clippy::struct_field_names)]\n\n";
+                      "#![allow(\n    clippy::enum_variant_names,\n    clippy::large_enum_variant,\n"
+                      "    clippy::struct_excessive_bools,\n    clippy::struct_field_names\n)]\n\n";
+    // In rustfmt's order: `super` paths before the crates'.
     std::string uses;
+    for (const auto& [stem, names] : foreign_uses_) uses += use_line("super::" + stem, names);
     if (!runtime_uses_.empty()) uses += use_line("quarn::asn1", runtime_uses_);
     if (!derives_.empty()) uses += use_line("quarn_derive", derives_);
-    for (const auto& [stem, names] : foreign_uses_) uses += use_line("super::" + stem, names);
     if (!uses.empty()) out += uses + "\n";
     std::string body = consts_ + items_;
     while (!body.empty() && body.back() == '\n') body.pop_back();
@@ -274,7 +278,7 @@ class ModuleWriter {
     std::string doc = doc_line("", assignment.name, type);
     // `ALGORITHM ::= TYPE-IDENTIFIER` names a class, not a type.
     if (names_class(module_, type)) return success();
-    if (type.kind == Type::Kind::Sequence) return struct_item(name, doc, type, type.tags);
+    if (is_structure(type)) return struct_item(name, doc, type, type.tags);
     QD_TRY_ASSIGN(const bool carries_tag, carries_own_tag(module_, type));
     if (carries_tag) return tagged_reference_item(name, doc, type);
     if (!type.tags.empty()) {
@@ -306,14 +310,19 @@ class ModuleWriter {
     return "[" + std::string(class_name) + std::to_string(tag.number) + "] " + (explicit_ ? "EXPLICIT" : "IMPLICIT");
   }
 
-  // Whether a tagged type is written as a SEQUENCE with the tag as its own: a SEQUENCE, or a
-  // reference to an untagged one. Other tagged types move their tag to the components they type.
+  // A SEQUENCE or a SET: a struct, with a tag of its own if the type has one.
+  static bool is_structure(const Type& type) {
+    return type.kind == Type::Kind::Sequence || type.kind == Type::Kind::Set;
+  }
+
+  // Whether a tagged type is written as a SEQUENCE or SET with the tag as its own: one of them, or
+  // a reference to an untagged one. Other tagged types move their tag to the components they type.
   Result<bool> carries_own_tag(const Module& module, const Type& type) const {
     if (type.tags.empty()) return false;
-    if (type.kind == Type::Kind::Sequence) return true;
+    if (is_structure(type)) return true;
     if (type.kind != Type::Kind::Reference) return false;
     QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module, &type}));
-    return inner.type->kind == Type::Kind::Sequence && inner.type->tags.empty();
+    return is_structure(*inner.type) && inner.type->tags.empty();
   }
 
   // The tagged type that a reference names when its tag moves to the components it types.
@@ -334,15 +343,19 @@ class ModuleWriter {
     return error_at("a tagged type is supported only as the type of a component yet", type.span);
   }
 
-  // A SEQUENCE with an extension marker keeps the components of later versions, as they came.
-  bool keeps_unlisted_components(const Type& type) const { return type.extensible || module_.extensibility_implied; }
+  // A SEQUENCE with an extension marker keeps the components of later versions, as they came. A
+  // SET's components have no "after" for such a field to collect.
+  bool keeps_unlisted_components(const Type& type) const {
+    return type.kind == Type::Kind::Sequence && (type.extensible || module_.extensibility_implied);
+  }
 
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
   Status tagged_reference_item(const std::string& name, const std::string& doc, const Type& type) {
-    const Error unsupported = error_at("a tag on this type is supported only for SEQUENCE yet", type.tags[0].span);
+    const Error unsupported =
+        error_at("a tag on this type is supported only for SEQUENCE and SET yet", type.tags[0].span);
     if (type.kind != Type::Kind::Reference) return unsupported;
     QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module_, &type}));
-    if (inner.type->kind != Type::Kind::Sequence || !inner.type->tags.empty()) return unsupported;
+    if (!is_structure(*inner.type) || !inner.type->tags.empty()) return unsupported;
     if (inner.module != &module_) {
       return error_at("a tag on a SEQUENCE type of another module is not supported yet", type.tags[0].span);
     }
@@ -505,9 +518,10 @@ class ModuleWriter {
           field + ": Vec<" + use_runtime("Any") + "<'a>>,\n";
       borrows = true;
     }
-    derives_.insert("Sequence");
-    items_ += doc + "#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") + "pub struct " +
-              name + (borrows ? "<'a>" : "") + " {\n" + fields + "}\n\n" + defaults;
+    const std::string derive = type.kind == Type::Kind::Set ? "Set" : "Sequence";
+    derives_.insert(derive);
+    items_ += doc + "#[derive(" + derive + ", Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") +
+              "pub struct " + name + (borrows ? "<'a>" : "") + " {\n" + fields + "}\n\n" + defaults;
     return success();
   }
 
@@ -622,7 +636,9 @@ class ModuleWriter {
     }
     if (target.kind == Type::Kind::Integer && value.kind == Value::Kind::Number) {
       if (!rust.borrows) return rust_number(value.number);
-      return big_integer_value(rust, value);
+      // The field's type may be an alias, such as `BaseDistance`, of the runtime's big integer.
+      QD_TRY_ASSIGN(const RustType integer, integer_type(target));
+      return big_integer_value(integer, value);
     }
     return error_at("DEFAULT values of this type are not supported yet", value.span);
   }
@@ -691,8 +707,8 @@ class ModuleWriter {
         return nested_item(type, nested, nested_doc);
       case Type::Kind::Enumerated:
       case Type::Kind::Sequence:
+      case Type::Kind::Set:
       case Type::Kind::Choice: return nested_item(type, nested, nested_doc);
-      case Type::Kind::Set: return error_at("SET types are not supported yet", type.span);
       case Type::Kind::SequenceOf:
       case Type::Kind::SetOf: {
         if (!type.element->tags.empty()) {
@@ -722,7 +738,8 @@ class ModuleWriter {
     std::string outer_nested = std::exchange(nested_, "");
     Status status = success();
     switch (type.kind) {
-      case Type::Kind::Sequence: status = struct_item(name, doc, type, {}); break;
+      case Type::Kind::Sequence:
+      case Type::Kind::Set: status = struct_item(name, doc, type, {}); break;
       case Type::Kind::Choice: status = enum_item(name, doc, type); break;
       default: status = enumerated_item(name, doc, type); break;
     }

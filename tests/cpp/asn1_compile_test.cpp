@@ -92,7 +92,6 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A ::= SEQUENCE { a INTEGER", "m0.asn:4:1: expected `}`, found `END` [END]"},
       {"A ::= [0 INTEGER", "m0.asn:3:10: expected `]`, found `INTEGER` [INTEGER]"},
       {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
-      {"A ::= SET { a INTEGER }", "m0.asn:3:7: SET types are not supported yet [SET]"},
       {"A ::= [APPLICATION 1] SEQUENCE OF NULL\nB ::= SEQUENCE OF A",
        "m0.asn:4:19: a tagged type is supported only as the type of a component yet [A]"},
       {"A ::= SEQUENCE { a [0] B }\nB ::= [1] NULL",
@@ -131,7 +130,8 @@ TEST(Asn1CompileTest, CommentsOfBothKindsAndTheirEnds) {
       "/* nested /* block */ comment */ B ::= NULL");
   EXPECT_EQ(compiled({text}),
             "//! The ASN.1 module `M`, written by quarn-asn1.\n\n"
-            "#![allow(clippy::enum_variant_names, clippy::struct_field_names)]\n\n"
+            "#![allow(\n    clippy::enum_variant_names,\n    clippy::large_enum_variant,\n"
+            "    clippy::struct_excessive_bools,\n    clippy::struct_field_names\n)]\n\n"
             "use quarn::asn1::Null;\n\n"
             "/// `A`\npub type A = bool;\n\n/// `B`\npub type B = Null;\n");
 }
@@ -210,7 +210,8 @@ TEST(Asn1CompileTest, ImportsNameTypesOfTheOtherModulesAndValuesResolveAcrossThe
       "U DEFINITIONS ::= BEGIN\nIMPORTS T, id-base FROM M;\n"
       "id-user OBJECT IDENTIFIER ::= { id-base 3 }\nL ::= SEQUENCE OF T\nEND\n";
   const std::string out = compiled({base, user});
-  EXPECT_NE(out.find("use super::m::T;\n\n/// `id-user`\npub const ID_USER: ObjectIdentifier = "
+  EXPECT_NE(out.find("use super::m::T;\nuse quarn::asn1::ObjectIdentifier;\n\n/// `id-user`\n"
+                     "pub const ID_USER: ObjectIdentifier = "
                      "ObjectIdentifier::new(\"1.2.3\");\n\n"
                      "/// `L`\npub type L<'a> = Vec<T<'a>>;\n"),
             std::string::npos)
@@ -264,6 +265,23 @@ TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheCompone
       "    pub later: Option<Null>,\n"
       "    /// The components after the extension marker that the module does not list.\n"
       "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n");
+}
+
+// A SET is a `Set` struct: tagged, nested, extensible or not, and with no field for unlisted
+// components, which a SET has no place after the known ones for.
+TEST(Asn1CompileTest, SetsAreSetStructs) {
+  const std::string text = module("S ::= [APPLICATION 1] SET { a [0] BOOLEAN, n SET { x INTEGER OPTIONAL }, ... }",
+                                  "DEFINITIONS IMPLICIT TAGS ::=");
+  const std::string out = compiled({text}, {"S"});
+  EXPECT_NE(out.find("#[derive(Set, Clone, Debug, PartialEq, Eq)]\n#[asn1(application = \"1\", tag_mode = "
+                     "\"IMPLICIT\")]\npub struct S<'a> {"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(struct_body(out),
+            "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\")]\n    pub a: bool,\n"
+            "    /// `n`\n    pub n: SN<'a>,\n}\n\n"
+            "/// The type in the component `n` of [`S`].\n#[derive(Set, Clone, Debug, PartialEq, Eq)]\n"
+            "pub struct SN<'a> {\n    /// `x`\n    pub x: Option<IntRef<'a>>,\n}\n");
 }
 
 // Parameters stand for open types, class fields for their declared types or open types, and

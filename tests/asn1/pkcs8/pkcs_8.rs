@@ -1,6 +1,11 @@
 //! The ASN.1 module `PKCS-8`, written by quarn-asn1.
 
-#![allow(clippy::enum_variant_names, clippy::struct_field_names)]
+#![allow(
+    clippy::enum_variant_names,
+    clippy::large_enum_variant,
+    clippy::struct_excessive_bools,
+    clippy::struct_field_names
+)]
 
 use quarn::asn1::{Any, BitStringRef, ObjectIdentifier, OctetStringRef, SetOf};
 use quarn_derive::{Enumerated, Sequence};

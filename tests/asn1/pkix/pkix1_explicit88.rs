@@ -1,12 +1,18 @@
 //! The ASN.1 module `PKIX1Explicit88`, written by quarn-asn1.
 
-#![allow(clippy::enum_variant_names, clippy::struct_field_names)]
+#![allow(
+    clippy::enum_variant_names,
+    clippy::large_enum_variant,
+    clippy::struct_excessive_bools,
+    clippy::struct_field_names
+)]
 
 use quarn::asn1::{
-    Any, BitStringRef, BmpString, GeneralizedTime, IntRef, ObjectIdentifier, OctetStringRef,
-    PrintableStringRef, SetOf, TeletexStringRef, UniversalString, UtcTime, Utf8StringRef,
+    Any, BitStringRef, BmpString, GeneralizedTime, Ia5StringRef, IntRef, NumericStringRef,
+    ObjectIdentifier, OctetStringRef, PrintableStringRef, SetOf, TeletexStringRef, UniversalString,
+    UtcTime, Utf8StringRef,
 };
-use quarn_derive::{Choice, Enumerated, Sequence};
+use quarn_derive::{Choice, Enumerated, Sequence, Set};
 
 /// `id-pkix`
 pub const ID_PKIX: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.5.7");
@@ -348,6 +354,15 @@ pub const UB_UNFORMATTED_ADDRESS_LENGTH: i64 = 180;
 /// `ub-x121-address-length`
 pub const UB_X121_ADDRESS_LENGTH: i64 = 16;
 
+/// `Attribute`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Attribute<'a> {
+    /// `type`
+    pub type_: AttributeType,
+    /// `values`
+    pub values: SetOf<AttributeValue<'a>>,
+}
+
 /// `AttributeType`
 pub type AttributeType = ObjectIdentifier;
 
@@ -363,6 +378,141 @@ pub struct AttributeTypeAndValue<'a> {
     pub value: AttributeValue<'a>,
 }
 
+/// `X520name`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520name<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-name-teletex))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-name-printable))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520CommonName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520CommonName<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-common-name-teletex))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-common-name-printable))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-common-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-common-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-common-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520LocalityName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520LocalityName<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-locality-name))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-locality-name))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-locality-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-locality-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-locality-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520StateOrProvinceName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520StateOrProvinceName<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-state-name))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-state-name))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-state-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-state-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-state-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520OrganizationName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520OrganizationName<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-organization-name-teletex))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-organization-name-printable))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-organization-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-organization-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-organization-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520OrganizationalUnitName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520OrganizationalUnitName<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-organizational-unit-name-teletex))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-organizational-unit-name-printable))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-organizational-unit-name-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-organizational-unit-name-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-organizational-unit-name-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520Title`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520Title<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-title-teletex))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-title-printable))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-title-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-title-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-title-universal))`
+    BmpString(BmpString),
+}
+
+/// `X520dnQualifier`
+pub type X520dnQualifier<'a> = PrintableStringRef<'a>;
+
+/// `X520countryName` with the constraint `(SIZE (2))`
+pub type X520countryName<'a> = PrintableStringRef<'a>;
+
+/// `X520SerialNumber` with the constraint `(SIZE (1..ub-serial-number))`
+pub type X520SerialNumber<'a> = PrintableStringRef<'a>;
+
+/// `X520Pseudonym`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum X520Pseudonym<'a> {
+    /// `teletexString` with the constraint `(SIZE (1..ub-pseudonym))`
+    TeletexString(TeletexStringRef<'a>),
+    /// `printableString` with the constraint `(SIZE (1..ub-pseudonym))`
+    PrintableString(PrintableStringRef<'a>),
+    /// `universalString` with the constraint `(SIZE (1..ub-pseudonym-universal))`
+    UniversalString(UniversalString),
+    /// `utf8String` with the constraint `(SIZE (1..ub-pseudonym-utf8))`
+    Utf8String(Utf8StringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..ub-pseudonym-universal))`
+    BmpString(BmpString),
+}
+
+/// `DomainComponent`
+pub type DomainComponent<'a> = Ia5StringRef<'a>;
+
+/// `EmailAddress` with the constraint `(SIZE (1..ub-emailaddress-length))`
+pub type EmailAddress<'a> = Ia5StringRef<'a>;
+
 /// `Name`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
 pub enum Name<'a> {
@@ -372,6 +522,9 @@ pub enum Name<'a> {
 
 /// `RDNSequence`
 pub type RdnSequence<'a> = Vec<RelativeDistinguishedName<'a>>;
+
+/// `DistinguishedName`
+pub type DistinguishedName<'a> = RdnSequence<'a>;
 
 /// `RelativeDistinguishedName` with the constraint `SIZE (1..MAX)`
 pub type RelativeDistinguishedName<'a> = SetOf<AttributeTypeAndValue<'a>>;
@@ -552,4 +705,318 @@ pub struct AlgorithmIdentifier<'a> {
     pub algorithm: ObjectIdentifier,
     /// `parameters`
     pub parameters: Option<Any<'a>>,
+}
+
+/// `ORAddress`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct OrAddress<'a> {
+    /// `built-in-standard-attributes`
+    pub built_in_standard_attributes: BuiltInStandardAttributes<'a>,
+    /// `built-in-domain-defined-attributes`
+    pub built_in_domain_defined_attributes: Option<BuiltInDomainDefinedAttributes<'a>>,
+    /// `extension-attributes`
+    pub extension_attributes: Option<ExtensionAttributes<'a>>,
+}
+
+/// `BuiltInStandardAttributes`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct BuiltInStandardAttributes<'a> {
+    /// `country-name`
+    #[asn1(application = "1", optional = "true")]
+    pub country_name: Option<CountryName<'a>>,
+    /// `administration-domain-name`
+    #[asn1(application = "2", optional = "true")]
+    pub administration_domain_name: Option<AdministrationDomainName<'a>>,
+    /// `network-address`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
+    pub network_address: Option<NetworkAddress<'a>>,
+    /// `terminal-identifier`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub terminal_identifier: Option<TerminalIdentifier<'a>>,
+    /// `private-domain-name`
+    #[asn1(context_specific = "2", optional = "true")]
+    pub private_domain_name: Option<PrivateDomainName<'a>>,
+    /// `organization-name`
+    #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
+    pub organization_name: Option<OrganizationName<'a>>,
+    /// `numeric-user-identifier`
+    #[asn1(context_specific = "4", tag_mode = "IMPLICIT", optional = "true")]
+    pub numeric_user_identifier: Option<NumericUserIdentifier<'a>>,
+    /// `personal-name`
+    #[asn1(context_specific = "5", tag_mode = "IMPLICIT", optional = "true")]
+    pub personal_name: Option<PersonalName<'a>>,
+    /// `organizational-unit-names`
+    #[asn1(context_specific = "6", tag_mode = "IMPLICIT", optional = "true")]
+    pub organizational_unit_names: Option<OrganizationalUnitNames<'a>>,
+}
+
+/// `CountryName`
+///
+/// Tagged `[APPLICATION 1] EXPLICIT`: the components of this type carry the tag, the type alone is read and written without it.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum CountryName<'a> {
+    /// `x121-dcc-code` with the constraint `(SIZE (ub-country-name-numeric-length))`
+    X121DccCode(NumericStringRef<'a>),
+    /// `iso-3166-alpha2-code` with the constraint `(SIZE (ub-country-name-alpha-length))`
+    Iso3166Alpha2Code(PrintableStringRef<'a>),
+}
+
+/// `AdministrationDomainName`
+///
+/// Tagged `[APPLICATION 2] EXPLICIT`: the components of this type carry the tag, the type alone is read and written without it.
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum AdministrationDomainName<'a> {
+    /// `numeric` with the constraint `(SIZE (0..ub-domain-name-length))`
+    Numeric(NumericStringRef<'a>),
+    /// `printable` with the constraint `(SIZE (0..ub-domain-name-length))`
+    Printable(PrintableStringRef<'a>),
+}
+
+/// `NetworkAddress`
+pub type NetworkAddress<'a> = X121Address<'a>;
+
+/// `X121Address` with the constraint `(SIZE (1..ub-x121-address-length))`
+pub type X121Address<'a> = NumericStringRef<'a>;
+
+/// `TerminalIdentifier` with the constraint `(SIZE (1..ub-terminal-id-length))`
+pub type TerminalIdentifier<'a> = PrintableStringRef<'a>;
+
+/// `PrivateDomainName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum PrivateDomainName<'a> {
+    /// `numeric` with the constraint `(SIZE (1..ub-domain-name-length))`
+    Numeric(NumericStringRef<'a>),
+    /// `printable` with the constraint `(SIZE (1..ub-domain-name-length))`
+    Printable(PrintableStringRef<'a>),
+}
+
+/// `OrganizationName` with the constraint `(SIZE (1..ub-organization-name-printable))`
+pub type OrganizationName<'a> = PrintableStringRef<'a>;
+
+/// `NumericUserIdentifier` with the constraint `(SIZE (1..ub-numeric-user-id-length))`
+pub type NumericUserIdentifier<'a> = NumericStringRef<'a>;
+
+/// `PersonalName`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct PersonalName<'a> {
+    /// `surname` with the constraint `(SIZE (1..ub-surname-length))`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub surname: PrintableStringRef<'a>,
+    /// `given-name` with the constraint `(SIZE (1..ub-given-name-length))`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub given_name: Option<PrintableStringRef<'a>>,
+    /// `initials` with the constraint `(SIZE (1..ub-initials-length))`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub initials: Option<PrintableStringRef<'a>>,
+    /// `generation-qualifier` with the constraint `(SIZE (1..ub-generation-qualifier-length))`
+    #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
+    pub generation_qualifier: Option<PrintableStringRef<'a>>,
+}
+
+/// `OrganizationalUnitNames` with the constraint `SIZE (1..ub-organizational-units)`
+pub type OrganizationalUnitNames<'a> = Vec<OrganizationalUnitName<'a>>;
+
+/// `OrganizationalUnitName` with the constraint `(SIZE (1..ub-organizational-unit-name-printable))`
+pub type OrganizationalUnitName<'a> = PrintableStringRef<'a>;
+
+/// `BuiltInDomainDefinedAttributes` with the constraint `SIZE (1..ub-domain-defined-attributes)`
+pub type BuiltInDomainDefinedAttributes<'a> = Vec<BuiltInDomainDefinedAttribute<'a>>;
+
+/// `BuiltInDomainDefinedAttribute`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct BuiltInDomainDefinedAttribute<'a> {
+    /// `type` with the constraint `(SIZE (1..ub-domain-defined-attribute-type-length))`
+    pub type_: PrintableStringRef<'a>,
+    /// `value` with the constraint `(SIZE (1..ub-domain-defined-attribute-value-length))`
+    pub value: PrintableStringRef<'a>,
+}
+
+/// `ExtensionAttributes` with the constraint `SIZE (1..ub-extension-attributes)`
+pub type ExtensionAttributes<'a> = SetOf<ExtensionAttribute<'a>>;
+
+/// `ExtensionAttribute`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct ExtensionAttribute<'a> {
+    /// `extension-attribute-type` with the constraint `(0..ub-extension-attributes)`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub extension_attribute_type: u16,
+    /// `extension-attribute-value`
+    #[asn1(context_specific = "1")]
+    pub extension_attribute_value: Any<'a>,
+}
+
+/// `CommonName` with the constraint `(SIZE (1..ub-common-name-printable))`
+pub type CommonName<'a> = PrintableStringRef<'a>;
+
+/// `TeletexCommonName` with the constraint `(SIZE (1..ub-common-name-teletex))`
+pub type TeletexCommonName<'a> = TeletexStringRef<'a>;
+
+/// `TeletexOrganizationName` with the constraint `(SIZE (1..ub-organization-name-teletex))`
+pub type TeletexOrganizationName<'a> = TeletexStringRef<'a>;
+
+/// `TeletexPersonalName`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct TeletexPersonalName<'a> {
+    /// `surname` with the constraint `(SIZE (1..ub-surname-length))`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub surname: TeletexStringRef<'a>,
+    /// `given-name` with the constraint `(SIZE (1..ub-given-name-length))`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub given_name: Option<TeletexStringRef<'a>>,
+    /// `initials` with the constraint `(SIZE (1..ub-initials-length))`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub initials: Option<TeletexStringRef<'a>>,
+    /// `generation-qualifier` with the constraint `(SIZE (1..ub-generation-qualifier-length))`
+    #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
+    pub generation_qualifier: Option<TeletexStringRef<'a>>,
+}
+
+/// `TeletexOrganizationalUnitNames` with the constraint `SIZE (1..ub-organizational-units)`
+pub type TeletexOrganizationalUnitNames<'a> = Vec<TeletexOrganizationalUnitName<'a>>;
+
+/// `TeletexOrganizationalUnitName` with the constraint `(SIZE (1..ub-organizational-unit-name-teletex))`
+pub type TeletexOrganizationalUnitName<'a> = TeletexStringRef<'a>;
+
+/// `PDSName` with the constraint `(SIZE (1..ub-pds-name-length))`
+pub type PdsName<'a> = PrintableStringRef<'a>;
+
+/// `PhysicalDeliveryCountryName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum PhysicalDeliveryCountryName<'a> {
+    /// `x121-dcc-code` with the constraint `(SIZE (ub-country-name-numeric-length))`
+    X121DccCode(NumericStringRef<'a>),
+    /// `iso-3166-alpha2-code` with the constraint `(SIZE (ub-country-name-alpha-length))`
+    Iso3166Alpha2Code(PrintableStringRef<'a>),
+}
+
+/// `PostalCode`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum PostalCode<'a> {
+    /// `numeric-code` with the constraint `(SIZE (1..ub-postal-code-length))`
+    NumericCode(NumericStringRef<'a>),
+    /// `printable-code` with the constraint `(SIZE (1..ub-postal-code-length))`
+    PrintableCode(PrintableStringRef<'a>),
+}
+
+/// `PhysicalDeliveryOfficeName`
+pub type PhysicalDeliveryOfficeName<'a> = PdsParameter<'a>;
+
+/// `PhysicalDeliveryOfficeNumber`
+pub type PhysicalDeliveryOfficeNumber<'a> = PdsParameter<'a>;
+
+/// `ExtensionORAddressComponents`
+pub type ExtensionOrAddressComponents<'a> = PdsParameter<'a>;
+
+/// `PhysicalDeliveryPersonalName`
+pub type PhysicalDeliveryPersonalName<'a> = PdsParameter<'a>;
+
+/// `PhysicalDeliveryOrganizationName`
+pub type PhysicalDeliveryOrganizationName<'a> = PdsParameter<'a>;
+
+/// `ExtensionPhysicalDeliveryAddressComponents`
+pub type ExtensionPhysicalDeliveryAddressComponents<'a> = PdsParameter<'a>;
+
+/// `UnformattedPostalAddress`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct UnformattedPostalAddress<'a> {
+    /// `printable-address` with the constraint `SIZE (1..ub-pds-physical-address-lines)`
+    pub printable_address: Option<Vec<PrintableStringRef<'a>>>,
+    /// `teletex-string` with the constraint `(SIZE (1..ub-unformatted-address-length))`
+    pub teletex_string: Option<TeletexStringRef<'a>>,
+}
+
+/// `StreetAddress`
+pub type StreetAddress<'a> = PdsParameter<'a>;
+
+/// `PostOfficeBoxAddress`
+pub type PostOfficeBoxAddress<'a> = PdsParameter<'a>;
+
+/// `PosteRestanteAddress`
+pub type PosteRestanteAddress<'a> = PdsParameter<'a>;
+
+/// `UniquePostalName`
+pub type UniquePostalName<'a> = PdsParameter<'a>;
+
+/// `LocalPostalAttributes`
+pub type LocalPostalAttributes<'a> = PdsParameter<'a>;
+
+/// `PDSParameter`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct PdsParameter<'a> {
+    /// `printable-string` with the constraint `(SIZE (1..ub-pds-parameter-length))`
+    pub printable_string: Option<PrintableStringRef<'a>>,
+    /// `teletex-string` with the constraint `(SIZE (1..ub-pds-parameter-length))`
+    pub teletex_string: Option<TeletexStringRef<'a>>,
+}
+
+/// `ExtendedNetworkAddress`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum ExtendedNetworkAddress<'a> {
+    /// `e163-4-address`
+    E1634Address(ExtendedNetworkAddressE1634Address<'a>),
+    /// `psap-address`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    PsapAddress(PresentationAddress<'a>),
+}
+
+/// The type in the component `e163-4-address` of [`ExtendedNetworkAddress`].
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct ExtendedNetworkAddressE1634Address<'a> {
+    /// `number` with the constraint `(SIZE (1..ub-e163-4-number-length))`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub number: NumericStringRef<'a>,
+    /// `sub-address` with the constraint `(SIZE (1..ub-e163-4-sub-address-length))`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub sub_address: Option<NumericStringRef<'a>>,
+}
+
+/// `PresentationAddress`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct PresentationAddress<'a> {
+    /// `pSelector`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub p_selector: Option<OctetStringRef<'a>>,
+    /// `sSelector`
+    #[asn1(context_specific = "1", optional = "true")]
+    pub s_selector: Option<OctetStringRef<'a>>,
+    /// `tSelector`
+    #[asn1(context_specific = "2", optional = "true")]
+    pub t_selector: Option<OctetStringRef<'a>>,
+    /// `nAddresses` with the constraint `SIZE (1..MAX)`
+    #[asn1(context_specific = "3")]
+    pub n_addresses: SetOf<OctetStringRef<'a>>,
+}
+
+/// `TerminalType` with the constraint `(0..ub-integer-options)`
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[asn1(type = "INTEGER")]
+#[repr(u32)]
+pub enum TerminalType {
+    /// `telex`
+    Telex = 3,
+    /// `teletex`
+    Teletex = 4,
+    /// `g3-facsimile`
+    G3Facsimile = 5,
+    /// `g4-facsimile`
+    G4Facsimile = 6,
+    /// `ia5-terminal`
+    Ia5Terminal = 7,
+    /// `videotex`
+    Videotex = 8,
+    /// A number that the module does not list.
+    #[asn1(other = "true")]
+    Other(u32),
+}
+
+/// `TeletexDomainDefinedAttributes` with the constraint `SIZE (1..ub-domain-defined-attributes)`
+pub type TeletexDomainDefinedAttributes<'a> = Vec<TeletexDomainDefinedAttribute<'a>>;
+
+/// `TeletexDomainDefinedAttribute`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct TeletexDomainDefinedAttribute<'a> {
+    /// `type` with the constraint `(SIZE (1..ub-domain-defined-attribute-type-length))`
+    pub type_: TeletexStringRef<'a>,
+    /// `value` with the constraint `(SIZE (1..ub-domain-defined-attribute-value-length))`
+    pub value: TeletexStringRef<'a>,
 }

@@ -1,9 +1,20 @@
 //! The ASN.1 module `PKIX1Implicit88`, written by quarn-asn1.
 
-#![allow(clippy::enum_variant_names, clippy::struct_field_names)]
+#![allow(
+    clippy::enum_variant_names,
+    clippy::large_enum_variant,
+    clippy::struct_excessive_bools,
+    clippy::struct_field_names
+)]
 
-use quarn::asn1::{Any, BitStringRef, GeneralizedTime, ObjectIdentifier, OctetStringRef, UintRef};
-use quarn_derive::Sequence;
+use super::pkix1_explicit88::{
+    Attribute, CertificateSerialNumber, DirectoryString, Name, OrAddress, RelativeDistinguishedName,
+};
+use quarn::asn1::{
+    Any, BitStringRef, BmpString, GeneralizedTime, Ia5StringRef, IntRef, ObjectIdentifier,
+    OctetStringRef, UintRef, Utf8StringRef, VisibleStringRef,
+};
+use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `id-ce`
 pub const ID_CE: ObjectIdentifier = ObjectIdentifier::new("2.5.29");
@@ -121,6 +132,20 @@ pub const ID_HOLDINSTRUCTION_REJECT: ObjectIdentifier = ObjectIdentifier::new("2
 /// `id-ce-invalidityDate`
 pub const ID_CE_INVALIDITY_DATE: ObjectIdentifier = ObjectIdentifier::new("2.5.29.24");
 
+/// `AuthorityKeyIdentifier`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AuthorityKeyIdentifier<'a> {
+    /// `keyIdentifier`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
+    pub key_identifier: Option<KeyIdentifier<'a>>,
+    /// `authorityCertIssuer`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub authority_cert_issuer: Option<GeneralNames<'a>>,
+    /// `authorityCertSerialNumber`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub authority_cert_serial_number: Option<CertificateSerialNumber<'a>>,
+}
+
 /// `KeyIdentifier`
 pub type KeyIdentifier<'a> = OctetStringRef<'a>;
 
@@ -168,6 +193,118 @@ pub struct PolicyQualifierInfo<'a> {
 /// `PolicyQualifierId` with the constraint `(id-qt-cps | id-qt-unotice)`
 pub type PolicyQualifierId = ObjectIdentifier;
 
+/// `CPSuri`
+pub type CpSuri<'a> = Ia5StringRef<'a>;
+
+/// `UserNotice`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct UserNotice<'a> {
+    /// `noticeRef`
+    pub notice_ref: Option<NoticeReference<'a>>,
+    /// `explicitText`
+    pub explicit_text: Option<DisplayText<'a>>,
+}
+
+/// `NoticeReference`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct NoticeReference<'a> {
+    /// `organization`
+    pub organization: DisplayText<'a>,
+    /// `noticeNumbers`
+    pub notice_numbers: Vec<IntRef<'a>>,
+}
+
+/// `DisplayText`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+pub enum DisplayText<'a> {
+    /// `ia5String` with the constraint `(SIZE (1..200))`
+    Ia5String(Ia5StringRef<'a>),
+    /// `visibleString` with the constraint `(SIZE (1..200))`
+    VisibleString(VisibleStringRef<'a>),
+    /// `bmpString` with the constraint `(SIZE (1..200))`
+    BmpString(BmpString),
+    /// `utf8String` with the constraint `(SIZE (1..200))`
+    Utf8String(Utf8StringRef<'a>),
+}
+
+/// `PolicyMappings` with the constraint `SIZE (1..MAX)`
+pub type PolicyMappings = Vec<PolicyMappingsItem>;
+
+/// The element type of [`PolicyMappings`].
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct PolicyMappingsItem {
+    /// `issuerDomainPolicy`
+    pub issuer_domain_policy: CertPolicyId,
+    /// `subjectDomainPolicy`
+    pub subject_domain_policy: CertPolicyId,
+}
+
+/// `SubjectAltName`
+pub type SubjectAltName<'a> = GeneralNames<'a>;
+
+/// `GeneralNames` with the constraint `SIZE (1..MAX)`
+pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
+
+/// `GeneralName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum GeneralName<'a> {
+    /// `otherName`
+    #[asn1(context_specific = "0")]
+    OtherName(AnotherName<'a>),
+    /// `rfc822Name`
+    #[asn1(context_specific = "1")]
+    Rfc822Name(Ia5StringRef<'a>),
+    /// `dNSName`
+    #[asn1(context_specific = "2")]
+    DNsName(Ia5StringRef<'a>),
+    /// `x400Address`
+    #[asn1(context_specific = "3")]
+    X400Address(OrAddress<'a>),
+    /// `directoryName`
+    #[asn1(context_specific = "4", tag_mode = "EXPLICIT")]
+    DirectoryName(Name<'a>),
+    /// `ediPartyName`
+    #[asn1(context_specific = "5")]
+    EdiPartyName(EdiPartyName<'a>),
+    /// `uniformResourceIdentifier`
+    #[asn1(context_specific = "6")]
+    UniformResourceIdentifier(Ia5StringRef<'a>),
+    /// `iPAddress`
+    #[asn1(context_specific = "7")]
+    IPAddress(OctetStringRef<'a>),
+    /// `registeredID`
+    #[asn1(context_specific = "8")]
+    RegisteredId(ObjectIdentifier),
+}
+
+/// `AnotherName`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AnotherName<'a> {
+    /// `type-id`
+    pub type_id: ObjectIdentifier,
+    /// `value`
+    #[asn1(context_specific = "0")]
+    pub value: Any<'a>,
+}
+
+/// `EDIPartyName`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct EdiPartyName<'a> {
+    /// `nameAssigner`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub name_assigner: Option<DirectoryString<'a>>,
+    /// `partyName`
+    #[asn1(context_specific = "1")]
+    pub party_name: DirectoryString<'a>,
+}
+
+/// `IssuerAltName`
+pub type IssuerAltName<'a> = GeneralNames<'a>;
+
+/// `SubjectDirectoryAttributes` with the constraint `SIZE (1..MAX)`
+pub type SubjectDirectoryAttributes<'a> = Vec<Attribute<'a>>;
+
 /// `BasicConstraints`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct BasicConstraints<'a> {
@@ -182,8 +319,209 @@ fn default_basic_constraints_c_a() -> bool {
     false
 }
 
+/// `NameConstraints`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct NameConstraints<'a> {
+    /// `permittedSubtrees`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
+    pub permitted_subtrees: Option<GeneralSubtrees<'a>>,
+    /// `excludedSubtrees`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub excluded_subtrees: Option<GeneralSubtrees<'a>>,
+}
+
+/// `GeneralSubtrees` with the constraint `SIZE (1..MAX)`
+pub type GeneralSubtrees<'a> = Vec<GeneralSubtree<'a>>;
+
+/// `GeneralSubtree`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct GeneralSubtree<'a> {
+    /// `base`
+    pub base: GeneralName<'a>,
+    /// `minimum`
+    #[asn1(
+        context_specific = "0",
+        tag_mode = "IMPLICIT",
+        default = "default_general_subtree_minimum"
+    )]
+    pub minimum: BaseDistance<'a>,
+    /// `maximum`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub maximum: Option<BaseDistance<'a>>,
+}
+
+fn default_general_subtree_minimum<'a>() -> BaseDistance<'a> {
+    UintRef::new(&[0]).expect("the DEFAULT is a valid INTEGER")
+}
+
+/// `BaseDistance` with the constraint `(0..MAX)`
+pub type BaseDistance<'a> = UintRef<'a>;
+
+/// `PolicyConstraints`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct PolicyConstraints<'a> {
+    /// `requireExplicitPolicy`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
+    pub require_explicit_policy: Option<SkipCerts<'a>>,
+    /// `inhibitPolicyMapping`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub inhibit_policy_mapping: Option<SkipCerts<'a>>,
+}
+
+/// `SkipCerts` with the constraint `(0..MAX)`
+pub type SkipCerts<'a> = UintRef<'a>;
+
+/// `CRLDistributionPoints` with the constraint `SIZE (1..MAX)`
+pub type CrlDistributionPoints<'a> = Vec<DistributionPoint<'a>>;
+
+/// `DistributionPoint`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct DistributionPoint<'a> {
+    /// `distributionPoint`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub distribution_point: Option<DistributionPointName<'a>>,
+    /// `reasons`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
+    pub reasons: Option<ReasonFlags<'a>>,
+    /// `cRLIssuer`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub c_rl_issuer: Option<GeneralNames<'a>>,
+}
+
+/// `DistributionPointName`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum DistributionPointName<'a> {
+    /// `fullName`
+    #[asn1(context_specific = "0")]
+    FullName(GeneralNames<'a>),
+    /// `nameRelativeToCRLIssuer`
+    #[asn1(context_specific = "1")]
+    NameRelativeToCrlIssuer(RelativeDistinguishedName<'a>),
+}
+
+/// `ReasonFlags`
+pub type ReasonFlags<'a> = BitStringRef<'a>;
+
 /// `ExtKeyUsageSyntax` with the constraint `SIZE (1..MAX)`
 pub type ExtKeyUsageSyntax = Vec<KeyPurposeId>;
 
 /// `KeyPurposeId`
 pub type KeyPurposeId = ObjectIdentifier;
+
+/// `InhibitAnyPolicy`
+pub type InhibitAnyPolicy<'a> = SkipCerts<'a>;
+
+/// `FreshestCRL`
+pub type FreshestCrl<'a> = CrlDistributionPoints<'a>;
+
+/// `AuthorityInfoAccessSyntax` with the constraint `SIZE (1..MAX)`
+pub type AuthorityInfoAccessSyntax<'a> = Vec<AccessDescription<'a>>;
+
+/// `AccessDescription`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AccessDescription<'a> {
+    /// `accessMethod`
+    pub access_method: ObjectIdentifier,
+    /// `accessLocation`
+    pub access_location: GeneralName<'a>,
+}
+
+/// `SubjectInfoAccessSyntax` with the constraint `SIZE (1..MAX)`
+pub type SubjectInfoAccessSyntax<'a> = Vec<AccessDescription<'a>>;
+
+/// `CRLNumber` with the constraint `(0..MAX)`
+pub type CrlNumber<'a> = UintRef<'a>;
+
+/// `IssuingDistributionPoint`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct IssuingDistributionPoint<'a> {
+    /// `distributionPoint`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub distribution_point: Option<DistributionPointName<'a>>,
+    /// `onlyContainsUserCerts`
+    #[asn1(
+        context_specific = "1",
+        tag_mode = "IMPLICIT",
+        default = "default_issuing_distribution_point_only_contains_user_certs"
+    )]
+    pub only_contains_user_certs: bool,
+    /// `onlyContainsCACerts`
+    #[asn1(
+        context_specific = "2",
+        tag_mode = "IMPLICIT",
+        default = "default_issuing_distribution_point_only_contains_ca_certs"
+    )]
+    pub only_contains_ca_certs: bool,
+    /// `onlySomeReasons`
+    #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
+    pub only_some_reasons: Option<ReasonFlags<'a>>,
+    /// `indirectCRL`
+    #[asn1(
+        context_specific = "4",
+        tag_mode = "IMPLICIT",
+        default = "default_issuing_distribution_point_indirect_crl"
+    )]
+    pub indirect_crl: bool,
+    /// `onlyContainsAttributeCerts`
+    #[asn1(
+        context_specific = "5",
+        tag_mode = "IMPLICIT",
+        default = "default_issuing_distribution_point_only_contains_attribute_certs"
+    )]
+    pub only_contains_attribute_certs: bool,
+}
+
+fn default_issuing_distribution_point_only_contains_user_certs() -> bool {
+    false
+}
+
+fn default_issuing_distribution_point_only_contains_ca_certs() -> bool {
+    false
+}
+
+fn default_issuing_distribution_point_indirect_crl() -> bool {
+    false
+}
+
+fn default_issuing_distribution_point_only_contains_attribute_certs() -> bool {
+    false
+}
+
+/// `BaseCRLNumber`
+pub type BaseCrlNumber<'a> = CrlNumber<'a>;
+
+/// `CRLReason`
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u8)]
+pub enum CrlReason {
+    /// `unspecified`
+    Unspecified = 0,
+    /// `keyCompromise`
+    KeyCompromise = 1,
+    /// `cACompromise`
+    CACompromise = 2,
+    /// `affiliationChanged`
+    AffiliationChanged = 3,
+    /// `superseded`
+    Superseded = 4,
+    /// `cessationOfOperation`
+    CessationOfOperation = 5,
+    /// `certificateHold`
+    CertificateHold = 6,
+    /// `removeFromCRL`
+    RemoveFromCrl = 8,
+    /// `privilegeWithdrawn`
+    PrivilegeWithdrawn = 9,
+    /// `aACompromise`
+    AACompromise = 10,
+}
+
+/// `CertificateIssuer`
+pub type CertificateIssuer<'a> = GeneralNames<'a>;
+
+/// `HoldInstructionCode`
+pub type HoldInstructionCode = ObjectIdentifier;
+
+/// `InvalidityDate`
+pub type InvalidityDate = GeneralizedTime;
