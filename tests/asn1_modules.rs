@@ -251,6 +251,23 @@ fn generated_ldap_types_round_trip_the_pyasn1_samples() {
     }
 }
 
+/// An extensible CHOICE keeps an alternative of a later version as it came: an operation
+/// `[APPLICATION 30]` that RFC 4511 does not list, in a message that a later control follows.
+#[test]
+fn generated_extensible_choice_keeps_an_unlisted_alternative() {
+    use generated_ldap::eldapv3::{LdapMessage, LdapMessageProtocolOp};
+    let der = [
+        0x30, 0x0e, 0x02, 0x01, 0x07, 0x5e, 0x01, b'x', 0xa0, 0x06, 0x30, 0x04, 0x04, 0x02, b'1',
+        b'2',
+    ];
+    let message: LdapMessage = round_trip("unlisted operation", &der);
+    let LdapMessageProtocolOp::Other(operation) = &message.protocol_op else {
+        panic!("{:?} is a listed operation", message.protocol_op);
+    };
+    assert_eq!(operation.to_der().unwrap(), [0x5e, 0x01, b'x']);
+    assert_eq!(message.controls.map(|controls| controls.len()), Some(1));
+}
+
 /// PKCS#8 keys by openssl; the module's `AlgorithmIdentifier{}` is written with its parameters as
 /// an open type.
 #[test]

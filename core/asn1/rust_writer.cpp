@@ -343,10 +343,12 @@ class ModuleWriter {
     return error_at("a tagged type is supported only as the type of a component yet", type.span);
   }
 
-  // A SEQUENCE with an extension marker keeps the components of later versions, as they came. A
-  // SET's components have no "after" for such a field to collect.
-  bool keeps_unlisted_components(const Type& type) const {
-    return type.kind == Type::Kind::Sequence && (type.extensible || module_.extensibility_implied);
+  // A SEQUENCE with an extension marker keeps the components of later versions, as they came, and
+  // a CHOICE their alternatives; both hold them as `Any`. A SET's components have no "after" for
+  // such a field to collect.
+  static bool holds_unlisted_as_any(const Module& module, const Type& type) {
+    return (type.kind == Type::Kind::Sequence || type.kind == Type::Kind::Choice) &&
+           (type.extensible || module.extensibility_implied);
   }
 
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
@@ -509,7 +511,7 @@ class ModuleWriter {
       fields += doc_line("    ", component.name, *component.type) + attribute(entries, "    ") + "    pub " + field +
                 ": " + rust.text + ",\n";
     }
-    if (keeps_unlisted_components(type)) {
+    if (holds_unlisted_as_any(module_, type)) {
       const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
       QD_TRY(claim(field_names, field, field, type.span));
       fields +=
@@ -556,6 +558,15 @@ class ModuleWriter {
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
       variants += doc_line("    ", alternative.name, *alternative.type) + attribute(entries, "    ") + "    " +
                   variant + "(" + rust.text + "),\n";
+    }
+    if (holds_unlisted_as_any(module_, type)) {
+      const std::string variant = variant_names.contains("Other") ? "UnlistedAlternative" : "Other";
+      QD_TRY(claim(variant_names, variant, variant, type.span));
+      variants +=
+          "    /// An alternative after the extension marker that the module does not list.\n"
+          "    #[asn1(other = \"true\")]\n    " +
+          variant + "(" + use_runtime("Any") + "<'a>),\n";
+      borrows = true;
     }
     derives_.insert("Choice");
     items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" +
@@ -853,7 +864,7 @@ class ModuleWriter {
       case Type::Kind::Sequence:
       case Type::Kind::Set:
       case Type::Kind::Choice:
-        if (type.kind == Type::Kind::Sequence && (type.extensible || in.module->extensibility_implied)) return true;
+        if (holds_unlisted_as_any(*in.module, type)) return true;
         for (const Component& component : type.components) {
           if (!component.type) continue;
           QD_TRY_ASSIGN(const bool component_borrows, borrows(InModule{in.module, component.type.get()}, depth));

@@ -284,6 +284,21 @@ TEST(Asn1CompileTest, SetsAreSetStructs) {
             "pub struct SN<'a> {\n    /// `x`\n    pub x: Option<IntRef<'a>>,\n}\n");
 }
 
+// An extensible CHOICE holds the alternatives of later versions in a last `other` variant, named
+// apart from an alternative of the name `Other`; one without a marker has none.
+TEST(Asn1CompileTest, ExtensibleChoicesKeepUnlistedAlternatives) {
+  const std::string text = module("A ::= CHOICE { other [0] NULL, ... }\nB ::= CHOICE { b [0] NULL }");
+  const std::string out = compiled({text});
+  EXPECT_NE(out.find("pub enum A<'a> {\n    /// `other`\n    #[asn1(context_specific = \"0\")]\n    Other(Null),\n"
+                     "    /// An alternative after the extension marker that the module does not list.\n"
+                     "    #[asn1(other = \"true\")]\n    UnlistedAlternative(Any<'a>),\n}"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("pub enum B {\n    /// `b`\n    #[asn1(context_specific = \"0\")]\n    B(Null),\n}"),
+            std::string::npos)
+      << out;
+}
+
 // Parameters stand for open types, class fields for their declared types or open types, and
 // classes, object sets and objects give no item of their own.
 TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTypes) {

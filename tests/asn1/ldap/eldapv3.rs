@@ -77,6 +77,9 @@ pub enum LdapMessageProtocolOp<'a> {
     ExtendedResp(ExtendedResponse<'a>),
     /// `intermediateResponse`
     IntermediateResponse(IntermediateResponse<'a>),
+    /// An alternative after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `MessageID` with the constraint `(0..maxInt)`
@@ -290,6 +293,9 @@ pub enum AuthenticationChoice<'a> {
     /// `sasl`
     #[asn1(context_specific = "3")]
     Sasl(SaslCredentials<'a>),
+    /// An alternative after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `SaslCredentials`
@@ -511,6 +517,9 @@ pub enum Filter<'a> {
     /// `extensibleMatch`
     #[asn1(context_specific = "9")]
     ExtensibleMatch(MatchingRuleAssertion<'a>),
+    /// An alternative after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `SubstringFilter`
@@ -538,6 +547,9 @@ pub enum SubstringFilterSubstrings<'a> {
     /// `final`
     #[asn1(context_specific = "2")]
     Final(AssertionValue<'a>),
+    /// An alternative after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    Other(Any<'a>),
 }
 
 /// `MatchingRuleAssertion`
