@@ -24,6 +24,12 @@ TEST(SetTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(struct S { #[asn1(private = "0", tag_mode = "IMPLICIT")] a: u8,
                      #[asn1(private = "0", optional = "true")] b: Option<u8> })",
        "duplicate tag `[PRIVATE 0]`: field `a` has it too, and the components of a SET need distinct tags", "b"},
+      // Tags that the derive knows from the runtime's types, and a field that takes every tag.
+      {"struct S { a: u8, b: bool, c: i64 }",
+       "duplicate tag `[UNIVERSAL 2]` (INTEGER): field `a` has it too, and the components of a SET need distinct tags",
+       "c"},
+      {"struct S<'a> { a: u8, b: Option<Any<'a>> }",
+       "this field takes every tag, so a SET could not tell it from its other components", "b"},
   };
   for (const Case& c : cases) {
     const auto result = run_derive(Derive::Set, c.source);
