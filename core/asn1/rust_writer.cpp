@@ -239,14 +239,8 @@ class ModuleWriter {
     std::string value;
     switch (type.type->kind) {
       case Type::Kind::ObjectIdentifier: {
-        QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(module_, *assignment.value));
-        if (oid_content_octets(dotted) > kConstOidOctets) {
-          return error_at("an OBJECT IDENTIFIER of more than " + std::to_string(kConstOidOctets) +
-                              " content octets cannot be a const yet",
-                          assignment.value->span);
-        }
         rust_type = use_runtime("ObjectIdentifier");
-        value = "ObjectIdentifier::new(" + quoted(dotted) + ")";
+        QD_TRY_ASSIGN(value, oid_constant(*assignment.value));
         break;
       }
       case Type::Kind::Integer: {
@@ -628,8 +622,8 @@ class ModuleWriter {
     return success();
   }
 
-  // The Rust expression of a DEFAULT value: booleans, numbers of a primitive integer, and named
-  // numbers of a type written as an enum.
+  // The Rust expression of a DEFAULT value: booleans, numbers of a primitive integer, named
+  // numbers of a type written as an enum, and OIDs.
   Result<std::string> default_value(const Type& type, const RustType& rust, const Value& value) const {
     QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module_, &type}));
     const Type& target = *inner.type;
@@ -645,6 +639,7 @@ class ModuleWriter {
       }
       return error_at("the DEFAULT value is none of the type's named numbers", value.span);
     }
+    if (target.kind == Type::Kind::ObjectIdentifier) return oid_constant(value);
     if (target.kind == Type::Kind::Integer && value.kind == Value::Kind::Number) {
       if (!rust.borrows) return rust_number(value.number);
       // The field's type may be an alias, such as `BaseDistance`, of the runtime's big integer.
@@ -652,6 +647,17 @@ class ModuleWriter {
       return big_integer_value(integer, value);
     }
     return error_at("DEFAULT values of this type are not supported yet", value.span);
+  }
+
+  // `ObjectIdentifier::new("1.2.3")`, a const expression, for a value of an OBJECT IDENTIFIER.
+  Result<std::string> oid_constant(const Value& value) const {
+    QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(module_, value));
+    if (oid_content_octets(dotted) > kConstOidOctets) {
+      return error_at("an OBJECT IDENTIFIER of more than " + std::to_string(kConstOidOctets) +
+                          " content octets cannot be a const yet",
+                      value.span);
+    }
+    return use_runtime("ObjectIdentifier") + "::new(" + quoted(dotted) + ")";
   }
 
   // The runtime's big integers are built from their content octets: two's complement for IntRef,

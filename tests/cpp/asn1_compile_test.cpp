@@ -284,6 +284,18 @@ TEST(Asn1CompileTest, SetsAreSetStructs) {
             "pub struct SN<'a> {\n    /// `x`\n    pub x: Option<IntRef<'a>>,\n}\n");
 }
 
+// An OID DEFAULT, braced or by name, is the runtime's const constructor in the default's function.
+TEST(Asn1CompileTest, OidDefaultsAreObjectIdentifierConstants) {
+  const std::string text = module(
+      "A ::= SEQUENCE { hash OBJECT IDENTIFIER DEFAULT id-sha1, mgf Id DEFAULT { 1 2 840 113549 1 1 8 } }\n"
+      "Id ::= OBJECT IDENTIFIER\nid-sha1 OBJECT IDENTIFIER ::= { iso(1) 3 14 3 2 26 }");
+  const std::string out = compiled({text});
+  EXPECT_NE(out.find("fn default_a_hash() -> ObjectIdentifier {\n    ObjectIdentifier::new(\"1.3.14.3.2.26\")\n}\n\n"
+                     "fn default_a_mgf() -> Id {\n    ObjectIdentifier::new(\"1.2.840.113549.1.1.8\")\n}\n"),
+            std::string::npos)
+      << out;
+}
+
 // An extensible CHOICE holds the alternatives of later versions in a last `other` variant, named
 // apart from an alternative of the name `Other`; one without a marker has none.
 TEST(Asn1CompileTest, ExtensibleChoicesKeepUnlistedAlternatives) {
