@@ -1,7 +1,7 @@
-//! The types that quarn-asn1 writes from real modules (`tests/asn1/modules/`: RFC 5280's two and
-//! RFC 4511's): the committed output is what the tool writes today, it builds without warnings,
-//! and it decodes and re-encodes the openssl corpus and the pyasn1 LDAP samples byte for byte, as
-//! the hand-written types do.
+//! The types that quarn-asn1 writes from real modules (`tests/asn1/modules/`: RFC 5280's two,
+//! RFC 4511's, RFC 4120's and PKCS #8): the committed output is what the tool writes today, it
+//! builds without warnings, and it decodes and re-encodes the openssl corpus and the pyasn1 LDAP
+//! and Kerberos samples byte for byte, as the hand-written types do.
 
 mod common;
 // A library's public items; in a test binary only what the tests use is reached. No warning, of
@@ -12,12 +12,18 @@ mod common;
 mod generated;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
+#[path = "asn1/kerberos/mod.rs"]
+mod generated_kerberos;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/ldap/mod.rs"]
 mod generated_ldap;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs8/mod.rs"]
 mod generated_pkcs8;
+#[path = "../examples/protocols/kerberos.rs"]
+mod kerberos;
 #[path = "../examples/protocols/ldap.rs"]
 mod ldap;
 // The hand-written types are linted where they are public, in `tests/hygiene`.
@@ -48,7 +54,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 3] = [
+const RUNS: [Run; 4] = [
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -65,6 +71,12 @@ const RUNS: [Run; 3] = [
         ],
         output: "tests/asn1/pkcs8",
         files: &["mod.rs", "pkcs_8.rs"],
+    },
+    Run {
+        modules: &["KerberosV5Spec2.asn1"],
+        roots: &[],
+        output: "tests/asn1/kerberos",
+        files: &["mod.rs", "kerberos_v5_spec2.rs"],
     },
     Run {
         modules: &["ELDAPv3.asn1"],
@@ -249,6 +261,25 @@ fn generated_ldap_types_round_trip_the_pyasn1_samples() {
         let hand_written: ldap::LdapMessage = round_trip(&name, &der);
         assert_eq!(generated.message_id, hand_written.message_id, "{name}");
     }
+}
+
+/// The pyasn1 Kerberos samples of `tests/protocols.rs`, through the generated and the hand-written
+/// types.
+#[test]
+fn generated_kerberos_types_round_trip_the_pyasn1_samples() {
+    use generated_kerberos::kerberos_v5_spec2::{AsReq, TgsReq, Ticket};
+    let as_req = data_file("protocols/kerberos-as-req.der");
+    let generated: AsReq = round_trip("kerberos-as-req.der", &as_req);
+    let hand_written: kerberos::AsReq = round_trip("kerberos-as-req.der", &as_req);
+    assert_eq!(generated.req_body.nonce, hand_written.req_body.nonce);
+    let tgs_req = data_file("protocols/kerberos-tgs-req.der");
+    let generated: TgsReq = round_trip("kerberos-tgs-req.der", &tgs_req);
+    let hand_written: kerberos::TgsReq = round_trip("kerberos-tgs-req.der", &tgs_req);
+    assert_eq!(generated.req_body.nonce, hand_written.req_body.nonce);
+    let ticket = data_file("protocols/kerberos-ticket.der");
+    let generated: Ticket = round_trip("kerberos-ticket.der", &ticket);
+    let hand_written: kerberos::Ticket = round_trip("kerberos-ticket.der", &ticket);
+    assert_eq!(generated.realm.as_str(), hand_written.realm.as_str());
 }
 
 /// An extensible CHOICE keeps an alternative of a later version as it came: an operation
