@@ -481,6 +481,7 @@ class ModuleWriter {
       const Component& component = *placed.component;
       const std::string field = snake_case(component.name);
       QD_TRY(claim(field_names, field, component.name, component.span));
+      if (type.kind == Type::Kind::Set && !placed.tag) QD_TRY(refuse_tagless_in_set(component));
       QD_TRY_ASSIGN(RustType rust, rust_type(*component.type, name, component.name));
       borrows = borrows || rust.borrows;
       QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
@@ -518,6 +519,22 @@ class ModuleWriter {
     derives_.insert(derive);
     items_ += doc + "#[derive(" + derive + ", Clone, Debug, PartialEq, Eq)]\n" + attribute(type_entries, "") +
               "pub struct " + name + (borrows ? "<'a>" : "") + " {\n" + fields + "}\n\n" + defaults;
+    return success();
+  }
+
+  // A SET orders its components by their tags, and an untagged CHOICE or open type has no one tag
+  // for the derive to order it by. What the resolver cannot follow is left to the type's own
+  // translation to report.
+  Status refuse_tagless_in_set(const Component& component) const {
+    const Result<InModule> inner = resolver_.underlying({&module_, component.type.get()});
+    if (!inner.ok()) return success();
+    const Type& target = *inner.value().type;
+    if (target.kind == Type::Kind::Choice && target.tags.empty()) {
+      return error_at("an untagged CHOICE in a SET is not supported yet", component.type->span);
+    }
+    if (target.kind == Type::Kind::Any) {
+      return error_at("an untagged open type in a SET has no tag to order it by", component.type->span);
+    }
     return success();
   }
 
