@@ -15,6 +15,7 @@ namespace {
 struct ComponentFragments {
   TokenStream slots;
   TokenStream decode_arms;
+  TokenStream any_order_arms;
   TokenStream field_names;
   TokenStream present_fields;
   TokenStream value_lens;
@@ -25,7 +26,13 @@ struct ComponentFragments {
 // Each component's error names the field on its way out, as a SEQUENCE's do.
 ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
-  static const Template decode_arm("#index => #field = ::core::option::Option::Some({ #decode_statement #field }),");
+  // Under BER the components come in any order and are looked up by tag; what is left is read in
+  // the canonical order, where an absent one gives its default, `None` or the error.
+  static const Template decode_arm(
+      "#index if #field.is_none() => #field = ::core::option::Option::Some({ #decode_statement #field }),");
+  static const Template any_order_arm(
+      "::core::option::Option::Some(#index) if #field.is_none() => #field = ::core::option::Option::Some({ "
+      "#decode_statement #field }),");
   static const Template present("::core::option::Option::Some(#field)");
   static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
   static const Template encode_arm(
@@ -42,9 +49,12 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
     const TokenStream field_name{make_string_literal(field.ident().text)};
     const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
     append(fragments.slots, slot.expand({{"field", name}}));
+    TokenStream decode_statement = field.to_decode_tokens(type_name);
+    append(fragments.any_order_arms,
+           any_order_arm.expand({{"index", index_literal}, {"field", name}, {"decode_statement", decode_statement}}));
     append(fragments.decode_arms,
            decode_arm.expand(
-               {{"index", index_literal}, {"field", name}, {"decode_statement", field.to_decode_tokens(type_name)}}));
+               {{"index", index_literal}, {"field", name}, {"decode_statement", std::move(decode_statement)}}));
     names.push_back(name);
     present_fields.push_back(present.expand({{"field", name}}));
     TokenStream encoder = field.to_encode_tokens();
@@ -97,6 +107,17 @@ TokenStream read_components(ComponentFragments& fragments, const TokenStream& li
   // Every index comes once in the order, so every slot is filled when the reads are done.
   static const Template in_canonical_order(R"(|reader| {
       #slots
+      if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+        while !reader.is_finished() {
+          let tag = reader.peek_tag()?;
+          match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
+            #any_order_arms
+            _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+              expected: ::core::option::Option::None, actual: tag,
+            })),
+          }
+        }
+      }
       for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
         match *index { #decode_arms _ => {} }
       }
@@ -109,6 +130,7 @@ TokenStream read_components(ComponentFragments& fragments, const TokenStream& li
   return in_canonical_order.expand({{"slots", std::move(fragments.slots)},
                                     {"lt", lifetime},
                                     {"decode_arms", std::move(fragments.decode_arms)},
+                                    {"any_order_arms", std::move(fragments.any_order_arms)},
                                     {"field_names", fragments.field_names},
                                     {"present_fields", std::move(fragments.present_fields)}});
 }
@@ -210,6 +232,7 @@ TokenStream DeriveSet::to_tokens() const {
 
     #[automatically_derived]
     impl #impl_generics ::quarn::Set<#lt> for #ident #type_generics #where_clause {
+      const COMPONENT_TAGS: &'static [::quarn::Tag] = &[#tags];
       const CANONICAL_ORDER: &'static [usize] = &::quarn::canonical_order([#tags]);
     }
   )");
@@ -229,7 +252,7 @@ TokenStream DeriveSet::to_tokens() const {
       {"value_len", std::move(codecs.value_len)},
       {"encode", std::move(codecs.encode)},
       {"type_tag", set_type_tag(type_attrs_)},
-      {"tags", std::move(tags)},
+      {"tags", tags},
   });
 }
 

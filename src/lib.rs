@@ -838,8 +838,8 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// entry, its `type`'s, or its Rust type's `quarn::FixedTag` (of the value inside an `Option` or a
 /// `Box`), so an untagged CHOICE needs a tag of its own in a SET. Two fields of one tag are a
 /// compile error: on the field, when attributes give both tags, or when the order's constant
-/// `quarn::Set::CANONICAL_ORDER` is evaluated, when types give them. Decoding takes the
-/// canonical order only, as DER does.
+/// `quarn::Set::CANONICAL_ORDER` is evaluated, when types give them. `from_der` takes the
+/// components in the canonical order only, as DER does; `from_ber` takes them in any order.
 ///
 /// ```
 /// use quarn::asn1::{PrintableStringRef, TeletexStringRef};

@@ -124,6 +124,48 @@ fn pyasn1_sets_round_trip_in_the_order_of_their_tags() {
     );
 }
 
+/// Under BER the components may come in any order; the value encodes back to DER in the canonical
+/// one. A component that comes twice, or one of no field, is still an error.
+#[test]
+fn ber_takes_any_order() {
+    let pds = file("pds-parameter.der");
+    let (printable_string, teletex_string) = pds[2..].split_at(8);
+    let swapped = [&pds[..2], teletex_string, printable_string].concat();
+    let parameter = PdsParameter::from_ber(&swapped).unwrap();
+    assert_eq!(parameter, PdsParameter::from_der(&pds).unwrap());
+    assert_eq!(parameter.to_der().unwrap(), pds);
+
+    let full = file("personal-name.der");
+    let mut components: Vec<&[u8]> = Vec::new();
+    let mut at = 2;
+    while at < full.len() {
+        let len = 2 + usize::from(full[at + 1]);
+        components.push(&full[at..at + len]);
+        at += len;
+    }
+    components.reverse();
+    let reversed = [&full[..2], &components.concat()].concat();
+    let name = PersonalName::from_ber(&reversed).unwrap();
+    assert_eq!(name.to_der().unwrap(), full);
+    // Only the surname is required: BER may leave every other component out, in any order.
+    let surname_last = [
+        0x31, 0x0b, 0x81, 0x01, b'A', 0x80, 0x06, b'H', b'o', b'p', b'p', b'e', b'r',
+    ];
+    assert_eq!(
+        PersonalName::from_ber(&surname_last)
+            .unwrap()
+            .surname
+            .as_str(),
+        "Hopper"
+    );
+
+    let mut twice = [&pds[..2], printable_string, printable_string].concat();
+    twice[1] = 16;
+    let surname_missing = [0x31, 0x03, 0x81, 0x01, b'A'];
+    assert!(PdsParameter::from_ber(&twice).is_err());
+    assert!(PersonalName::from_ber(&surname_missing).is_err());
+}
+
 /// Under DER a decoder takes the components in the canonical order only: one out of place stands
 /// where a later component or the end was expected.
 #[test]

@@ -88,5 +88,5 @@ pub use reader::Reader;
 pub use rules::EncodingRules;
 pub use slice_reader::SliceReader;
 pub use tag::{Class, Tag, TagMode, TagNumber};
-pub use tagged::{canonical_order, FixedForm, FixedTag, Sequence, Set, Tagged};
+pub use tagged::{canonical_order, component_with_tag, FixedForm, FixedTag, Sequence, Set, Tagged};
 pub use writer::Writer;

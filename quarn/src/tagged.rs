@@ -58,9 +58,19 @@ impl<T: FixedTag + EncodeValue + ?Sized> Tagged for T {
 /// A Rust type that is an ASN.1 SET: a [`Sequence`] under the SET tag whose components DER writes,
 /// and reads, in the canonical order of their tags rather than in the order of their declaration.
 pub trait Set<'a>: Sequence<'a> {
+    /// The components' tags, in declaration order.
+    const COMPONENT_TAGS: &'static [Tag];
     /// The components' indexes, in declaration order from 0, in the order of their tags: what
     /// [`canonical_order`] makes of the components' tags.
     const CANONICAL_ORDER: &'static [usize];
+}
+
+/// The index of the component of `tags` that a value of `tag` belongs to, in either form; BER lets
+/// a SET's components come in any order, so its decoder looks each one up.
+#[must_use]
+pub fn component_with_tag(tags: &[Tag], tag: Tag) -> Option<usize> {
+    tags.iter()
+        .position(|component| component.canonical_rank() == tag.canonical_rank())
 }
 
 /// The indexes of `tags` in the canonical order of X.680 8.6, for [`Set::CANONICAL_ORDER`].

@@ -13,9 +13,39 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
         reader.read_nested(header.length, |reader| {
             let mut surname = ::core::option::Option::None;
             let mut given_name = ::core::option::Option::None;
+            if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+                while!reader.is_finished() {
+                    let tag = reader.peek_tag()?;
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                        ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
+                            let surname = ::quarn::for_field("PersonalName", "surname", || {
+                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                                    ::quarn::Tag::ContextSpecific {
+                                        number: ::quarn::TagNumber::N0,
+                                        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
+                                    }.value_error()
+                                })?.value;
+                                ::core::result::Result::Ok(value)
+                            })?;
+                            surname
+                        }),
+                        ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
+                            let given_name = ::quarn::for_field("PersonalName", "given_name", || {
+                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
+                                ::core::result::Result::Ok(value)
+                            })?;
+                            given_name
+                        }),
+                        _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                            expected: ::core::option::Option::None,
+                            actual: tag,
+                        })),
+                    }
+                }
+            }
             for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
                 match *index {
-                    0usize => surname = ::core::option::Option::Some({
+                    0usize if surname.is_none() => surname = ::core::option::Option::Some({
                         let surname = ::quarn::for_field("PersonalName", "surname", || {
                             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                 ::quarn::Tag::ContextSpecific {
@@ -27,7 +57,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                         })?;
                         surname
                     }),
-                    1usize => given_name = ::core::option::Option::Some({
+                    1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
                         let given_name = ::quarn::for_field("PersonalName", "given_name", || {
                             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
                             ::core::result::Result::Ok(value)
@@ -91,6 +121,13 @@ impl<'a> ::quarn::Sequence<'a> for PersonalName<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::Set<'a> for PersonalName<'a> {
+    const COMPONENT_TAGS: &'static[::quarn::Tag] = &[::quarn::Tag::ContextSpecific {
+        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N0,
+    }, ::quarn::Tag::ContextSpecific {
+        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N1,
+    }];
     const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([::quarn::Tag::ContextSpecific {
         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
         number: ::quarn::TagNumber::N0,

@@ -13,23 +13,55 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
             let mut teletex_string = ::core::option::Option::None;
             let mut printable_string = ::core::option::Option::None;
             let mut note = ::core::option::Option::None;
+            if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+                while!reader.is_finished() {
+                    let tag = reader.peek_tag()?;
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                        ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
+                            let teletex_string = ::quarn::for_field("PdsParameter", "teletex_string", || {
+                                let value = reader.decode()?;
+                                ::core::result::Result::Ok(value)
+                            })?;
+                            teletex_string
+                        }),
+                        ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
+                            let printable_string = ::quarn::for_field("PdsParameter", "printable_string", || {
+                                let value = reader.decode()?;
+                                ::core::result::Result::Ok(value)
+                            })?;
+                            printable_string
+                        }),
+                        ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
+                            let note = ::quarn::for_field("PdsParameter", "note", || {
+                                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                                ::core::result::Result::Ok(value)
+                            })?;
+                            note
+                        }),
+                        _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                            expected: ::core::option::Option::None,
+                            actual: tag,
+                        })),
+                    }
+                }
+            }
             for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
                 match *index {
-                    0usize => teletex_string = ::core::option::Option::Some({
+                    0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
                         let teletex_string = ::quarn::for_field("PdsParameter", "teletex_string", || {
                             let value = reader.decode()?;
                             ::core::result::Result::Ok(value)
                         })?;
                         teletex_string
                     }),
-                    1usize => printable_string = ::core::option::Option::Some({
+                    1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
                         let printable_string = ::quarn::for_field("PdsParameter", "printable_string", || {
                             let value = reader.decode()?;
                             ::core::result::Result::Ok(value)
                         })?;
                         printable_string
                     }),
-                    2usize => note = ::core::option::Option::Some({
+                    2usize if note.is_none() => note = ::core::option::Option::Some({
                         let note = ::quarn::for_field("PdsParameter", "note", || {
                             let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
                             ::core::result::Result::Ok(value)
@@ -75,5 +107,6 @@ impl<'a> ::quarn::Sequence<'a> for PdsParameter<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::Set<'a> for PdsParameter<'a> {
+    const COMPONENT_TAGS: &'static[::quarn::Tag] = &[<TeletexStringRef<'a> as ::quarn::FixedTag>::TAG, <PrintableStringRef<'a> as ::quarn::FixedTag>::TAG, ::quarn::Tag::Utf8String];
     const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([<TeletexStringRef<'a> as ::quarn::FixedTag>::TAG, <PrintableStringRef<'a> as ::quarn::FixedTag>::TAG, ::quarn::Tag::Utf8String]);
 }
