@@ -1,11 +1,13 @@
 //! The runtime against Debian's `asn1` crate (the peer) and openssl (a C reference), side by side
 //! in one run: the Mozilla roots decoded and encoded, a SET OF of 10,000 INTEGERs sorted and
 //! encoded, the certificates' OCTET STRINGs decoded, and a CRL of 10,000 entries decoded and
-//! encoded. Each figure is the median time of interleaved rounds and, under valgrind, the
+//! encoded, and 10 MB of SEQUENCE OF OBJECT IDENTIFIER decoded, with the heap it takes at its
+//! peak. Each figure is the median time of interleaved rounds and, under valgrind, the
 //! instructions of one pass, which a busy machine does not move; the ratios are project / peer.
 //!
 //! Usage: quarn_runtime_bench [--rounds N] [--no-instructions]
 
+mod heap;
 mod openssl;
 mod peer;
 #[path = "../../../examples/certificate/pem.rs"]
@@ -25,6 +27,10 @@ use crate::project::Project;
 
 const CORPUS: &str = "/usr/share/ca-certificates/mozilla";
 const SET_ELEMENTS: usize = 10_000;
+const OID_SEQUENCE_BYTES: usize = 10 << 20;
+
+#[global_allocator]
+static ALLOCATOR: heap::CountingAllocator = heap::CountingAllocator;
 
 #[derive(Clone, Copy, PartialEq, Eq, Debug)]
 pub enum Workload {
@@ -34,15 +40,17 @@ pub enum Workload {
     OctetStringDecode,
     CrlDecode,
     CrlEncode,
+    OidSequenceDecode,
 }
 
-const WORKLOADS: [Workload; 6] = [
+const WORKLOADS: [Workload; 7] = [
     Workload::CertificateDecode,
     Workload::CertificateEncode,
     Workload::SetOfSortEncode,
     Workload::OctetStringDecode,
     Workload::CrlDecode,
     Workload::CrlEncode,
+    Workload::OidSequenceDecode,
 ];
 
 impl Workload {
@@ -54,6 +62,9 @@ impl Workload {
             Workload::OctetStringDecode => "OCTET STRING decode, per value",
             Workload::CrlDecode => "decode a CRL of 10,000 entries",
             Workload::CrlEncode => "encode a CRL of 10,000 entries",
+            Workload::OidSequenceDecode => {
+                "SEQUENCE OF OBJECT IDENTIFIER of 10 MB decode, per byte"
+            }
         }
     }
 
@@ -64,6 +75,7 @@ impl Workload {
             Workload::SetOfSortEncode => SET_ELEMENTS,
             Workload::OctetStringDecode => input.octet_strings.len(),
             Workload::CrlDecode | Workload::CrlEncode => 1,
+            Workload::OidSequenceDecode => input.oid_sequence.len(),
         }
     }
 
@@ -93,6 +105,8 @@ pub struct Input {
     /// Distinct INTEGERs in no order.
     pub set_elements: Vec<u64>,
     pub crl: Vec<u8>,
+    /// One DER SEQUENCE OF OBJECT IDENTIFIER of about `OID_SEQUENCE_BYTES`.
+    pub oid_sequence: Vec<u8>,
 }
 
 impl Input {
@@ -124,6 +138,7 @@ impl Input {
             octet_strings,
             set_elements,
             crl: crl(),
+            oid_sequence: Project::oid_sequence(OID_SEQUENCE_BYTES),
         }
     }
 }
@@ -249,6 +264,28 @@ fn table(title: &str, unit: &str, rows: &[(Workload, Vec<Option<f64>>)]) {
     }
 }
 
+/// The heap that decoding the SEQUENCE OF OBJECT IDENTIFIER holds at its peak, beside the input.
+fn memory(input: &Input, sides: &[Box<dyn Side + '_>]) {
+    let ratios: Vec<Option<f64>> = sides
+        .iter()
+        .map(|side| {
+            let (result, peak) = heap::peak_of(|| side.run(Workload::OidSequenceDecode));
+            result.map(|_| peak as f64 / input.oid_sequence.len() as f64)
+        })
+        .collect();
+    let cell = |ratio: Option<f64>| ratio.map_or("—".to_owned(), |r| format!("{r:.2}x"));
+    println!("\nPeak heap of one pass / input size\n");
+    println!("| figure | peer | project | openssl |");
+    println!("|---|---|---|---|");
+    println!(
+        "| {} | {} | {} | {} |",
+        Workload::OidSequenceDecode.name(),
+        cell(ratios[1]),
+        cell(ratios[0]),
+        cell(ratios[2])
+    );
+}
+
 fn main() {
     let args: Vec<String> = std::env::args().skip(1).collect();
     let input = Input::load();
@@ -288,6 +325,7 @@ fn main() {
         .map(|&w| (w, timings(&input, &sides, w, rounds)))
         .collect();
     table(&format!("Time, median of {rounds} rounds"), "ns", &times);
+    memory(&input, &sides);
     if count_instructions {
         let counts: Vec<_> = WORKLOADS
             .iter()

@@ -117,7 +117,7 @@ impl Side for Openssl<'_> {
                 .zip(&input.certificates)
                 .map(|(&c, der)| encode(i2d_re_X509_tbs, c, der.len()))
                 .sum(),
-            Workload::SetOfSortEncode => return None,
+            Workload::SetOfSortEncode | Workload::OidSequenceDecode => return None,
             Workload::OctetStringDecode => input
                 .octet_strings
                 .iter()

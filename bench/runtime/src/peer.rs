@@ -175,6 +175,11 @@ impl Side for Peer<'_> {
                 .sum(),
             Workload::CrlDecode => walk_crl(&asn1::parse_single(&input.crl).unwrap()),
             Workload::CrlEncode => asn1::write_single(&self.crl).unwrap().len(),
+            Workload::OidSequenceDecode => {
+                asn1::parse_single::<SequenceOf<ObjectIdentifier>>(&input.oid_sequence)
+                    .unwrap()
+                    .count()
+            }
         })
     }
 }

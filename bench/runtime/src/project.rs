@@ -1,6 +1,6 @@
 //! This project's runtime, on the example's PKIX types, which the derives wrote.
 
-use quarn::asn1::{OctetStringRef, SetOf};
+use quarn::asn1::{ObjectIdentifier, OctetStringRef, SetOf};
 use quarn::{Decode, Encode};
 
 use crate::pkix::crl::CertificateList;
@@ -41,6 +41,44 @@ impl<'a> Project<'a> {
     }
 }
 
+/// Identifiers as certificates hold them: attribute types, extensions, algorithms and curves.
+const CERTIFICATE_OIDS: [ObjectIdentifier; 16] = [
+    ObjectIdentifier::new("2.5.4.3"),
+    ObjectIdentifier::new("2.5.4.6"),
+    ObjectIdentifier::new("2.5.4.10"),
+    ObjectIdentifier::new("2.5.4.11"),
+    ObjectIdentifier::new("2.5.29.14"),
+    ObjectIdentifier::new("2.5.29.15"),
+    ObjectIdentifier::new("2.5.29.19"),
+    ObjectIdentifier::new("2.5.29.35"),
+    ObjectIdentifier::new("1.2.840.113549.1.1.1"),
+    ObjectIdentifier::new("1.2.840.113549.1.1.11"),
+    ObjectIdentifier::new("1.2.840.113549.1.9.1"),
+    ObjectIdentifier::new("1.2.840.10045.2.1"),
+    ObjectIdentifier::new("1.2.840.10045.4.3.2"),
+    ObjectIdentifier::new("1.3.132.0.34"),
+    ObjectIdentifier::new("1.3.6.1.5.5.7.1.1"),
+    ObjectIdentifier::new("1.3.6.1.5.5.7.3.1"),
+];
+
+impl Project<'_> {
+    /// A SEQUENCE OF those identifiers in turn, of about `bytes` bytes.
+    pub fn oid_sequence(bytes: usize) -> Vec<u8> {
+        let average = CERTIFICATE_OIDS
+            .iter()
+            .map(|oid| oid.to_der().unwrap().len())
+            .sum::<usize>()
+            / CERTIFICATE_OIDS.len();
+        let oids: Vec<ObjectIdentifier> = CERTIFICATE_OIDS
+            .iter()
+            .cycle()
+            .take(bytes / average)
+            .cloned()
+            .collect();
+        oids.to_der().unwrap()
+    }
+}
+
 impl Side for Project<'_> {
     fn run(&self, workload: Workload) -> Option<usize> {
         let input = self.input;
@@ -78,6 +116,9 @@ impl Side for Project<'_> {
                     .map_or(0, |list| list.len())
             }
             Workload::CrlEncode => self.crl.to_der().unwrap().len(),
+            Workload::OidSequenceDecode => Vec::<ObjectIdentifier>::from_der(&input.oid_sequence)
+                .unwrap()
+                .len(),
         })
     }
 }
