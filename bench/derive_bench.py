@@ -16,6 +16,9 @@ Figures, per generated struct where it says so:
   checking         `cargo check` of the pasted crate minus that of the plain structs (what the
                    generated code costs the compiler), with type and borrow checking apart
   whole crate      wall time of `cargo check` of the crate with the derive
+  one file touched `cargo check` of a crate of 500 types in 10 files, incremental as a dev build is,
+                   after an edit of one file (every derive in the crate runs again); as time and,
+                   with --instructions, as instructions
   clean build      building the derive crate and its dependencies from nothing, wall and CPU, on
                    all cores and on two (`taskset -c 0,1`)
   core             bench/expand_bench (Google Benchmark) for three certificate items and the
@@ -155,6 +158,10 @@ pub fn replay(input: TokenStream) -> TokenStream {
 }
 """
 
+# The crate whose re-check after an edit of one file is measured.
+FILES_TYPES = 500
+FILES = 10
+
 PROJECT_DEPS = {
     "quarn_derive": {"path": str(REPO)},
     "quarn": {"path": str(REPO / "quarn")},
@@ -191,12 +198,17 @@ def write_crate(ws, name, source, deps, proc_macro=False):
     (crate / "src" / "lib.rs").write_text(source)
 
 
-def cargo(toolchain, *args, cwd, env=None, cpus=None):
+def cargo(toolchain, *args, cwd, env=None, cpus=None, incremental=False):
     """Runs cargo; gives (wall seconds, stdout, stderr)."""
     # proc-macro2 turns on unstable features when it sees a nightly compiler; the peer is measured
     # as it builds on stable.
-    # Incremental caches would let a re-check skip the work being measured.
-    env = dict(env or os.environ, RUSTFLAGS="-Zallow-features=", CARGO_INCREMENTAL="0")
+    # Incremental caches would let a re-check skip the work being measured, except where that is
+    # what is measured; those builds have a target directory of their own, so that switching does
+    # not rebuild the path dependencies every time.
+    env = dict(env or os.environ, RUSTFLAGS="-Zallow-features=",
+               CARGO_INCREMENTAL="1" if incremental else "0")
+    if incremental:
+        env["CARGO_TARGET_DIR"] = str(Path(cwd) / "target-incremental")
     command = ["cargo", f"+{toolchain}", *args]
     if cpus:
         command = ["taskset", "-c", cpus, *command]
@@ -231,7 +243,7 @@ def generate(ws, structs, toolchain):
     )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
               "peer_plain", "floor_macro", "floor", "replay_macro", "replay", "proj_build",
-              "peer_build"]
+              "peer_build", "proj_files", "peer_files"]
     (ws / "Cargo.toml").write_text(
         '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
     )
@@ -257,6 +269,9 @@ def generate(ws, structs, toolchain):
     # package that is only ever a host dependency by itself).
     write_crate(ws, "proj_build", "", {"quarn_derive": PROJECT_DEPS["quarn_derive"]})
     write_crate(ws, "peer_build", "", {"asn1_derive": {"version": "0.12"}})
+    write_files_crate(ws, "proj_files", PROJECT_HEADER + "use quarn_derive::Sequence;\n",
+                      PROJECT_ITEM, PROJECT_DEPS)
+    write_files_crate(ws, "peer_files", PEER_HEADER, PEER_ITEM, PEER_DEPS)
     # Placeholders, so that the workspace resolves before the expansions exist.
     write_crate(ws, "proj_pasted", "", PROJECT_DEPS)
     write_crate(ws, "peer_pasted", "", PEER_DEPS)
@@ -270,6 +285,31 @@ def generate(ws, structs, toolchain):
         if side == "proj":
             (ws / "replay_macro" / "src" / "output.txt").write_text(first_item_output(pasted))
     return sizes
+
+
+def write_files_crate(ws, name, header, item, deps):
+    """A crate of FILES_TYPES items spread evenly over FILES modules, one file each."""
+    per_file = FILES_TYPES // FILES
+    modules = "".join(f"pub mod m{f};\n" for f in range(FILES))
+    write_crate(ws, name, modules, deps)
+    for f in range(FILES):
+        items = "\n".join(item.format(i=i) for i in range(f * per_file, (f + 1) * per_file))
+        (ws / name / "src" / f"m{f}.rs").write_text(header + "\n" + items)
+
+
+def edit_one_file(ws, crate, mark):
+    """Changes the text of the crate's first module, as an edit does, so that its hash changes."""
+    module = ws / crate / "src" / "m0.rs"
+    text = module.read_text()
+    module.write_text(text[:text.rindex("\n// edit")] if "\n// edit" in text else text)
+    with module.open("a") as out:
+        out.write(f"\n// edit {mark}\n")
+
+
+def touched_round(ws, toolchain, crate, mark):
+    edit_one_file(ws, crate, mark)
+    wall, _, _ = cargo(toolchain, "check", "-q", "-p", crate, cwd=ws, incremental=True)
+    return wall
 
 
 def first_item_output(pasted):
@@ -324,18 +364,23 @@ def core_figures(build_dir):
     return figures
 
 
-def rustc_command(ws, toolchain, crate):
+def rustc_command(ws, toolchain, crate, incremental=False):
     """The rustc command that cargo runs to check `crate`, as a shell command line."""
     (ws / crate / "src" / "lib.rs").touch()
-    _, _, stderr = cargo(toolchain, "rustc", "-v", "-p", crate, "--profile", "check", cwd=ws)
+    _, _, stderr = cargo(toolchain, "rustc", "-v", "-p", crate, "--profile", "check", cwd=ws,
+                         incremental=incremental)
     running = [line.strip() for line in stderr.splitlines() if line.strip().startswith("Running `")]
     return running[-1][len("Running `"):-1]
 
 
-def instructions(ws, toolchain, crate):
-    """Instructions of one whole rustc run checking `crate`, as valgrind counts them."""
-    command = rustc_command(ws, toolchain, crate)
+def instructions(ws, toolchain, crate, incremental=False):
+    """Instructions of one whole rustc run checking `crate`, as valgrind counts them; incremental,
+    the run after an edit of one file, the caches written by the run before it."""
+    command = rustc_command(ws, toolchain, crate, incremental)
     env = dict(os.environ, RUSTFLAGS="-Zallow-features=", CARGO_INCREMENTAL="0")
+    if incremental:
+        subprocess.run(command, shell=True, cwd=ws, env=env, check=True, capture_output=True)
+        edit_one_file(ws, crate, "counted")
     result = subprocess.run(f"valgrind --tool=callgrind --callgrind-out-file=/dev/null {command}",
                             shell=True, cwd=ws, env=env, capture_output=True, text=True)
     counted = re.search(r"Collected : (\d+)", result.stderr)
@@ -352,17 +397,21 @@ def instruction_rows(out, structs, toolchain):
     for crate in crates:
         cargo(toolchain, "check", "-q", "-p", crate, cwd=ws)
     counts = {crate: instructions(ws, toolchain, crate) for crate in crates}
+    for side in ("proj", "peer"):
+        counts[f"{side}_files"] = instructions(ws, toolchain, f"{side}_files", incremental=True)
 
     def per_struct(side, minuend, subtrahend):
         return (counts[f"{side}_{minuend}"] - counts[f"{side}_{subtrahend}"]) / structs / 1e3
 
     return [(f"derive step per struct, instructions ({structs} structs)",
-             per_struct("peer", "derive", "pasted"), per_struct("proj", "derive", "pasted"), 0.25),
+             per_struct("peer", "derive", "pasted"), per_struct("proj", "derive", "pasted"), 0.35),
             (f"… the same output handed back by a derive that does nothing else ({structs} structs)",
              per_struct("peer", "derive", "pasted"),
              (counts["replay"] - counts["proj_pasted"]) / structs / 1e3, None),
             (f"checking the generated code per struct, instructions ({structs} structs)",
-             per_struct("peer", "pasted", "plain"), per_struct("proj", "pasted", "plain"), 1.0)]
+             per_struct("peer", "pasted", "plain"), per_struct("proj", "pasted", "plain"), 0.8),
+            (f"`cargo check` of {FILES_TYPES} types after an edit of one file, instructions",
+             counts["peer_files"] / 1e3, counts["proj_files"] / 1e3, 1.0)]
 
 
 def median(values):
@@ -387,13 +436,18 @@ def main():
               "floor", "replay"]
     for crate in crates:  # warm: dependencies built once, outside the rounds
         cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws)
+    for crate in ("proj_files", "peer_files"):  # the incremental caches that an edit starts from
+        cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws, incremental=True)
     checks = {crate: [] for crate in crates}
+    touched = {"proj_files": [], "peer_files": []}
     builds = {key: [] for key in ("proj", "peer", "proj2", "peer2")}
     packages = {"proj": "proj_build", "peer": "peer_build"}
     for round_index in range(args.rounds):
         print(f"round {round_index + 1}/{args.rounds}", file=sys.stderr)
         for crate in crates:
             checks[crate].append(check_round(ws, args.toolchain, crate))
+        for crate, walls in touched.items():
+            walls.append(touched_round(ws, args.toolchain, crate, round_index))
         if not args.no_clean_build:
             for side, package in packages.items():
                 builds[side].append(clean_build_round(ws, args.toolchain, package, None))
@@ -414,7 +468,7 @@ def main():
 
     row("derive step per struct (expand_crate, derive minus pasted)",
         per_struct("peer_derive", "peer_pasted", "expand_crate"),
-        per_struct("proj_derive", "proj_pasted", "expand_crate"), "µs", 0.25)
+        per_struct("proj_derive", "proj_pasted", "expand_crate"), "µs", 0.35)
     row("… the same output handed back by a derive that does nothing else (peer: its derive step)",
         per_struct("peer_derive", "peer_pasted", "expand_crate"),
         per_struct("replay", "proj_pasted", "expand_crate"), "µs")
@@ -422,9 +476,11 @@ def main():
                         ("type_check_crate", "… of it type checking"),
                         ("MIR_borrow_checking", "… of it borrow checking")):
         row(label, per_struct("peer_pasted", "peer_plain", name) / 1e3,
-            per_struct("proj_pasted", "proj_plain", name) / 1e3, "ms", 1.0 if name == "total" else None)
+            per_struct("proj_pasted", "proj_plain", name) / 1e3, "ms", 0.8 if name == "total" else None)
     row("whole crate `cargo check` (wall)", median([c["wall"] for c in checks["peer_derive"]]),
         median([c["wall"] for c in checks["proj_derive"]]), "s")
+    row(f"`cargo check` of {FILES_TYPES} types in {FILES} files after an edit of one (wall)",
+        median(touched["peer_files"]), median(touched["proj_files"]), "s", 1.0)
     if not args.no_clean_build:
         row("clean build of the derive crate, wall", median([b[0] for b in builds["peer"]]),
             median([b[0] for b in builds["proj"]]), "s", 1.0)
