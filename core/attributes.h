@@ -94,6 +94,12 @@ struct FieldAttrs {
   TokenStream value_encode(const TokenStream& binding) const;
 };
 
+// `result`, an expression of a field's (or an alternative's) `Result`, with the field named in its
+// error. An expression that returns early with `?` itself runs inside `for_field`'s closure, so that
+// the error it returns is named too; any other is handed over as it is, which costs the compiler no
+// closure.
+TokenStream in_field(TokenStream result, const TokenStream& type_name, const TokenStream& field_name);
+
 // A field written as `Box<T>` or `Option<Box<T>>`, read, written and compared through `T`'s own
 // codecs, so that `T` needs no impls for its box.
 struct FieldBox {

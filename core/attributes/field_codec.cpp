@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "attributes.h"
 #include "syntax/template.h"
 
@@ -46,7 +48,20 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
                                 {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
+bool returns_early(const TokenStream& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(), [](const TokenTree& token) {
+    return token.is_punct('?') || token.is_ident("return") || (token.is_group() && returns_early(token.stream));
+  });
+}
+
 }  // namespace
+
+TokenStream in_field(TokenStream result, const TokenStream& type_name, const TokenStream& field_name) {
+  static const Template handed_over("::quarn::in_field(#result, #type_name, #field_name)");
+  static const Template closure("::quarn::for_field(#type_name, #field_name, || #result)");
+  const Template& form = returns_early(result) ? closure : handed_over;
+  return form.expand({{"result", std::move(result)}, {"type_name", type_name}, {"field_name", field_name}});
+}
 
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
   static const Template with_default(

@@ -138,31 +138,27 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const T
 // The `other` variant writes its value's content under the value's own tag, whatever it is; an
 // `Any`'s own content codecs write it only under the SEQUENCE tag that it stands for elsewhere.
 TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) const {
-  static const Template arm("Self::#variant(#binding) => ::quarn::for_field(#type_name, #variant_name, || #encode),");
+  static const Template arm("Self::#variant(#binding) => #encode,");
   static const Template content("::quarn::Encode::encode_content(#binding, encoder)");
+  TokenStream encode =
+      is_other() ? content.expand({{"binding", binding()}}) : attrs_.value_encode(value_binding(!attrs_.class_number));
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
-                     {"encode", is_other() ? content.expand({{"binding", binding()}})
-                                           : attrs_.value_encode(value_binding(!attrs_.class_number))},
-                     {"type_name", type_name},
-                     {"variant_name", name_literal()}});
+                     {"encode", in_field(std::move(encode), type_name, name_literal())}});
 }
 
 // The length is that of what the encode arm writes: a variant with `type` is written as the ASN.1
 // type it converts to, whose encoding may be longer than the inner value's own (a BIT STRING adds
 // its unused-bits octet), or the header would announce a length the body does not have.
 TokenStream ChoiceVariant::to_value_len_tokens(const TokenStream& type_name) const {
-  static const Template arm("Self::#variant(#binding) => ::quarn::for_field(#type_name, #variant_name, || #len),");
+  static const Template arm("Self::#variant(#binding) => #len,");
   static const Template value_len("#value.value_len()");
   static const Template content_len("::quarn::Encode::content_len(#binding)");
   TokenStream len = is_other()
                         ? content_len.expand({{"binding", binding()}})
                         : value_len.expand({{"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
-  return arm.expand({{"variant", {ident_}},
-                     {"binding", binding()},
-                     {"len", std::move(len)},
-                     {"type_name", type_name},
-                     {"variant_name", name_literal()}});
+  return arm.expand(
+      {{"variant", {ident_}}, {"binding", binding()}, {"len", in_field(std::move(len), type_name, name_literal())}});
 }
 
 TokenStream ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }

@@ -141,6 +141,15 @@ pub fn for_field<T>(
     f().map_err(|err| err.in_field(type_name, name))
 }
 
+/// `result` of field (or alternative) `name` of a value of type `type_name`, with that field named
+/// in its error: `for_field` for what is already computed. The derived encoders use it where the
+/// field's expression returns no error of its own on the way, as it spares the compiler a closure
+/// per field.
+#[inline]
+pub fn in_field<T>(result: Result<T>, type_name: &'static str, name: &'static str) -> Result<T> {
+    result.map_err(|err| err.in_field(type_name, name))
+}
+
 impl From<ErrorKind> for Error {
     #[cold]
     fn from(kind: ErrorKind) -> Self {

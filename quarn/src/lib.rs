@@ -80,7 +80,9 @@ pub use ber_reader::BerReader;
 pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;
-pub use error::{for_field, Error, ErrorKind, IntegerType, PathSegment, RefusedCharacter, Result};
+pub use error::{
+    for_field, in_field, Error, ErrorKind, IntegerType, PathSegment, RefusedCharacter, Result,
+};
 pub use header::Header;
 pub use length::Length;
 pub use ord::{QuarnOrd, ValueOrd};

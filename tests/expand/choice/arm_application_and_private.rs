@@ -49,30 +49,30 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => ::quarn::for_field("E", "A", || ::quarn::asn1::ApplicationRef {
+            Self::A(variant) => ::quarn::in_field(::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber::N5,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder)),
-            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::PrivateRef {
+            }.encode_value(encoder), "E", "A"),
+            Self::B(variant) => ::quarn::in_field(::quarn::asn1::PrivateRef {
                 tag_number: ::quarn::TagNumber(4294967295),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "E", "B"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => ::quarn::for_field("E", "A", || ::quarn::asn1::ApplicationRef {
+            Self::A(variant) => ::quarn::in_field(::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber::N5,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len()),
-            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::PrivateRef {
+            }.value_len(), "E", "A"),
+            Self::B(variant) => ::quarn::in_field(::quarn::asn1::PrivateRef {
                 tag_number: ::quarn::TagNumber(4294967295),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "E", "B"),
         }
     }
 }

@@ -37,20 +37,20 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Inner(variant) => ::quarn::for_field("E", "Inner", || ::quarn::asn1::ContextSpecificRef {
+            Self::Inner(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N29,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "E", "Inner"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Inner(variant) => ::quarn::for_field("E", "Inner", || ::quarn::asn1::ContextSpecificRef {
+            Self::Inner(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N29,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "E", "Inner"),
         }
     }
 }

@@ -23,12 +23,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.encode_value(encoder)),
+            Self::Data(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Data"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Data(variant) => ::quarn::for_field("E", "Data", || variant.value_len()),
+            Self::Data(variant) => ::quarn::in_field(variant.value_len(), "E", "Data"),
         }
     }
 }

@@ -21,12 +21,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Time(variant) => ::quarn::for_field("E", "Time", || variant.encode_value(encoder)),
+            Self::Time(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Time"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Time(variant) => ::quarn::for_field("E", "Time", || variant.value_len()),
+            Self::Time(variant) => ::quarn::in_field(variant.value_len(), "E", "Time"),
         }
     }
 }

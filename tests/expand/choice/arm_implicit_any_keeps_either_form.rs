@@ -29,22 +29,22 @@ impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
 impl<'a> ::quarn::EncodeValue for RecipientInfo<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Ktri(variant) => ::quarn::for_field("RecipientInfo", "Ktri", || variant.encode_value(encoder)),
-            Self::Kekri(variant) => ::quarn::for_field("RecipientInfo", "Kekri", || ::quarn::asn1::ContextSpecificRef {
+            Self::Ktri(variant) => ::quarn::in_field(variant.encode_value(encoder), "RecipientInfo", "Ktri"),
+            Self::Kekri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "RecipientInfo", "Kekri"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Ktri(variant) => ::quarn::for_field("RecipientInfo", "Ktri", || variant.value_len()),
-            Self::Kekri(variant) => ::quarn::for_field("RecipientInfo", "Kekri", || ::quarn::asn1::ContextSpecificRef {
+            Self::Ktri(variant) => ::quarn::in_field(variant.value_len(), "RecipientInfo", "Ktri"),
+            Self::Kekri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "RecipientInfo", "Kekri"),
         }
     }
 }

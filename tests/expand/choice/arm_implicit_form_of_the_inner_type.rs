@@ -46,30 +46,30 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Number(variant) => ::quarn::for_field("E", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder)),
-            Self::Names(variant) => ::quarn::for_field("E", "Names", || ::quarn::asn1::ContextSpecificRef {
+            }.encode_value(encoder), "E", "Number"),
+            Self::Names(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "E", "Names"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Number(variant) => ::quarn::for_field("E", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len()),
-            Self::Names(variant) => ::quarn::for_field("E", "Names", || ::quarn::asn1::ContextSpecificRef {
+            }.value_len(), "E", "Number"),
+            Self::Names(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N1,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "E", "Names"),
         }
     }
 }

@@ -34,20 +34,20 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Uri(variant) => ::quarn::for_field("E", "Uri", || ::quarn::asn1::ContextSpecificRef {
+            Self::Uri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N6,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "E", "Uri"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Uri(variant) => ::quarn::for_field("E", "Uri", || ::quarn::asn1::ContextSpecificRef {
+            Self::Uri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N6,
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "E", "Uri"),
         }
     }
 }

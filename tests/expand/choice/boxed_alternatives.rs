@@ -54,34 +54,34 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
 impl<'a> ::quarn::EncodeValue for Filter<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::And(variant) => ::quarn::for_field("Filter", "And", || ::quarn::asn1::ContextSpecificRef {
+            Self::And(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
-            Self::Not(variant) => ::quarn::for_field("Filter", "Not", || ::quarn::asn1::ContextSpecificRef {
+            }.encode_value(encoder), "Filter", "And"),
+            Self::Not(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &**variant,
-            }.encode_value(encoder)),
-            Self::Nested(variant) => ::quarn::for_field("Filter", "Nested", || variant.encode_value(encoder)),
-            Self::Small(variant) => ::quarn::for_field("Filter", "Small", || variant.encode_value(encoder)),
+            }.encode_value(encoder), "Filter", "Not"),
+            Self::Nested(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Nested"),
+            Self::Small(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Small"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::And(variant) => ::quarn::for_field("Filter", "And", || ::quarn::asn1::ContextSpecificRef {
+            Self::And(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
-            Self::Not(variant) => ::quarn::for_field("Filter", "Not", || ::quarn::asn1::ContextSpecificRef {
+            }.value_len(), "Filter", "And"),
+            Self::Not(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &**variant,
-            }.value_len()),
-            Self::Nested(variant) => ::quarn::for_field("Filter", "Nested", || variant.value_len()),
-            Self::Small(variant) => ::quarn::for_field("Filter", "Small", || variant.value_len()),
+            }.value_len(), "Filter", "Not"),
+            Self::Nested(variant) => ::quarn::in_field(variant.value_len(), "Filter", "Nested"),
+            Self::Small(variant) => ::quarn::in_field(variant.value_len(), "Filter", "Small"),
         }
     }
 }

@@ -24,14 +24,14 @@ impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C
 impl<const N: usize> ::quarn::EncodeValue for C<N> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => ::quarn::for_field("C", "A", || variant.encode_value(encoder)),
-            Self::B(variant) => ::quarn::for_field("C", "B", || variant.encode_value(encoder)),
+            Self::A(variant) => ::quarn::in_field(variant.encode_value(encoder), "C", "A"),
+            Self::B(variant) => ::quarn::in_field(variant.encode_value(encoder), "C", "B"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => ::quarn::for_field("C", "A", || variant.value_len()),
-            Self::B(variant) => ::quarn::for_field("C", "B", || variant.value_len()),
+            Self::A(variant) => ::quarn::in_field(variant.value_len(), "C", "A"),
+            Self::B(variant) => ::quarn::in_field(variant.value_len(), "C", "B"),
         }
     }
 }

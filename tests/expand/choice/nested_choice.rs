@@ -44,24 +44,24 @@ impl<'a> ::quarn::Decode<'a> for Notice<'a> {
 impl<'a> ::quarn::EncodeValue for Notice<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Text(variant) => ::quarn::for_field("Notice", "Text", || variant.encode_value(encoder)),
-            Self::Other(variant) => ::quarn::for_field("Notice", "Other", || variant.encode_value(encoder)),
-            Self::Number(variant) => ::quarn::for_field("Notice", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Text(variant) => ::quarn::in_field(variant.encode_value(encoder), "Notice", "Text"),
+            Self::Other(variant) => ::quarn::in_field(variant.encode_value(encoder), "Notice", "Other"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "Notice", "Number"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Text(variant) => ::quarn::for_field("Notice", "Text", || variant.value_len()),
-            Self::Other(variant) => ::quarn::for_field("Notice", "Other", || variant.value_len()),
-            Self::Number(variant) => ::quarn::for_field("Notice", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Text(variant) => ::quarn::in_field(variant.value_len(), "Notice", "Text"),
+            Self::Other(variant) => ::quarn::in_field(variant.value_len(), "Notice", "Other"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "Notice", "Number"),
         }
     }
 }

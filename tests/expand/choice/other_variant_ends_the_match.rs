@@ -49,7 +49,7 @@ impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.encode_value(encoder)),
-            Self::Other(variant) => ::quarn::for_field("GeneralName", "Other", || ::quarn::Encode::encode_content(variant, encoder)),
+            Self::Other(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "GeneralName", "Other"),
             Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,
@@ -64,7 +64,7 @@ impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.value_len()),
-            Self::Other(variant) => ::quarn::for_field("GeneralName", "Other", || ::quarn::Encode::content_len(variant)),
+            Self::Other(variant) => ::quarn::in_field(::quarn::Encode::content_len(variant), "GeneralName", "Other"),
             Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N2,
                 tag_mode: ::quarn::TagMode::Explicit,

@@ -22,12 +22,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || variant.encode_value(encoder)),
+            Self::Flag(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Flag"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Flag(variant) => ::quarn::for_field("E", "Flag", || variant.value_len()),
+            Self::Flag(variant) => ::quarn::in_field(variant.value_len(), "E", "Flag"),
         }
     }
 }

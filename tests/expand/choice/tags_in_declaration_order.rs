@@ -43,23 +43,23 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => ::quarn::for_field("E", "A", || variant.encode_value(encoder)),
-            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::ContextSpecificRef {
+            Self::A(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "A"),
+            Self::B(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N3,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "E", "B"),
             Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.encode_value(encoder)),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::A(variant) => ::quarn::for_field("E", "A", || variant.value_len()),
-            Self::B(variant) => ::quarn::for_field("E", "B", || ::quarn::asn1::ContextSpecificRef {
+            Self::A(variant) => ::quarn::in_field(variant.value_len(), "E", "A"),
+            Self::B(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N3,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "E", "B"),
             Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.value_len()),
         }
     }

@@ -42,22 +42,22 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
 impl<T> ::quarn::EncodeValue for Tagged<T> where T: Clone {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Plain(variant) => ::quarn::for_field("Tagged", "Plain", || variant.encode_value(encoder)),
-            Self::Number(variant) => ::quarn::for_field("Tagged", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Plain(variant) => ::quarn::in_field(variant.encode_value(encoder), "Tagged", "Plain"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.encode_value(encoder)),
+            }.encode_value(encoder), "Tagged", "Number"),
         }
     }
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         match self {
-            Self::Plain(variant) => ::quarn::for_field("Tagged", "Plain", || variant.value_len()),
-            Self::Number(variant) => ::quarn::for_field("Tagged", "Number", || ::quarn::asn1::ContextSpecificRef {
+            Self::Plain(variant) => ::quarn::in_field(variant.value_len(), "Tagged", "Plain"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
-            }.value_len()),
+            }.value_len(), "Tagged", "Number"),
         }
     }
 }

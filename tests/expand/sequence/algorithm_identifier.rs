@@ -21,12 +21,12 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
 impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("AlgorithmIdentifier", "algorithm", || self.algorithm.encoded_len())?, ::quarn::for_field("AlgorithmIdentifier", "parameters", || self.parameters.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::in_field(self.algorithm.encoded_len(), "AlgorithmIdentifier", "algorithm")?, ::quarn::in_field(self.parameters.encoded_len(), "AlgorithmIdentifier", "parameters")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("AlgorithmIdentifier", "algorithm", || self.algorithm.encode(writer))?;
-        ::quarn::for_field("AlgorithmIdentifier", "parameters", || self.parameters.encode(writer))?;
+        ::quarn::in_field(self.algorithm.encode(writer), "AlgorithmIdentifier", "algorithm")?;
+        ::quarn::in_field(self.parameters.encode(writer), "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(())
     }
 }

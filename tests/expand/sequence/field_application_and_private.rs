@@ -26,13 +26,13 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
+        [::quarn::in_field(self.f.as_ref().map(|field| {
             ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber(31),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len())?, ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
+        }).encoded_len(), "S", "f")?, ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &::quarn::asn1::BmpString::new(&self.g)?,
@@ -40,13 +40,13 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || self.f.as_ref().map(|field| {
+        ::quarn::in_field(self.f.as_ref().map(|field| {
             ::quarn::asn1::ApplicationRef {
                 tag_number: ::quarn::TagNumber(31),
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer))?;
+        }).encode(writer), "S", "f")?;
         ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,

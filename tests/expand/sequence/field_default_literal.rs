@@ -22,12 +22,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("S", "f", || {
+        [::quarn::in_field({
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encoded_len())?, ::quarn::for_field("S", "g", || {
+        }.encoded_len(), "S", "f")?, ::quarn::in_field({
             let default_value: i8 = -1;
             if &self.g == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -36,17 +36,17 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.g,
                 })
             }
-        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len(), "S", "g")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || {
+        ::quarn::in_field({
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer))?;
-        ::quarn::for_field("S", "g", || {
+        }.encode(writer), "S", "f")?;
+        ::quarn::in_field({
             let default_value: i8 = -1;
             if &self.g == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -55,7 +55,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.g,
                 })
             }
-        }.encode(writer))?;
+        }.encode(writer), "S", "g")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -17,11 +17,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("S", "f", || self.f.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::in_field(self.f.encoded_len(), "S", "f")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || self.f.encode(writer))?;
+        ::quarn::in_field(self.f.encode(writer), "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -32,13 +32,13 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("S", "a", || self.a.encoded_len())?, ::quarn::for_field("S", "b", || self.b.encoded_len())?, ::quarn::for_field("S", "type", || self.r#type.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        [::quarn::in_field(self.a.encoded_len(), "S", "a")?, ::quarn::in_field(self.b.encoded_len(), "S", "b")?, ::quarn::in_field(self.r#type.encoded_len(), "S", "type")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "a", || self.a.encode(writer))?;
-        ::quarn::for_field("S", "b", || self.b.encode(writer))?;
-        ::quarn::for_field("S", "type", || self.r#type.encode(writer))?;
+        ::quarn::in_field(self.a.encode(writer), "S", "a")?;
+        ::quarn::in_field(self.b.encode(writer), "S", "b")?;
+        ::quarn::in_field(self.r#type.encode(writer), "S", "type")?;
         ::core::result::Result::Ok(())
     }
 }

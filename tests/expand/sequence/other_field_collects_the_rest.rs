@@ -26,26 +26,26 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
 impl<'a> ::quarn::EncodeValue for Extensible<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("Extensible", "version", || self.version.encoded_len())?, ::quarn::for_field("Extensible", "label", || self.label.as_ref().map(|field| {
+        [::quarn::in_field(self.version.encoded_len(), "Extensible", "version")?, ::quarn::in_field(self.label.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encoded_len())?, ::quarn::for_field("Extensible", "note", || self.note.encoded_len())?, ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components(&self.unknown).encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }).encoded_len(), "Extensible", "label")?, ::quarn::in_field(self.note.encoded_len(), "Extensible", "note")?, ::quarn::in_field(::quarn::asn1::Components(&self.unknown).encoded_len(), "Extensible", "unknown")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("Extensible", "version", || self.version.encode(writer))?;
-        ::quarn::for_field("Extensible", "label", || self.label.as_ref().map(|field| {
+        ::quarn::in_field(self.version.encode(writer), "Extensible", "version")?;
+        ::quarn::in_field(self.label.as_ref().map(|field| {
             ::quarn::asn1::ContextSpecificRef {
                 tag_number: ::quarn::TagNumber::N0,
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: field,
             }
-        }).encode(writer))?;
-        ::quarn::for_field("Extensible", "note", || self.note.encode(writer))?;
-        ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components(&self.unknown).encode(writer))?;
+        }).encode(writer), "Extensible", "label")?;
+        ::quarn::in_field(self.note.encode(writer), "Extensible", "note")?;
+        ::quarn::in_field(::quarn::asn1::Components(&self.unknown).encode(writer), "Extensible", "unknown")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -17,21 +17,21 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
 impl<'a> ::quarn::EncodeValue for S<'a> {
     fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
         use ::quarn::Encode as _;
-        [::quarn::for_field("S", "f", || {
+        [::quarn::in_field({
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
+        }.encoded_len(), "S", "f")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
     }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || {
+        ::quarn::in_field({
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer))?;
+        }.encode(writer), "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }
