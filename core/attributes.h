@@ -99,6 +99,9 @@ struct FieldAttrs {
 // the error it returns is named too; any other is handed over as it is, which costs the compiler no
 // closure.
 TokenStream in_field(TokenStream result, const TokenStream& type_name, const TokenStream& field_name);
+// The same for `value`, an expression of the value itself that returns its errors with `?`: one
+// that only ends in `?` hands over the `Result` before it, any other runs inside the closure.
+TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
 
 // A field written as `Box<T>` or `Option<Box<T>>`, read, written and compared through `T`'s own
 // codecs, so that `T` needs no impls for its box.

@@ -48,11 +48,14 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
                                 {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
-bool returns_early(const TokenStream& tokens) {
-  return std::any_of(tokens.begin(), tokens.end(), [](const TokenTree& token) {
-    return token.is_punct('?') || token.is_ident("return") || (token.is_group() && returns_early(token.stream));
+bool returns_early(TokenStream::const_iterator begin, TokenStream::const_iterator end) {
+  return std::any_of(begin, end, [](const TokenTree& token) {
+    return token.is_punct('?') || token.is_ident("return") ||
+           (token.is_group() && returns_early(token.stream.begin(), token.stream.end()));
   });
 }
+
+bool returns_early(const TokenStream& tokens) { return returns_early(tokens.begin(), tokens.end()); }
 
 }  // namespace
 
@@ -61,6 +64,18 @@ TokenStream in_field(TokenStream result, const TokenStream& type_name, const Tok
   static const Template closure("::quarn::for_field(#type_name, #field_name, || #result)");
   const Template& form = returns_early(result) ? closure : handed_over;
   return form.expand({{"result", std::move(result)}, {"type_name", type_name}, {"field_name", field_name}});
+}
+
+TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
+  // The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
+  // where the read's error is the runtime's own.
+  static const Template bound("{ let value = #value; ::core::result::Result::Ok(value) }");
+  static const Template checked("#result?");
+  if (!value.empty() && value.back().is_punct('?') && !returns_early(value.begin(), value.end() - 1)) {
+    value.pop_back();
+    return checked.expand({{"result", in_field(std::move(value), type_name, field_name)}});
+  }
+  return checked.expand({{"result", in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name)}});
 }
 
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {

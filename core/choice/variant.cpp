@@ -116,9 +116,7 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
 
 // Each arm's error names the alternative on its way out, which costs the arms that succeed nothing.
 TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const {
-  static const Template arm(
-      "#pattern => ::quarn::for_field(#type_name, #variant_name, || "
-      "::core::result::Result::Ok(Self::#variant(#value))),");
+  static const Template arm("#pattern => ::core::result::Result::Ok(Self::#variant(#value)),");
   static const Template any_tag("_");
   static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
   static const Template boxed("#box_path::new(#decoder)");
@@ -129,10 +127,8 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const T
     decoder = boxed.expand({{"decoder", std::move(decoder)}, {"box_path", *box_path_}});
   }
   return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime)},
-                     {"type_name", type_name},
-                     {"variant_name", name_literal()},
                      {"variant", {ident_}},
-                     {"value", std::move(decoder)}});
+                     {"value", in_field_value(std::move(decoder), type_name, name_literal())}});
 }
 
 // The `other` variant writes its value's content under the value's own tag, whatever it is; an

@@ -7,14 +7,12 @@ namespace {
 
 TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 
-// `let «FIELD» = «READ»?;`, the read run inside `for_field` so that an error names the field of the
-// type `type_name` (a string literal); `read` gives the field's value as a `Result`.
+// `let «FIELD» = «READ»;`, the read's error naming the field of the type `type_name` (a string
+// literal); `read` is an expression of the field's value.
 TokenStream decode_statement(const TokenTree& ident, const TokenStream& type_name, TokenStream read) {
-  static const Template statement("let #field = ::quarn::for_field(#type_name, #field_name, || #read)?;");
+  static const Template statement("let #field = #read;");
   return statement.expand({{"field", stream_of(ident)},
-                           {"type_name", type_name},
-                           {"field_name", {make_string_literal(ident.text)}},
-                           {"read", std::move(read)}});
+                           {"read", in_field_value(std::move(read), type_name, {make_string_literal(ident.text)})}});
 }
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
@@ -98,7 +96,7 @@ TokenStream SequenceField::to_tag_tokens() const {
 }
 
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
-  static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)");
+  static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)?");
   return decode_statement(ident_, type_name, read.expand({{"known", std::move(known)}}));
 }
 
@@ -144,11 +142,8 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"maker", default_.maker()}});
 }
 
-// The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
-// where the read's error is the runtime's own.
 TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const TokenStream& type_name) && {
-  static const Template read("{ let value = #decoder; ::core::result::Result::Ok(value) }");
-  return decode_statement(ident, type_name, read.expand({{"decoder", std::move(decoder_)}}));
+  return decode_statement(ident, type_name, std::move(decoder_));
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {

@@ -11,7 +11,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Data", || ::core::result::Result::Ok(Self::Data(reader.decode()?))),
+            <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode(), "E", "Data")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

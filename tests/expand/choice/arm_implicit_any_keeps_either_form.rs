@@ -11,13 +11,16 @@ impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("RecipientInfo", "Ktri", || ::core::result::Result::Ok(Self::Ktri(reader.decode()?))),
-            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::quarn::for_field("RecipientInfo", "Kekri", || ::core::result::Result::Ok(Self::Kekri(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?.value))),
+            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Ktri(::quarn::in_field(reader.decode(), "RecipientInfo", "Ktri")?)),
+            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::for_field("RecipientInfo", "Kekri", || {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

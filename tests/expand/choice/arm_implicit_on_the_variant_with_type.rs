@@ -17,12 +17,15 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N7,
-            } => ::quarn::for_field("E", "Ip", || ::core::result::Result::Ok(Self::Ip(::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N7,
-                    constructed: false
-                }.value_error()
-            })?.value)?))),
+            } => ::core::result::Result::Ok(Self::Ip(::quarn::for_field("E", "Ip", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N7,
+                        constructed: false
+                    }.value_error()
+                })?.value)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -10,7 +10,10 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::BitString => ::quarn::for_field("E", "Key", || ::core::result::Result::Ok(Self::Key(::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?))),
+            ::quarn::Tag::BitString => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

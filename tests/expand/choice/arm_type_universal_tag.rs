@@ -9,7 +9,10 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::Utf8String => ::quarn::for_field("E", "Name", || ::core::result::Result::Ok(Self::Name(::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?))),
+            ::quarn::Tag::Utf8String => ::core::result::Result::Ok(Self::Name(::quarn::for_field("E", "Name", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -20,29 +20,41 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::quarn::for_field("Filter", "And", || ::core::result::Result::Ok(Self::And(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: true
-                }.value_error()
-            })?.value))),
+            } => ::core::result::Result::Ok(Self::And(::quarn::for_field("Filter", "And", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N0,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::quarn::for_field("Filter", "Not", || ::core::result::Result::Ok(Self::Not(Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: true
-                }.value_error()
-            })?.value)))),
-            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Filter", "Nested", || ::core::result::Result::Ok(Self::Nested(std::boxed::Box::new(reader.decode()?)))),
-            <u8 as ::quarn::FixedTag>::TAG => ::quarn::for_field("Filter", "Small", || ::core::result::Result::Ok(Self::Small(Box::new(reader.decode()?)))),
+            } => ::core::result::Result::Ok(Self::Not(::quarn::for_field("Filter", "Not", || {
+                let value = Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: true
+                    }.value_error()
+                })?.value);
+                ::core::result::Result::Ok(value)
+            })?)),
+            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(::quarn::for_field("Filter", "Nested", || {
+                let value = std::boxed::Box::new(reader.decode()?);
+                ::core::result::Result::Ok(value)
+            })?)),
+            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Small(::quarn::for_field("Filter", "Small", || {
+                let value = Box::new(reader.decode()?);
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

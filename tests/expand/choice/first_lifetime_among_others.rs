@@ -12,8 +12,8 @@ impl<'a, 'b: 'a, T> ::quarn::Decode<'a> for E<'a, 'b, T> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Data", || ::core::result::Result::Ok(Self::Data(reader.decode()?))),
-            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("E", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode(), "E", "Data")?)),
+            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "E", "Other")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -19,20 +19,23 @@ impl<'a> ::quarn::Decode<'a> for Notice<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Notice", "Text", || ::core::result::Result::Ok(Self::Text(reader.decode()?))),
-            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::for_field("Notice", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
+            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Text(::quarn::in_field(reader.decode(), "Notice", "Text")?)),
+            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "Notice", "Other")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::quarn::for_field("Notice", "Number", || ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: true
-                }.value_error()
-            })?.value))),
+            } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("Notice", "Number", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N0,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -15,28 +15,34 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N1,
-            } => ::quarn::for_field("GeneralName", "Rfc822Name", || ::core::result::Result::Ok(Self::Rfc822Name(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N1,
-                    constructed: true
-                }.value_error()
-            })?.value)?))),
+            } => ::core::result::Result::Ok(Self::Rfc822Name(::quarn::for_field("GeneralName", "Rfc822Name", || {
+                let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N1,
+                        constructed: true
+                    }.value_error()
+                })?.value)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::quarn::for_field("GeneralName", "DnsName", || ::core::result::Result::Ok(Self::DnsName(::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: true
-                }.value_error()
-            })?.value)?))),
-            _ => ::quarn::for_field("GeneralName", "Other", || ::core::result::Result::Ok(Self::Other(reader.decode()?))),
+            } => ::core::result::Result::Ok(Self::DnsName(::quarn::for_field("GeneralName", "DnsName", || {
+                let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N2,
+                        constructed: true
+                    }.value_error()
+                })?.value)?;
+                ::core::result::Result::Ok(value)
+            })?)),
+            _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "GeneralName", "Other")?)),
         }
     }
 }

@@ -10,7 +10,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "Flag", || ::core::result::Result::Ok(Self::Flag(reader.decode()?))),
+            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Flag(::quarn::in_field(reader.decode(), "E", "Flag")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

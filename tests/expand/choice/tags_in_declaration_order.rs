@@ -18,20 +18,26 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::quarn::for_field("E", "A", || ::core::result::Result::Ok(Self::A(reader.decode()?))),
+            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(::quarn::in_field(reader.decode(), "E", "A")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N3,
-            } => ::quarn::for_field("E", "B", || ::core::result::Result::Ok(Self::B(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N3,
-                    constructed: true
-                }.value_error()
-            })?.value))),
-            ::quarn::Tag::OctetString => ::quarn::for_field("E", "C", || ::core::result::Result::Ok(Self::C(::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?))),
+            } => ::core::result::Result::Ok(Self::B(::quarn::for_field("E", "B", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N3,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?)),
+            ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::quarn::for_field("E", "C", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -17,8 +17,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            ::quarn::Tag::UtcTime => ::quarn::for_field("Time", "UtcTime", || ::core::result::Result::Ok(Self::UtcTime(::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?))),
-            ::quarn::Tag::GeneralizedTime => ::quarn::for_field("Time", "GeneralTime", || ::core::result::Result::Ok(Self::GeneralTime(::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?))),
+            ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::quarn::for_field("Time", "UtcTime", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?)),
+            ::quarn::Tag::GeneralizedTime => ::core::result::Result::Ok(Self::GeneralTime(::quarn::for_field("Time", "GeneralTime", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -18,19 +18,22 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         use ::quarn::Reader as _;
         match reader.peek_tag()? {
-            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::quarn::for_field("Tagged", "Plain", || ::core::result::Result::Ok(Self::Plain(reader.decode()?))),
+            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::core::result::Result::Ok(Self::Plain(::quarn::in_field(reader.decode(), "Tagged", "Plain")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::quarn::for_field("Tagged", "Number", || ::core::result::Result::Ok(Self::Number(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: true
-                }.value_error()
-            })?.value))),
+            } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("Tagged", "Number", || {
+                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                    _ => ::core::option::Option::None
+                }.ok_or_else(|| {
+                    ::quarn::Tag::ContextSpecific {
+                        number: ::quarn::TagNumber::N0,
+                        constructed: true
+                    }.value_error()
+                })?.value;
+                ::core::result::Result::Ok(value)
+            })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -5,14 +5,8 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let algorithm = ::quarn::for_field("AlgorithmIdentifier", "algorithm", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
-            let parameters = ::quarn::for_field("AlgorithmIdentifier", "parameters", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
+            let algorithm = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
+            let parameters = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
             ::core::result::Result::Ok(Self { algorithm, parameters })
         })
     }

@@ -26,10 +26,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
                 })?.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let kept = ::quarn::for_field("Node", "kept", || {
-                let value = reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf)?;
-                ::core::result::Result::Ok(value)
-            })?;
+            let kept = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
             ::core::result::Result::Ok(Self { value, next, left, right, kept })
         })
     }

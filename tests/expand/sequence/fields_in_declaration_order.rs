@@ -12,18 +12,9 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let a = ::quarn::for_field("S", "a", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
-            let b = ::quarn::for_field("S", "b", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
-            let r#type = ::quarn::for_field("S", "type", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
+            let a = ::quarn::in_field(reader.decode(), "S", "a")?;
+            let b = ::quarn::in_field(reader.decode(), "S", "b")?;
+            let r#type = ::quarn::in_field(reader.decode(), "S", "type")?;
             ::core::result::Result::Ok(Self { a, b, r#type })
         })
     }

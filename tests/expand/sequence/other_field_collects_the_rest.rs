@@ -5,19 +5,13 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let version = ::quarn::for_field("Extensible", "version", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
+            let version = ::quarn::in_field(reader.decode(), "Extensible", "version")?;
             let label = ::quarn::for_field("Extensible", "label", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let note = ::quarn::for_field("Extensible", "note", || {
-                let value = reader.decode()?;
-                ::core::result::Result::Ok(value)
-            })?;
-            let unknown = ::quarn::for_field("Extensible", "unknown", || ::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)))?;
+            let note = ::quarn::in_field(reader.decode(), "Extensible", "note")?;
+            let unknown = ::quarn::in_field(::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)), "Extensible", "unknown")?;
             ::core::result::Result::Ok(Self { version, label, note, unknown })
         })
     }
