@@ -510,10 +510,7 @@ pub struct Stamp {
     let shown = expansions(&stdout);
     assert_eq!(shown.len(), 1);
     assert_eq!(shown[0].0, "Sequence)] on Stamp");
-    let decode_at = tokens(
-        "let at = ::quarn::for_field(\"Stamp\", \"at\", || { let value = reader.decode()?; \
-         ::core::result::Result::Ok(value) })?;",
-    );
+    let decode_at = tokens("let at = ::quarn::in_field(reader.decode(), \"Stamp\", \"at\")?;");
     assert_eq!(find(&shown[0].1, &decode_at), Ok(()));
 
     std::fs::write(
