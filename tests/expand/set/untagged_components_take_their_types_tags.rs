@@ -18,17 +18,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                     let tag = reader.peek_tag()?;
                     match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                         ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                            let teletex_string = ::quarn::for_field("PdsParameter", "teletex_string", || {
-                                let value = reader.decode()?;
-                                ::core::result::Result::Ok(value)
-                            })?;
+                            let teletex_string = ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
                             teletex_string
                         }),
                         ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                            let printable_string = ::quarn::for_field("PdsParameter", "printable_string", || {
-                                let value = reader.decode()?;
-                                ::core::result::Result::Ok(value)
-                            })?;
+                            let printable_string = ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
                             printable_string
                         }),
                         ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
@@ -48,17 +42,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
             for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
                 match *index {
                     0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                        let teletex_string = ::quarn::for_field("PdsParameter", "teletex_string", || {
-                            let value = reader.decode()?;
-                            ::core::result::Result::Ok(value)
-                        })?;
+                        let teletex_string = ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
                         teletex_string
                     }),
                     1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                        let printable_string = ::quarn::for_field("PdsParameter", "printable_string", || {
-                            let value = reader.decode()?;
-                            ::core::result::Result::Ok(value)
-                        })?;
+                        let printable_string = ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
                         printable_string
                     }),
                     2usize if note.is_none() => note = ::core::option::Option::Some({
