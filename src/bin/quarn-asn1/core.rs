@@ -91,12 +91,8 @@ fn read_answer(mut bytes: &[u8]) -> Result<Result<Vec<RustModule>, Vec<FileError
     };
     let mut modules = Vec::new();
     let mut errors = Vec::new();
-    loop {
-        let kind = match take(1) {
-            Ok(kind) => kind[0],
-            Err(_) => break,
-        };
-        match kind {
+    while let Ok(kind) = take(1) {
+        match kind[0] {
             b'O' => {
                 let name = string(&mut take)?;
                 let text = string(&mut take)?;

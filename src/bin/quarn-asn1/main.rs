@@ -1,5 +1,7 @@
 //! `quarn-asn1`: Rust types with quarn_derive's derives, written from ASN.1 modules.
 
+#[path = "../../command_line.rs"]
+mod command_line;
 mod core;
 #[path = "../quarn-expand/diagnostic.rs"]
 mod diagnostic;
@@ -29,25 +31,7 @@ struct Options {
 }
 
 fn main() -> ExitCode {
-    let options = match parse_args(std::env::args().skip(1)) {
-        Ok(Some(options)) => options,
-        Ok(None) => {
-            print!("{USAGE}");
-            return ExitCode::SUCCESS;
-        }
-        Err(message) => {
-            eprintln!("error: {message}\n\n{USAGE}");
-            return ExitCode::from(2);
-        }
-    };
-    match run(&options) {
-        Ok(true) => ExitCode::SUCCESS,
-        Ok(false) => ExitCode::FAILURE,
-        Err(message) => {
-            eprintln!("error: {message}");
-            ExitCode::FAILURE
-        }
-    }
+    command_line::exit_with(USAGE, parse_args(std::env::args().skip(1)), run)
 }
 
 /// The options, or `None` for `--help`.
