@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "sequence/value_impls.h"
 #include "syntax/reader_param.h"
 #include "syntax/template.h"
 
@@ -123,13 +124,7 @@ Status check_distinct_tags(const std::vector<SequenceField>& fields) {
 
 // The three bodies that differ when the struct's own tag is explicit: the content is then the whole
 // SEQUENCE, header included, under that tag.
-struct ContentCodecs {
-  TokenStream decode;
-  TokenStream value_len;
-  TokenStream encode;
-};
-
-ContentCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
+ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
   static const Template read_fields(
       "|reader| { #decode_statements ::core::result::Result::Ok(Self { #field_names }) }");
   static const Template fields_len("[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
@@ -198,44 +193,21 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
 TokenStream DeriveSequence::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
-    impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
-      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
-        #decode
-      }
-    }
-
-    #[automatically_derived]
-    impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
-      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        #value_len
-      }
-
-      fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        #encode
-      }
-    }
-
-    #[automatically_derived]
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause { #sequence_items }
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ContentCodecs codecs = content_codecs(collect_fragments(ident_, fields_), explicit_tag);
-  return impls.expand({
-      {"impl_generics", lifetime.generics.impl_generics()},
-      {"lt", lifetime.lifetime},
-      {"reader_type", reader_param_},
-      {"ident", TokenStream{ident_}},
-      {"type_generics", generics_.type_generics()},
-      {"where_clause", generics_.where_clause},
-      {"decode", std::move(codecs.decode)},
-      {"value_len", std::move(codecs.value_len)},
-      {"encode", std::move(codecs.encode)},
-      {"sequence_items", sequence_items(type_attrs_)},
-  });
+  ValueCodecs codecs = content_codecs(collect_fragments(ident_, fields_), explicit_tag);
+  TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
+  append(out, impls.expand({
+                  {"impl_generics", lifetime.generics.impl_generics()},
+                  {"lt", lifetime.lifetime},
+                  {"ident", TokenStream{ident_}},
+                  {"type_generics", generics_.type_generics()},
+                  {"where_clause", generics_.where_clause},
+                  {"sequence_items", sequence_items(type_attrs_)},
+              }));
+  return out;
 }
 
 }  // namespace qd

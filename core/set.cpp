@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "sequence/value_impls.h"
 #include "syntax/reader_param.h"
 #include "syntax/template.h"
 
@@ -94,14 +95,6 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
   return success();
 }
 
-// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
-// SET, header included, under that tag.
-struct SetCodecs {
-  TokenStream decode;
-  TokenStream value_len;
-  TokenStream encode;
-};
-
 TokenStream read_components(ComponentFragments& fragments, const TokenStream& lifetime) {
   static const Template no_components("|_| ::core::result::Result::Ok(Self {})");
   // Every index comes once in the order, so every slot is filled when the reads are done.
@@ -146,7 +139,9 @@ TokenStream write_components(ComponentFragments& fragments, const TokenStream& l
   return in_canonical_order.expand({{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}});
 }
 
-SetCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
+// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
+// SET, header included, under that tag.
+ValueCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
   static const Template components_len(
       "[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
   static const Template decode("reader.read_nested(header.length, #read)");
@@ -205,27 +200,6 @@ Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
 TokenStream DeriveSet::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
-    impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
-      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
-        #decode
-      }
-    }
-
-    #[automatically_derived]
-    impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
-      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        #value_len
-      }
-
-      fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        #encode
-      }
-    }
-
-    #[automatically_derived]
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause {
       const TYPE_TAG: ::quarn::Tag = #type_tag;
     }
@@ -240,20 +214,18 @@ TokenStream DeriveSet::to_tokens() const {
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   ComponentFragments fragments = collect_components(ident_, fields_);
   TokenStream tags = fragments.tags;
-  SetCodecs codecs = set_codecs(std::move(fragments), lifetime.lifetime, explicit_tag);
-  return impls.expand({
-      {"impl_generics", lifetime.generics.impl_generics()},
-      {"lt", lifetime.lifetime},
-      {"reader_type", reader_param_},
-      {"ident", TokenStream{ident_}},
-      {"type_generics", generics_.type_generics()},
-      {"where_clause", generics_.where_clause},
-      {"decode", std::move(codecs.decode)},
-      {"value_len", std::move(codecs.value_len)},
-      {"encode", std::move(codecs.encode)},
-      {"type_tag", set_type_tag(type_attrs_)},
-      {"tags", tags},
-  });
+  ValueCodecs codecs = set_codecs(std::move(fragments), lifetime.lifetime, explicit_tag);
+  TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
+  append(out, impls.expand({
+                  {"impl_generics", lifetime.generics.impl_generics()},
+                  {"lt", lifetime.lifetime},
+                  {"ident", TokenStream{ident_}},
+                  {"type_generics", generics_.type_generics()},
+                  {"where_clause", generics_.where_clause},
+                  {"type_tag", set_type_tag(type_attrs_)},
+                  {"tags", tags},
+              }));
+  return out;
 }
 
 }  // namespace qd

@@ -1,0 +1,46 @@
+#include "sequence/value_impls.h"
+
+#include <utility>
+
+#include "syntax/template.h"
+
+namespace qd {
+
+TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& reader_type, const TokenTree& ident,
+                        const Generics& generics, ValueCodecs codecs) {
+  static const Template impls(R"(
+    #[automatically_derived]
+    impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
+      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+        use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
+        #decode
+      }
+    }
+
+    #[automatically_derived]
+    impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
+      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
+        use ::quarn::Encode as _;
+        #value_len
+      }
+
+      fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
+        use ::quarn::Encode as _;
+        #encode
+      }
+    }
+  )");
+  return impls.expand({
+      {"impl_generics", lifetime.generics.impl_generics()},
+      {"lt", lifetime.lifetime},
+      {"reader_type", reader_type},
+      {"ident", TokenStream{ident}},
+      {"type_generics", generics.type_generics()},
+      {"where_clause", generics.where_clause},
+      {"decode", std::move(codecs.decode)},
+      {"value_len", std::move(codecs.value_len)},
+      {"encode", std::move(codecs.encode)},
+  });
+}
+
+}  // namespace qd

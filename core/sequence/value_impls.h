@@ -1,0 +1,20 @@
+// The `DecodeValue` and `EncodeValue` impls of a struct coded field by field, which a SEQUENCE and a
+// SET write alike around their own codec bodies.
+#pragma once
+
+#include "syntax/derive_input.h"
+#include "syntax/token.h"
+
+namespace qd {
+
+// The bodies of `decode_value`, `value_len` and `encode_value`.
+struct ValueCodecs {
+  TokenStream decode;
+  TokenStream value_len;
+  TokenStream encode;
+};
+
+TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& reader_type, const TokenTree& ident,
+                        const Generics& generics, ValueCodecs codecs);
+
+}  // namespace qd
