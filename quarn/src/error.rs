@@ -138,7 +138,7 @@ pub fn for_field<T>(
     name: &'static str,
     f: impl FnOnce() -> Result<T>,
 ) -> Result<T> {
-    f().map_err(|err| err.in_field(type_name, name))
+    in_field(f(), type_name, name)
 }
 
 /// `result` of field (or alternative) `name` of a value of type `type_name`, with that field named
