@@ -8,8 +8,8 @@
 #   scripts/interop.sh            the live test (scripts/test.sh runs it)
 #   scripts/interop.sh --record   the same, then the recordings replace the committed fixtures
 #
-# QUARN_INTEROP_PORT (default 38400) is the first of the 24 ports used, so that runs side by side
-# can each take their own.
+# QUARN_INTEROP_PORT is the first of the 24 ports used; without it, each run takes a free block of
+# its own from 38400 on, so that runs side by side never share a server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cargo-env.sh
@@ -31,7 +31,38 @@ fi
 # Built before any server starts, so that none waits on the compiler.
 cargo test -q --no-run --test protocol_captures --test protocol_servers
 
-base=${QUARN_INTEROP_PORT:-38400}
+# Without QUARN_INTEROP_PORT, the first block of 24 ports that no other run on this machine holds
+# (a lock per block, kept until this script ends) and that nothing else listens on.
+ports_free() {
+  python3 - "$1" <<'PY'
+import socket, sys
+base = int(sys.argv[1])
+for port in range(base, base + 24):
+    for kind in (socket.SOCK_STREAM, socket.SOCK_DGRAM):
+        with socket.socket(socket.AF_INET, kind) as probe:
+            try:
+                probe.bind(("127.0.0.1", port))
+            except OSError:
+                sys.exit(1)
+PY
+}
+if [[ -n ${QUARN_INTEROP_PORT:-} ]]; then
+  base=$QUARN_INTEROP_PORT
+else
+  base=
+  for candidate in $(seq 38400 32 39392); do
+    exec {port_lock}>"${TMPDIR:-/tmp}/quarn-interop-$candidate.lock"
+    if flock -n "$port_lock" && ports_free "$candidate"; then
+      base=$candidate
+      break
+    fi
+    exec {port_lock}>&-
+  done
+  if [[ -z $base ]]; then
+    echo "== protocol interop: no free block of ports from 38400 to 39415" >&2
+    exit 1
+  fi
+fi
 kdc_port=$base proxy_kdc=$((base + 1)) kadmind_port=$((base + 2))
 kpasswd_port=$((base + 3)) proxy_kpasswd=$((base + 4))
 ldap_port=$((base + 10)) proxy_ldap=$((base + 11))
