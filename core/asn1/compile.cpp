@@ -19,6 +19,7 @@ struct SourceFile {
 struct Request {
   std::vector<SourceFile> files;
   std::vector<std::string> roots;
+  WriterOptions options;
 };
 
 class RecordReader {
@@ -54,6 +55,11 @@ std::optional<Request> read_request(std::string_view bytes) {
     if (!first) return std::nullopt;
     if (kind == 'T') {
       request.roots.emplace_back(*first);
+      continue;
+    }
+    if (kind == 'S') {
+      if (*first != "owned-octet-strings") return std::nullopt;
+      request.options.owned_octet_strings = true;
       continue;
     }
     const std::optional<std::string_view> text = reader.string();
@@ -115,7 +121,7 @@ std::string compile_request(std::string_view bytes) {
   if (errors.empty()) {
     Result<Resolver> resolver = Resolver::new_(modules);
     if (resolver.ok()) {
-      Written written = write_rust(resolver.value(), request->roots);
+      Written written = write_rust(resolver.value(), request->roots, request->options);
       errors = std::move(written.errors);
       if (errors.empty()) {
         for (const RustModule& module : written.modules) {

@@ -5,6 +5,7 @@
 //
 //   'M' file_name:string text:string   one ASN.1 file
 //   'T' name:string                    a type to write, with what it uses (all types when none)
+//   'S' setting:string                 a choice of the types written: `owned-octet-strings`
 //
 // The answer is the Rust modules, in the order of the files and of the modules in them, or every
 // error found, each placed on bytes of a file (file counts the 'M' records from 0; an error of the

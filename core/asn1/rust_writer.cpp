@@ -43,8 +43,10 @@ constexpr std::array<RuntimeForm, 19> kRuntimeForms{{
 }};
 constexpr std::array<RuntimeForm, 2> kTimeForms{
     {{"UTCTime", "UtcTime", false, true}, {"GeneralizedTime", "GeneralizedTime", false, true}}};
+constexpr RuntimeForm kOwnedOctetString{"OCTET STRING", "OctetString", false, true};
 
-std::optional<RuntimeForm> runtime_form(std::string_view keyword) {
+std::optional<RuntimeForm> runtime_form(std::string_view keyword, WriterOptions options) {
+  if (options.owned_octet_strings && keyword == kOwnedOctetString.keyword) return kOwnedOctetString;
   for (const RuntimeForm& form : kRuntimeForms) {
     if (form.keyword == keyword) return form;
   }
@@ -185,8 +187,9 @@ struct Placed {
 
 class ModuleWriter {
  public:
-  ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo)
-      : resolver_(resolver), module_(module), borrow_memo_(borrow_memo) {}
+  ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo,
+               WriterOptions options)
+      : resolver_(resolver), module_(module), borrow_memo_(borrow_memo), options_(options) {}
 
   // `every_type`: the whole module is written, so a value that no const can hold is an error;
   // else only the types asked for are, and such a value is left out with them.
@@ -695,8 +698,17 @@ class ModuleWriter {
     return type + "::new(&[" + list + "]).expect(\"the DEFAULT is a valid INTEGER\")";
   }
 
-  // The primitive for an INTEGER with a value range that fits one, else the runtime's big integer.
+  // The primitive for an INTEGER with a value range that fits one, else the runtime's big integer,
+  // which the module then uses.
   Result<RustType> integer_type(const Type& type) const {
+    QD_TRY_ASSIGN(const RustType rust, integer_form(type));
+    if (rust.borrows) use_runtime(rust.text.substr(0, rust.text.find('<')));
+    return rust;
+  }
+
+  // The same without using anything: asking whether a type of another module borrows must not
+  // bring its runtime types into this module's `use` lines.
+  Result<RustType> integer_form(const Type& type) const {
     for (const Constraint& constraint : type.constraints) {
       if (constraint.size || !constraint.range) continue;
       const ValueRange& range = *constraint.range;
@@ -704,7 +716,7 @@ class ModuleWriter {
       QD_TRY_ASSIGN(const std::int64_t lower, resolver_.integer_value(module_, *range.lower));
       if (!range.upper) {
         if (lower < 0) break;
-        return RustType{use_runtime("UintRef") + "<'a>", true};
+        return RustType{"UintRef<'a>", true};
       }
       QD_TRY_ASSIGN(const std::int64_t upper, resolver_.integer_value(module_, *range.upper));
       if (lower >= 0) {
@@ -713,7 +725,7 @@ class ModuleWriter {
       const std::int64_t bound = std::max(-lower - 1, upper);
       return RustType{bound <= 0x7f ? "i8" : bound <= 0x7fff ? "i16" : bound <= 0x7fffffffLL ? "i32" : "i64", false};
     }
-    return RustType{use_runtime("IntRef") + "<'a>", true};
+    return RustType{"IntRef<'a>", true};
   }
 
   std::string use_runtime(std::string_view name) const {
@@ -725,7 +737,7 @@ class ModuleWriter {
   // items named after their owner and component.
   Result<RustType> rust_type(const Type& type, const std::string& owner, const std::string& component) {
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
-      const std::optional<RuntimeForm> form = runtime_form(*keyword);
+      const std::optional<RuntimeForm> form = runtime_form(*keyword, options_);
       if (!form) return error_at("`" + type.keyword + "` has no runtime type yet", type.span);
       const std::string rust = form->imported ? use_runtime(form->rust) : std::string(form->rust);
       return RustType{rust + (form->borrows ? "<'a>" : ""), form->borrows};
@@ -875,13 +887,13 @@ class ModuleWriter {
       return borrows(InModule{in.module, field_type.value()}, depth);
     }
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
-      const std::optional<RuntimeForm> form = runtime_form(*keyword);
+      const std::optional<RuntimeForm> form = runtime_form(*keyword, options_);
       return form && form->borrows;
     }
     switch (type.kind) {
       case Type::Kind::Integer: {
         if (!type.named.empty()) return false;
-        Result<RustType> rust = integer_type(type);
+        Result<RustType> rust = integer_form(type);
         return rust.ok() && rust.value().borrows;
       }
       case Type::Kind::Sequence:
@@ -918,6 +930,7 @@ class ModuleWriter {
   const Resolver& resolver_;
   const Module& module_;
   std::map<const Type*, bool>& borrow_memo_;
+  const WriterOptions options_;
   mutable std::set<std::string> runtime_uses_;
   std::set<std::string> derives_;
   std::map<std::string, std::set<std::string>> foreign_uses_;
@@ -979,7 +992,7 @@ class Reachable {
   std::vector<Defined> pending_;
 };
 
-Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots) {
+Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots, WriterOptions options) {
   Written written;
   Reachable reachable(resolver);
   for (const std::string& root : roots) {
@@ -989,7 +1002,7 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
   if (!written.errors.empty()) return written;
   std::map<const Type*, bool> borrow_memo;
   for (const Module& module : resolver.modules()) {
-    ModuleWriter writer(resolver, module, borrow_memo);
+    ModuleWriter writer(resolver, module, borrow_memo, options);
     for (const Assignment& assignment : module.assignments) {
       if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, roots.empty(), written.errors);
     }

@@ -19,7 +19,14 @@ struct Written {
   std::vector<Error> errors;  // at most one per assignment, in the order of the modules
 };
 
+// Choices of the user that change the types written, not what they read in DER.
+struct WriterOptions {
+  // `OctetString` instead of `OctetStringRef`: it joins the segments that BER may send an OCTET
+  // STRING in, which a borrowed one cannot point to.
+  bool owned_octet_strings = false;
+};
+
 // `roots` limits the types written to those named and what they use; empty, every type is.
-Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots);
+Written write_rust(const Resolver& resolver, const std::vector<std::string>& roots, WriterOptions options);
 
 }  // namespace qd::asn1

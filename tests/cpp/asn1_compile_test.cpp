@@ -34,7 +34,8 @@ std::string get_string(std::string_view bytes, std::size_t& at) {
 
 // What the tool answers for modules, in one string: each Rust module's text, or each error as
 // `FILE:LINE:COL: message [placed text]`.
-std::string compiled(const std::vector<std::string>& modules, const std::vector<std::string>& roots = {}) {
+std::string compiled(const std::vector<std::string>& modules, const std::vector<std::string>& roots = {},
+                     const std::vector<std::string>& settings = {}) {
   std::string request;
   for (std::size_t i = 0; i < modules.size(); ++i) {
     request += 'M';
@@ -44,6 +45,10 @@ std::string compiled(const std::vector<std::string>& modules, const std::vector<
   for (const std::string& root : roots) {
     request += 'T';
     put_string(root, request);
+  }
+  for (const std::string& setting : settings) {
+    request += 'S';
+    put_string(setting, request);
   }
   const std::string answer = compile_request(request);
   std::string out;
@@ -220,6 +225,12 @@ TEST(Asn1CompileTest, ImportsNameTypesOfTheOtherModulesAndValuesResolveAcrossThe
                      "/// `L`\npub type L<'a> = Vec<T<'a>>;\n"),
             std::string::npos)
       << out;
+  // The runtime's big integer belongs to the module that defines the alias, not to its users.
+  const std::string serial = module("Serial ::= INTEGER");
+  const std::string holder = "U DEFINITIONS ::= BEGIN\nIMPORTS Serial FROM M;\nH ::= SEQUENCE { s Serial }\nEND\n";
+  EXPECT_NE(compiled({serial, holder}).find("use super::m::Serial;\nuse quarn_derive::Sequence;\n\n"),
+            std::string::npos)
+      << compiled({serial, holder});
   EXPECT_EQ(compiled({user}), "m0.asn:2:25: module `M` is not among the given modules [M]\n");
   EXPECT_EQ(compiled({base, "U DEFINITIONS ::= BEGIN\nIMPORTS X FROM M;\nEND\n"}),
             "m1.asn:2:9: `X` is not defined in module `M` [X]\n");
@@ -231,6 +242,17 @@ TEST(Asn1CompileTest, RootsLimitTheTypesToWhatTheyUse) {
   EXPECT_NE(out.find("pub type B = bool;"), std::string::npos) << out;
   EXPECT_EQ(out.find("pub struct C"), std::string::npos) << out;
   EXPECT_EQ(compiled({text}, {"Z"}), "no type `Z` in the given modules\n");
+}
+
+// Owned, a structure of octet strings no longer borrows, and neither does what holds it.
+TEST(Asn1CompileTest, OwnedOctetStringsTakeNoLifetime) {
+  const std::string text = module("A ::= SEQUENCE { b B, c [0] OCTET STRING }\nB ::= SEQUENCE OF OCTET STRING");
+  const std::string out = compiled({text}, {}, {"owned-octet-strings"});
+  EXPECT_NE(out.find("use quarn::asn1::OctetString;\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("pub struct A {\n    /// `b`\n    pub b: B,\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("pub type B = Vec<OctetString>;"), std::string::npos) << out;
+  EXPECT_NE(compiled({text}).find("pub type B<'a> = Vec<OctetStringRef<'a>>;"), std::string::npos);
+  EXPECT_EQ(compiled({text}, {}, {"owned-bit-strings"}), "malformed request\n");
 }
 
 TEST(Asn1CompileTest, NamesFollowRustConventions) {

@@ -49,10 +49,11 @@ pub struct RustModule {
 const NO_FILE: u32 = 0xffff_ffff;
 
 /// The modules written from `files` (name, text), limited to `roots` and what they use when any
-/// are given; or every error found.
+/// are given, with the core's `settings` (such as `owned-octet-strings`); or every error found.
 pub fn compile(
     files: &[(String, String)],
     roots: &[String],
+    settings: &[&str],
 ) -> Result<Result<Vec<RustModule>, Vec<FileError>>, String> {
     let mut request = Vec::new();
     for (name, text) in files {
@@ -63,6 +64,10 @@ pub fn compile(
     for root in roots {
         request.push(b'T');
         put_string(&mut request, root)?;
+    }
+    for setting in settings {
+        request.push(b'S');
+        put_string(&mut request, setting)?;
     }
     // SAFETY: the core reads `len` bytes of `request` and keeps no pointer to them.
     let answer = Answer::new(unsafe { quarn_asn1_compile(request.as_ptr(), request.len()) });

@@ -12,12 +12,15 @@ use std::process::ExitCode;
 const USAGE: &str = "\
 Writes Rust types for the type assignments of ASN.1 modules, with quarn_derive's derives.
 
-Usage: quarn-asn1 [-o DIR] [--type NAME]... MODULE.asn...
+Usage: quarn-asn1 [-o DIR] [--type NAME]... [--owned-octet-strings] MODULE.asn...
 
   MODULE.asn...  the modules (X.680 syntax); IMPORTS name modules among them
   -o DIR         write one file per module and a mod.rs declaring them into DIR (created when
                  missing); without it the modules are printed as `pub mod` blocks
   --type NAME    only this type and the types it uses (may be given several times)
+  --owned-octet-strings
+                 OCTET STRINGs as the owned `OctetString`, which reads the segments that BER
+                 senders may split one into (`OctetStringRef` borrows the input and cannot)
   -h, --help     this text
 
 An ASN.1 construct that cannot be translated is an error placed in its module, printed as the
@@ -28,6 +31,8 @@ struct Options {
     files: Vec<String>,
     out_dir: Option<PathBuf>,
     roots: Vec<String>,
+    /// The core's names of the choices made on the command line.
+    settings: Vec<&'static str>,
 }
 
 fn main() -> ExitCode {
@@ -41,6 +46,7 @@ fn parse_args(args: impl Iterator<Item = String>) -> Result<Option<Options>, Str
         files: Vec::new(),
         out_dir: None,
         roots: Vec::new(),
+        settings: Vec::new(),
     };
     while let Some(arg) = args.next() {
         match arg.as_str() {
@@ -52,6 +58,7 @@ fn parse_args(args: impl Iterator<Item = String>) -> Result<Option<Options>, Str
             "--type" => options
                 .roots
                 .push(args.next().ok_or("`--type` needs a type name")?),
+            "--owned-octet-strings" => options.settings.push("owned-octet-strings"),
             _ if arg.starts_with('-') => return Err(format!("unknown option `{arg}`")),
             _ => options.files.push(arg),
         }
@@ -69,7 +76,7 @@ fn run(options: &Options) -> Result<bool, String> {
         let text = std::fs::read_to_string(file).map_err(|e| format!("cannot read {file}: {e}"))?;
         files.push((file.clone(), text));
     }
-    let modules = match core::compile(&files, &options.roots)? {
+    let modules = match core::compile(&files, &options.roots, &options.settings)? {
         Ok(modules) => modules,
         Err(errors) => {
             for error in errors {
@@ -104,12 +111,18 @@ fn run(options: &Options) -> Result<bool, String> {
 
 fn write_files(dir: &Path, modules: &[core::RustModule]) -> Result<(), String> {
     std::fs::create_dir_all(dir).map_err(|e| format!("cannot create {}: {e}", dir.display()))?;
-    let mut declarations = String::from("//! The modules written by quarn-asn1.\n\n");
+    let mut names = Vec::new();
     for module in modules {
         let path = dir.join(format!("{}.rs", module.name));
         std::fs::write(&path, &module.text)
             .map_err(|e| format!("cannot write {}: {e}", path.display()))?;
-        declarations += &format!("pub mod {};\n", module.name);
+        names.push(&module.name);
+    }
+    // In rustfmt's order, whatever the order of the files given.
+    names.sort();
+    let mut declarations = String::from("//! The modules written by quarn-asn1.\n\n");
+    for name in names {
+        declarations += &format!("pub mod {name};\n");
     }
     let path = dir.join("mod.rs");
     std::fs::write(&path, declarations).map_err(|e| format!("cannot write {}: {e}", path.display()))
