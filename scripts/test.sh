@@ -47,8 +47,9 @@ cargo test --manifest-path tests/compiler/Cargo.toml
 
 echo "== the module compiler's output for the RFC modules: rustfmt's layout, clippy's pedantic lints"
 rustfmt --edition 2021 --check tests/asn1/*/*.rs
-# The test crate denies the pedantic lints on the output.
+# The test crates deny the pedantic lints on the output.
 cargo clippy --test asn1_modules
+cargo clippy --test asn1_cms
 
 echo "== the crate built by Clang, with libstdc++ and with libc++"
 # Each in a target directory of its own, so that the default build is not redone after it; the

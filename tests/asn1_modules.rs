@@ -54,7 +54,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 4] = [
+const RUNS: [Run; 5] = [
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -84,7 +84,44 @@ const RUNS: [Run; 4] = [
         output: "tests/asn1/ldap",
         files: &["mod.rs", "eldapv3.rs"],
     },
+    // CMS with the certificate modules it imports, limited to the contents and attributes that
+    // CMS defines: the attribute certificate module has types beyond what CMS reaches.
+    Run {
+        modules: &[
+            "CryptographicMessageSyntax2004.asn1",
+            "AttributeCertificateVersion1.asn1",
+            "PKIXAttributeCertificate.asn1",
+            "PKIX1Explicit88.asn1",
+            "PKIX1Implicit88.asn1",
+        ],
+        roots: &[
+            "ContentInfo",
+            "SignedData",
+            "EnvelopedData",
+            "DigestedData",
+            "EncryptedData",
+            "AuthenticatedData",
+            "MessageDigest",
+            "SigningTime",
+            "Countersignature",
+            "ExtendedCertificateOrCertificate",
+        ],
+        output: "tests/asn1/cms",
+        files: &[
+            "mod.rs",
+            "cryptographic_message_syntax2004.rs",
+            "attribute_certificate_version1.rs",
+            "pkix_attribute_certificate.rs",
+            "pkix1_explicit88.rs",
+            "pkix1_implicit88.rs",
+        ],
+    },
 ];
+
+/// The options that some runs give the tool besides their modules and types, by output directory.
+/// CMS content comes in segments from signers that stream, which only an owned `OctetString`
+/// reads.
+const OPTIONS: [(&str, &[&str]); 1] = [("tests/asn1/cms", &["--owned-octet-strings"])];
 
 fn repository(path: &str) -> PathBuf {
     Path::new(env!("CARGO_MANIFEST_DIR")).join(path)
@@ -103,6 +140,11 @@ fn committed_output_is_what_the_tool_writes() {
         command.arg("-o").arg(&out);
         for root in run.roots {
             command.args(["--type", root]);
+        }
+        for (output, options) in OPTIONS {
+            if output == run.output {
+                command.args(options);
+            }
         }
         let status = command.status().expect("run quarn-asn1");
         assert!(status.success(), "quarn-asn1 failed on {:?}", run.modules);

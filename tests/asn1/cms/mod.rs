@@ -1,0 +1,7 @@
+//! The modules written by quarn-asn1.
+
+pub mod attribute_certificate_version1;
+pub mod cryptographic_message_syntax2004;
+pub mod pkix1_explicit88;
+pub mod pkix1_implicit88;
+pub mod pkix_attribute_certificate;

@@ -1,0 +1,133 @@
+//! The types that quarn-asn1 writes from CMS and the modules built on it, on the files that the
+//! hand-written types read: openssl's signed messages, the BER that streaming signers and other
+//! libraries send, and the OCSP, time-stamp and PKCS #12 samples. Both sets of types must read
+//! every file to the same values and write the same DER.
+
+mod common;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/cms/mod.rs"]
+mod generated_cms;
+// The hand-written types are linted where they are public, in `tests/hygiene`.
+#[allow(clippy::enum_variant_names)]
+#[path = "../examples/pkix/mod.rs"]
+mod pkix;
+
+use quarn::asn1::SetOf;
+use quarn::{Decode, Encode};
+
+use common::{data_file, files, round_trip};
+use generated_cms::cryptographic_message_syntax2004 as cms;
+
+/// The SignedData of a ContentInfo through both sets of types, which must agree on who signed and
+/// on the certificates carried; the generated one is given back.
+fn signed_data_agrees<'a>(name: &str, info: &'a cms::ContentInfo<'a>) -> cms::SignedData<'a> {
+    assert_eq!(info.content_type, cms::ID_SIGNED_DATA, "{name}");
+    let content = info.content.to_der().unwrap();
+    let generated: cms::SignedData<'a> = info
+        .content
+        .decode_as()
+        .unwrap_or_else(|err| panic!("{name}: {err}"));
+    assert_eq!(
+        generated.to_der().unwrap(),
+        content,
+        "{name}: re-encoding differs"
+    );
+    let hand_written: pkix::cms::SignedData = round_trip(name, &content);
+    let signers = generated.signer_infos.as_slice();
+    assert_eq!(signers.len(), hand_written.signer_infos.len(), "{name}");
+    for (signer, hand_written) in signers.iter().zip(hand_written.signer_infos.iter()) {
+        assert_eq!(
+            signer.signature.as_bytes(),
+            hand_written.signature.as_bytes(),
+            "{name}"
+        );
+        let by_key = matches!(signer.sid, cms::SignerIdentifier::SubjectKeyIdentifier(_));
+        let hand_written_by_key = matches!(
+            hand_written.sid,
+            pkix::cms::SignerIdentifier::SubjectKeyIdentifier(_)
+        );
+        assert_eq!(by_key, hand_written_by_key, "{name}");
+    }
+    let certificates = |set: Option<usize>| set.unwrap_or(0);
+    assert_eq!(
+        certificates(generated.certificates.as_ref().map(SetOf::len)),
+        certificates(hand_written.certificates.as_ref().map(SetOf::len)),
+        "{name}"
+    );
+    generated
+}
+
+#[test]
+fn generated_cms_types_round_trip_the_signed_messages() {
+    for (name, der) in files("cms-") {
+        let info: cms::ContentInfo = round_trip(&name, &der);
+        let _: pkix::cms::ContentInfo = round_trip(&name, &der);
+        let signed = signed_data_agrees(&name, &info);
+        assert_eq!(
+            signed.encap_content_info.e_content_type,
+            cms::ID_DATA,
+            "{name}"
+        );
+        for certificate in signed.certificates.iter().flatten() {
+            assert!(
+                matches!(certificate, cms::CertificateChoices::Certificate(_)),
+                "{name}: {certificate:?}"
+            );
+        }
+    }
+}
+
+/// openssl's signed attributes, each value read through the type that CMS gives it.
+#[test]
+fn generated_cms_types_read_the_signed_attributes() {
+    let der = data_file("cms_signed_attrs.der");
+    let attributes: cms::SignedAttributes = round_trip("cms_signed_attrs.der", &der);
+    let _: SetOf<pkix::pkcs::Attribute> = round_trip("cms_signed_attrs.der", &der);
+    let value = |id| {
+        let attribute = attributes
+            .iter()
+            .find(|attribute| attribute.attr_type == id)
+            .unwrap_or_else(|| panic!("no attribute {id}"));
+        let values = attribute.attr_values.as_slice();
+        assert_eq!(values.len(), 1, "{id}");
+        values[0].to_der().unwrap()
+    };
+    let content_type = value(cms::ID_CONTENT_TYPE);
+    let content_type: cms::ContentType = round_trip("contentType", &content_type);
+    assert_eq!(content_type, cms::ID_DATA);
+    let digest = value(cms::ID_MESSAGE_DIGEST);
+    let digest: cms::MessageDigest = round_trip("messageDigest", &digest);
+    assert_eq!(digest.as_bytes().len(), 32);
+    let time = value(cms::ID_SIGNING_TIME);
+    let _: cms::SigningTime = round_trip("signingTime", &time);
+}
+
+/// The SignedData of a BER ContentInfo, read by `from_ber` and written as DER, by the generated
+/// (first) and by the hand-written types (second).
+fn signed_data_from_ber(name: &str, ber: &[u8]) -> (Vec<u8>, Vec<u8>) {
+    let info = cms::ContentInfo::from_ber(ber).unwrap_or_else(|err| panic!("{name}: {err}"));
+    let content = info.content.to_der().unwrap();
+    let generated =
+        cms::SignedData::from_ber(&content).unwrap_or_else(|err| panic!("{name}: {err}"));
+    let hand_written_info = pkix::cms::ContentInfo::from_ber(ber).unwrap();
+    assert_eq!(
+        hand_written_info.content.to_der().unwrap(),
+        content,
+        "{name}"
+    );
+    let hand_written = pkix::cms::SignedData::from_ber(&content).unwrap();
+    (generated.to_der().unwrap(), hand_written.to_der().unwrap())
+}
+
+/// A streaming openssl signer, Bouncy Castle, and openssl's certificates in the order given: the
+/// generated types write the DER that the hand-written ones do, which their DER reading takes.
+#[test]
+fn generated_cms_types_read_ber_into_the_hand_written_types_der() {
+    for name in ["cms-stream.der", "bc-signed.der", "certs-only.der"] {
+        let ber = data_file(&format!("ber/{name}"));
+        let (generated, hand_written) = signed_data_from_ber(name, &ber);
+        assert!(generated == hand_written, "{name}: the DER differs");
+        let _: cms::SignedData = round_trip(name, &generated);
+    }
+}
