@@ -1,7 +1,8 @@
-//! The types that quarn-asn1 writes from CMS and the modules built on it, on the files that the
-//! hand-written types read: openssl's signed messages, the BER that streaming signers and other
-//! libraries send, and the OCSP, time-stamp and PKCS #12 samples. Both sets of types must read
-//! every file to the same values and write the same DER.
+//! The types that quarn-asn1 writes from CMS, on the files that the hand-written types read:
+//! openssl's signed messages and the BER that streaming signers and other libraries send. Both
+//! sets of types must read every file to the same values and write the same DER. The OCSP and
+//! time-stamp types of the same output are checked beside their hand-written ones, in
+//! `ocsp_tsp_pkcs12.rs`.
 
 mod common;
 #[allow(dead_code)]

@@ -84,8 +84,9 @@ const RUNS: [Run; 5] = [
         output: "tests/asn1/ldap",
         files: &["mod.rs", "eldapv3.rs"],
     },
-    // CMS with the certificate modules it imports, limited to the contents and attributes that
-    // CMS defines: the attribute certificate module has types beyond what CMS reaches.
+    // CMS with the certificate modules it imports, and OCSP and time stamps, which build on them,
+    // limited to the messages, contents and attributes that they define: the attribute
+    // certificate module has types beyond what CMS reaches.
     Run {
         modules: &[
             "CryptographicMessageSyntax2004.asn1",
@@ -93,6 +94,9 @@ const RUNS: [Run; 5] = [
             "PKIXAttributeCertificate.asn1",
             "PKIX1Explicit88.asn1",
             "PKIX1Implicit88.asn1",
+            "OCSP-2013-88.asn1",
+            "PKIXTSP.asn1",
+            "PKIXCMP.asn1",
         ],
         roots: &[
             "ContentInfo",
@@ -105,6 +109,17 @@ const RUNS: [Run; 5] = [
             "SigningTime",
             "Countersignature",
             "ExtendedCertificateOrCertificate",
+            "OCSPRequest",
+            "OCSPResponse",
+            "BasicOCSPResponse",
+            "ArchiveCutoff",
+            "AcceptableResponses",
+            "ServiceLocator",
+            "CrlID",
+            "PreferredSignatureAlgorithms",
+            "TimeStampReq",
+            "TimeStampResp",
+            "TSTInfo",
         ],
         output: "tests/asn1/cms",
         files: &[
@@ -114,6 +129,9 @@ const RUNS: [Run; 5] = [
             "pkix_attribute_certificate.rs",
             "pkix1_explicit88.rs",
             "pkix1_implicit88.rs",
+            "ocsp_2013_88.rs",
+            "pkixtsp.rs",
+            "pkixcmp.rs",
         ],
     },
 ];

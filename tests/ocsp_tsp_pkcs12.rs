@@ -2,9 +2,16 @@
 //! (`tests/data/ocsp_tsp_pkcs12/`, made by `tests/data/make_ocsp_tsp_pkcs12.sh`), through types
 //! written with the derives: implicitly tagged NULL and SEQUENCE alternatives, an explicitly
 //! tagged CHOICE of a Name and an OCTET STRING, implicitly tagged optional INTEGERs, a DEFAULT
-//! AlgorithmIdentifier and a BMPString. Every value round-trips byte for byte.
+//! AlgorithmIdentifier and a BMPString. Every value round-trips byte for byte, also through the
+//! types that quarn-asn1 writes from the RFCs' modules, which read them to the same values.
 
 mod common;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/cms/mod.rs"]
+mod generated;
+// The hand-written types are linted where they are public, in `tests/hygiene`.
+#[allow(clippy::enum_variant_names)]
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
@@ -12,7 +19,7 @@ use quarn::asn1::{
     Any, BitStringRef, BmpString, DateTime, GeneralizedTime, IntRef, Null, ObjectIdentifier,
     OctetStringRef, SetOf,
 };
-use quarn::Encode;
+use quarn::{Decode, Encode};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 use common::{data_file, hex, round_trip};
@@ -583,4 +590,168 @@ fn a_pkcs12_file_round_trips_down_to_its_bag_names() {
         }
     }
     assert_eq!((encrypted, names), (1, vec!["Leaf Ä".to_owned()]));
+}
+
+// --- The same files through the types that quarn-asn1 writes ---------------------------------
+
+/// Both requests, with the serial numbers asked about and whether a nonce extension came along.
+#[test]
+fn generated_ocsp_types_read_the_requests_as_the_hand_written_ones() {
+    use generated::ocsp_2013_88::{self as ocsp, OcspRequest as Generated};
+    for name in ["ocsp-request.der", "ocsp-request-nonce.der"] {
+        let der = sample(name);
+        let generated: Generated = round_trip(name, &der);
+        let hand_written: OcspRequest = round_trip(name, &der);
+        let serials = |list: Vec<&[u8]>| list.into_iter().map(hex).collect::<Vec<_>>();
+        assert_eq!(
+            serials(
+                generated
+                    .tbs_request
+                    .request_list
+                    .iter()
+                    .map(|r| r.req_cert.serial_number.as_bytes())
+                    .collect()
+            ),
+            serials(
+                hand_written
+                    .tbs_request
+                    .request_list
+                    .iter()
+                    .map(|r| r.req_cert.serial_number.as_bytes())
+                    .collect()
+            ),
+            "{name}"
+        );
+        let nonces = |ids: Vec<&ObjectIdentifier>| {
+            ids.into_iter()
+                .filter(|id| **id == ocsp::ID_PKIX_OCSP_NONCE)
+                .count()
+        };
+        assert_eq!(
+            nonces(
+                generated
+                    .tbs_request
+                    .request_extensions
+                    .iter()
+                    .flatten()
+                    .map(|e| &e.extn_id)
+                    .collect()
+            ),
+            nonces(
+                hand_written
+                    .tbs_request
+                    .request_extensions
+                    .iter()
+                    .flatten()
+                    .map(|e| &e.extn_id)
+                    .collect()
+            ),
+            "{name}"
+        );
+        assert!(generated.optional_signature.is_none(), "{name}");
+    }
+}
+
+/// Both responses, down to the statuses of the certificates and the responder's identity; and a
+/// status that the module does not list.
+#[test]
+fn generated_ocsp_types_read_the_responses_as_the_hand_written_ones() {
+    use generated::ocsp_2013_88::{
+        self as ocsp, BasicOcspResponse as Basic, CertStatus as Status, OcspResponse as Generated,
+        OcspResponseStatus as ResponseStatus, ResponderId as Responder,
+    };
+    for name in ["ocsp-response-good.der", "ocsp-response-revoked.der"] {
+        let der = sample(name);
+        let generated: Generated = round_trip(name, &der);
+        let hand_written: OcspResponse = round_trip(name, &der);
+        assert_eq!(
+            generated.response_status,
+            ResponseStatus::Successful,
+            "{name}"
+        );
+        let bytes = generated.response_bytes.unwrap();
+        assert_eq!(bytes.response_type, ocsp::ID_PKIX_OCSP_BASIC, "{name}");
+        let basic: Basic = round_trip(name, bytes.response.as_bytes());
+        let hand_written = hand_written.response_bytes.unwrap();
+        let hand_written: BasicOcspResponse = round_trip(name, hand_written.response.as_bytes());
+        let by_name = matches!(basic.tbs_response_data.responder_id, Responder::ByName(_));
+        let hand_written_by_name = matches!(
+            hand_written.tbs_response_data.responder_id,
+            ResponderId::ByName(_)
+        );
+        assert_eq!(by_name, hand_written_by_name, "{name}");
+        let statuses: Vec<(String, String)> = basic
+            .tbs_response_data
+            .responses
+            .iter()
+            .map(|response| {
+                let status = match &response.cert_status {
+                    Status::Good(_) => "good".to_owned(),
+                    Status::Unknown(_) => "unknown".to_owned(),
+                    Status::Revoked(info) => format!("{:?}", info.revocation_reason.unwrap()),
+                };
+                (hex(response.cert_id.serial_number.as_bytes()), status)
+            })
+            .collect();
+        assert_eq!(statuses, self::statuses(&hand_written), "{name}");
+    }
+    // The module's ENUMERATED has no extension marker, so a status it does not list is an error,
+    // where the hand-written type chose to keep it.
+    let der = data_file("unknown_values/ocsp-response-status-9.der");
+    assert!(Generated::from_der(&der).is_err());
+}
+
+/// Both requests, and the response down to its token's TSTInfo, which the signed content holds.
+#[test]
+fn generated_time_stamp_types_read_the_files_as_the_hand_written_ones() {
+    use generated::cryptographic_message_syntax2004::{self as cms, SignedData as Signed};
+    use generated::pkix1_implicit88::GeneralName as Name;
+    use generated::pkixtsp::{
+        self as tsp, PkiStatus, TimeStampReq as Request, TimeStampResp as Response, TstInfo as Info,
+    };
+    for name in ["ts-request.der", "ts-request-policy.der"] {
+        let der = sample(name);
+        let generated: Request = round_trip(name, &der);
+        let hand_written: TimeStampReq = round_trip(name, &der);
+        assert_eq!(generated.req_policy, hand_written.req_policy, "{name}");
+        assert_eq!(
+            generated.nonce.is_some(),
+            hand_written.nonce.is_some(),
+            "{name}"
+        );
+        assert_eq!(generated.cert_req, hand_written.cert_req, "{name}");
+        assert_eq!(
+            generated.message_imprint.hashed_message.as_bytes(),
+            hand_written.message_imprint.hashed_message.as_bytes(),
+            "{name}"
+        );
+    }
+
+    let name = "ts-response.der";
+    let der = sample(name);
+    let response: Response = round_trip(name, &der);
+    let _: TimeStampResp = round_trip(name, &der);
+    assert_eq!(response.status.status, PkiStatus::Granted);
+    let token = response.time_stamp_token.unwrap();
+    assert_eq!(token.content_type, cms::ID_SIGNED_DATA);
+    let signed: Signed = token.content.decode_as().unwrap();
+    assert_eq!(signed.to_der().unwrap(), token.content.to_der().unwrap());
+    let encapsulated = &signed.encap_content_info;
+    assert_eq!(encapsulated.e_content_type, tsp::ID_CT_TST_INFO);
+    let content = encapsulated.e_content.as_ref().unwrap().as_bytes();
+    let info: Info = round_trip("TSTInfo", content);
+    let hand_written: TstInfo = round_trip("TSTInfo", content);
+    let accuracy = info.accuracy.as_ref().unwrap();
+    let seconds = accuracy.seconds.as_ref().map(IntRef::as_bytes);
+    assert_eq!(seconds, Some(&[1][..]));
+    assert_eq!((accuracy.millis, accuracy.micros), (Some(500), Some(100)));
+    assert_eq!(info.ordering, hand_written.ordering);
+    assert_eq!(info.gen_time, hand_written.gen_time);
+    assert_eq!(
+        info.serial_number.as_bytes(),
+        hand_written.serial_number.as_bytes()
+    );
+    let Some(Name::DirectoryName(_)) = &info.tsa else {
+        panic!("the TSA names itself by its subject: {:?}", info.tsa);
+    };
 }

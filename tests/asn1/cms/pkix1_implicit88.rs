@@ -9,7 +9,7 @@
 
 use super::pkix1_explicit88::{DirectoryString, Name, OrAddress};
 use quarn::asn1::{Any, Ia5StringRef, ObjectIdentifier, OctetString};
-use quarn_derive::{Choice, Sequence};
+use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `id-ce`
 pub const ID_CE: ObjectIdentifier = ObjectIdentifier::new("2.5.29");
@@ -182,4 +182,42 @@ pub struct EdiPartyName<'a> {
     /// `partyName`
     #[asn1(context_specific = "1")]
     pub party_name: DirectoryString<'a>,
+}
+
+/// `AuthorityInfoAccessSyntax` with the constraint `SIZE (1..MAX)`
+pub type AuthorityInfoAccessSyntax<'a> = Vec<AccessDescription<'a>>;
+
+/// `AccessDescription`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct AccessDescription<'a> {
+    /// `accessMethod`
+    pub access_method: ObjectIdentifier,
+    /// `accessLocation`
+    pub access_location: GeneralName<'a>,
+}
+
+/// `CRLReason`
+#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u8)]
+pub enum CrlReason {
+    /// `unspecified`
+    Unspecified = 0,
+    /// `keyCompromise`
+    KeyCompromise = 1,
+    /// `cACompromise`
+    CACompromise = 2,
+    /// `affiliationChanged`
+    AffiliationChanged = 3,
+    /// `superseded`
+    Superseded = 4,
+    /// `cessationOfOperation`
+    CessationOfOperation = 5,
+    /// `certificateHold`
+    CertificateHold = 6,
+    /// `removeFromCRL`
+    RemoveFromCrl = 8,
+    /// `privilegeWithdrawn`
+    PrivilegeWithdrawn = 9,
+    /// `aACompromise`
+    AACompromise = 10,
 }
