@@ -594,61 +594,33 @@ fn a_pkcs12_file_round_trips_down_to_its_bag_names() {
 
 // --- The same files through the types that quarn-asn1 writes ---------------------------------
 
-/// Both requests, with the serial numbers asked about and whether a nonce extension came along.
+/// Both requests, with the serial numbers asked about and whether a nonce extension came along,
+/// as the hand-written types read them.
 #[test]
 fn generated_ocsp_types_read_the_requests_as_the_hand_written_ones() {
     use generated::ocsp_2013_88::{self as ocsp, OcspRequest as Generated};
-    for name in ["ocsp-request.der", "ocsp-request-nonce.der"] {
+    for (name, serials, has_nonce) in [
+        ("ocsp-request.der", &["1234"][..], false),
+        ("ocsp-request-nonce.der", &["1234", "63"][..], true),
+    ] {
         let der = sample(name);
         let generated: Generated = round_trip(name, &der);
         let hand_written: OcspRequest = round_trip(name, &der);
-        let serials = |list: Vec<&[u8]>| list.into_iter().map(hex).collect::<Vec<_>>();
-        assert_eq!(
-            serials(
-                generated
-                    .tbs_request
-                    .request_list
-                    .iter()
-                    .map(|r| r.req_cert.serial_number.as_bytes())
-                    .collect()
-            ),
-            serials(
-                hand_written
-                    .tbs_request
-                    .request_list
-                    .iter()
-                    .map(|r| r.req_cert.serial_number.as_bytes())
-                    .collect()
-            ),
-            "{name}"
-        );
-        let nonces = |ids: Vec<&ObjectIdentifier>| {
-            ids.into_iter()
-                .filter(|id| **id == ocsp::ID_PKIX_OCSP_NONCE)
-                .count()
-        };
-        assert_eq!(
-            nonces(
-                generated
-                    .tbs_request
-                    .request_extensions
-                    .iter()
-                    .flatten()
-                    .map(|e| &e.extn_id)
-                    .collect()
-            ),
-            nonces(
-                hand_written
-                    .tbs_request
-                    .request_extensions
-                    .iter()
-                    .flatten()
-                    .map(|e| &e.extn_id)
-                    .collect()
-            ),
-            "{name}"
-        );
+        let tbs = &generated.tbs_request;
+        let requests = tbs.request_list.iter();
+        let requested: Vec<String> = requests
+            .map(|request| hex(request.req_cert.serial_number.as_bytes()))
+            .collect();
+        assert_eq!(requested, serials, "{name}");
+        let extensions = tbs.request_extensions.iter().flatten();
+        let nonces = extensions.filter(|extension| extension.extn_id == ocsp::ID_PKIX_OCSP_NONCE);
+        assert_eq!(nonces.count() == 1, has_nonce, "{name}");
         assert!(generated.optional_signature.is_none(), "{name}");
+        assert_eq!(
+            hand_written.tbs_request.request_list.len(),
+            serials.len(),
+            "{name}"
+        );
     }
 }
 
