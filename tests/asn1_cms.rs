@@ -1,5 +1,6 @@
-//! The types that quarn-asn1 writes from CMS, on the files that the hand-written types read:
-//! openssl's signed messages and the BER that streaming signers and other libraries send. Both
+//! The types that quarn-asn1 writes from CMS and the modules it imports, on the files that the
+//! hand-written types read: openssl's signed messages, and the BER that streaming signers and
+//! other libraries send. Both
 //! sets of types must read every file to the same values and write the same DER. The OCSP and
 //! time-stamp types of the same output are checked beside their hand-written ones, in
 //! `ocsp_tsp_pkcs12.rs`.
@@ -131,4 +132,25 @@ fn generated_cms_types_read_ber_into_the_hand_written_types_der() {
         assert!(generated == hand_written, "{name}: the DER differs");
         let _: cms::SignedData = round_trip(name, &generated);
     }
+}
+
+/// A certificate of python3-cryptography-vectors that writes `critical FALSE` out, which DER
+/// leaves out: `from_der` refuses it, `from_ber` reads it, and both sets of types write the same
+/// DER without the defaults.
+#[test]
+fn generated_certificate_drops_the_defaults_that_ber_wrote_out() {
+    use generated_cms::pkix1_explicit88::Certificate;
+    let name = "cryptography-ed25519-rfc8410.der";
+    let ber = data_file(&format!("ber/{name}"));
+    assert!(Certificate::from_der(&ber).is_err(), "{name}: is DER");
+    let generated = Certificate::from_ber(&ber).unwrap_or_else(|err| panic!("{name}: {err}"));
+    let hand_written = pkix::x509::Certificate::from_ber(&ber).unwrap();
+    let der = generated.to_der().unwrap();
+    assert!(
+        der == hand_written.to_der().unwrap(),
+        "{name}: the DER differs"
+    );
+    // Two extensions said `critical FALSE`, three octets each.
+    assert_eq!(ber.len() - der.len(), 2 * 3, "{name}");
+    let _: Certificate = round_trip(name, &der);
 }
