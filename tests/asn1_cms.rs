@@ -1,6 +1,6 @@
 //! The types that quarn-asn1 writes from CMS and the modules it imports, on the files that the
 //! hand-written types read: openssl's signed messages, and the BER that streaming signers and
-//! other libraries send. Both
+//! other libraries send; and openssl's other content types, which no hand-written type reads. Both
 //! sets of types must read every file to the same values and write the same DER. The OCSP and
 //! time-stamp types of the same output are checked beside their hand-written ones, in
 //! `ocsp_tsp_pkcs12.rs`.
@@ -15,8 +15,8 @@ mod generated_cms;
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
-use quarn::asn1::SetOf;
-use quarn::{Decode, Encode};
+use quarn::asn1::{ObjectIdentifier, SetOf};
+use quarn::{Decode, DecodeValue, Encode, FixedTag};
 
 use common::{data_file, files, round_trip};
 use generated_cms::cryptographic_message_syntax2004 as cms;
@@ -24,17 +24,8 @@ use generated_cms::cryptographic_message_syntax2004 as cms;
 /// The SignedData of a ContentInfo through both sets of types, which must agree on who signed and
 /// on the certificates carried; the generated one is given back.
 fn signed_data_agrees<'a>(name: &str, info: &'a cms::ContentInfo<'a>) -> cms::SignedData<'a> {
-    assert_eq!(info.content_type, cms::ID_SIGNED_DATA, "{name}");
+    let generated: cms::SignedData<'a> = content(name, info, &cms::ID_SIGNED_DATA);
     let content = info.content.to_der().unwrap();
-    let generated: cms::SignedData<'a> = info
-        .content
-        .decode_as()
-        .unwrap_or_else(|err| panic!("{name}: {err}"));
-    assert_eq!(
-        generated.to_der().unwrap(),
-        content,
-        "{name}: re-encoding differs"
-    );
     let hand_written: pkix::cms::SignedData = round_trip(name, &content);
     let signers = generated.signer_infos.as_slice();
     assert_eq!(signers.len(), hand_written.signer_infos.len(), "{name}");
@@ -153,4 +144,108 @@ fn generated_certificate_drops_the_defaults_that_ber_wrote_out() {
     // Two extensions said `critical FALSE`, three octets each.
     assert_eq!(ber.len() - der.len(), 2 * 3, "{name}");
     let _: Certificate = round_trip(name, &der);
+}
+
+/// The content of a ContentInfo of type `id`, read as a `T` and written back to the same bytes.
+fn content<'a, T: DecodeValue<'a> + FixedTag + Encode>(
+    name: &str,
+    info: &'a cms::ContentInfo<'a>,
+    id: &ObjectIdentifier,
+) -> T {
+    assert_eq!(&info.content_type, id, "{name}");
+    let value: T = info
+        .content
+        .decode_as()
+        .unwrap_or_else(|err| panic!("{name}: {err}"));
+    assert_eq!(
+        value.to_der().unwrap(),
+        info.content.to_der().unwrap(),
+        "{name}: re-encoding differs"
+    );
+    value
+}
+
+/// How a recipient gets the content key, and how it is named.
+fn recipient(info: &cms::RecipientInfo<'_>) -> String {
+    use cms::{
+        KeyAgreeRecipientIdentifier as AgreedFor, OriginatorIdentifierOrKey as Originator,
+        RecipientIdentifier as For, RecipientInfo as Info,
+    };
+    match info {
+        Info::Ktri(ktri) => match ktri.rid {
+            For::IssuerAndSerialNumber(_) => "transported to issuer and serial".to_owned(),
+            For::SubjectKeyIdentifier(_) => "transported to key identifier".to_owned(),
+        },
+        Info::Kari(kari) => {
+            let from = match kari.originator {
+                Originator::OriginatorKey(_) => "key",
+                _ => "certificate",
+            };
+            let to = kari
+                .recipient_encrypted_keys
+                .iter()
+                .map(|key| match key.rid {
+                    AgreedFor::IssuerAndSerialNumber(_) => "issuer and serial",
+                    AgreedFor::RKeyId(_) => "key identifier",
+                });
+            format!(
+                "agreed from a {from} with {}",
+                to.collect::<Vec<_>>().join(", ")
+            )
+        }
+        Info::Kekri(kekri) => format!(
+            "wrapped by key {}",
+            common::hex(kekri.kekid.key_identifier.as_bytes())
+        ),
+        Info::Pwri(pwri) => format!(
+            "wrapped by password, derived: {}",
+            pwri.key_derivation_algorithm.is_some()
+        ),
+        Info::Ori(_) => "other".to_owned(),
+    }
+}
+
+/// openssl's EnvelopedData for each kind of recipient, its EncryptedData and DigestedData
+/// (`data/make_cms_contents.sh`): the CHOICE alternatives under their IMPLICIT tags, the one
+/// EXPLICIT tag of the module, and optional implicitly tagged components, byte for byte.
+#[test]
+fn generated_cms_types_round_trip_the_other_content_types() {
+    for (name, recipient_is) in [
+        ("enveloped-ktri.der", "transported to issuer and serial"),
+        ("enveloped-ktri-keyid.der", "transported to key identifier"),
+        (
+            "enveloped-kari.der",
+            "agreed from a key with issuer and serial",
+        ),
+        ("enveloped-kekri.der", "wrapped by key 0102"),
+        ("enveloped-pwri.der", "wrapped by password, derived: true"),
+    ] {
+        let der = data_file(&format!("cms_contents/{name}"));
+        let info: cms::ContentInfo = round_trip(name, &der);
+        let enveloped: cms::EnvelopedData = content(name, &info, &cms::ID_ENVELOPED_DATA);
+        let recipients: Vec<String> = enveloped.recipient_infos.iter().map(recipient).collect();
+        assert_eq!(recipients, [recipient_is], "{name}");
+        let encrypted = &enveloped.encrypted_content_info;
+        assert_eq!(encrypted.content_type, cms::ID_DATA, "{name}");
+        assert!(encrypted.encrypted_content.is_some(), "{name}");
+    }
+
+    let name = "encrypted-data.der";
+    let der = data_file(&format!("cms_contents/{name}"));
+    let info: cms::ContentInfo = round_trip(name, &der);
+    let encrypted: cms::EncryptedData = content(name, &info, &cms::ID_ENCRYPTED_DATA);
+    let encrypted_content = encrypted.encrypted_content_info.encrypted_content.unwrap();
+    assert_eq!(
+        encrypted_content.as_bytes().len(),
+        32,
+        "{name}: two AES blocks"
+    );
+
+    let name = "digested-data.der";
+    let der = data_file(&format!("cms_contents/{name}"));
+    let info: cms::ContentInfo = round_trip(name, &der);
+    let digested: cms::DigestedData = content(name, &info, &cms::ID_DIGESTED_DATA);
+    let e_content = digested.encap_content_info.e_content.unwrap();
+    assert_eq!(e_content.as_bytes(), b"enveloped content\n");
+    assert_eq!(digested.digest.as_bytes().len(), 32, "{name}: SHA-256");
 }
