@@ -49,7 +49,7 @@ echo "== the module compiler's output for the RFC modules: rustfmt's layout, cli
 rustfmt --edition 2021 --check tests/asn1/*/*.rs
 # The test crates deny the pedantic lints on the output.
 cargo clippy --test asn1_modules
-cargo clippy --test asn1_cms --test ocsp_tsp_pkcs12
+cargo clippy --test asn1_cms --test ocsp_tsp_pkcs12 --test ber_peers
 
 echo "== the crate built by Clang, with libstdc++ and with libc++"
 # Each in a target directory of its own, so that the default build is not redone after it; the

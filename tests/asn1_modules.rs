@@ -84,9 +84,9 @@ const RUNS: [Run; 5] = [
         output: "tests/asn1/ldap",
         files: &["mod.rs", "eldapv3.rs"],
     },
-    // CMS with the certificate modules it imports, and OCSP and time stamps, which build on them,
-    // limited to the messages, contents and attributes that they define: the attribute
-    // certificate module has types beyond what CMS reaches.
+    // CMS with the certificate modules it imports, and OCSP, time stamps and PKCS #12, which build
+    // on them, limited to the messages, contents, bags and attributes that they define: the
+    // attribute certificate module has types beyond what CMS reaches.
     Run {
         modules: &[
             "CryptographicMessageSyntax2004.asn1",
@@ -97,6 +97,10 @@ const RUNS: [Run; 5] = [
             "OCSP-2013-88.asn1",
             "PKIXTSP.asn1",
             "PKIXCMP.asn1",
+            "PKCS-12.asn1",
+            "PKCS-9.asn1",
+            "PKCS-8.asn1",
+            "PKCS-1.asn1",
         ],
         roots: &[
             "ContentInfo",
@@ -120,6 +124,14 @@ const RUNS: [Run; 5] = [
             "TimeStampReq",
             "TimeStampResp",
             "TSTInfo",
+            "PFX",
+            "AuthenticatedSafe",
+            "SafeContents",
+            "KeyBag",
+            "PKCS8ShroudedKeyBag",
+            "CertBag",
+            "CRLBag",
+            "SecretBag",
         ],
         output: "tests/asn1/cms",
         files: &[
@@ -132,6 +144,10 @@ const RUNS: [Run; 5] = [
             "ocsp_2013_88.rs",
             "pkixtsp.rs",
             "pkixcmp.rs",
+            "pkcs_12.rs",
+            "pkcs_9.rs",
+            "pkcs_8.rs",
+            "pkcs_1.rs",
         ],
     },
 ];

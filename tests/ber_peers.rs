@@ -3,6 +3,12 @@
 //! with `from_ber`, and re-encodes to DER that `from_der` reads back and that openssl, on the
 //! producing tools' side, still accepts.
 
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/cms/mod.rs"]
+mod generated;
+// The hand-written types are linted where they are public, in `tests/hygiene`.
+#[allow(clippy::enum_variant_names)]
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
@@ -223,4 +229,31 @@ fn default_values_written_out_are_refused_by_der_and_read_by_ber() {
     let re_encoded = pfx.to_der().unwrap();
     assert_eq!(der.len() - re_encoded.len(), 3);
     assert_eq!(Pfx::from_der(&re_encoded).unwrap(), pfx);
+}
+
+/// The PKCS#12 files of python3-cryptography-vectors, Bouncy Castle and NSS through the types that
+/// quarn-asn1 writes. The first two, one with a DEFAULT written out and one with indefinite lengths
+/// around the authenticated safe, are read by `from_ber` and written as the DER that the
+/// hand-written type writes. NSS sends the authenticated safe in segments, inside a ContentInfo
+/// whose content the module leaves open (`ANY DEFINED BY`): an `Any` borrows its input and cannot
+/// join them, which `from_ber` says, where the hand-written type names the content an OCTET
+/// STRING.
+#[test]
+fn generated_pkcs12_types_read_ber_into_the_hand_written_types_der() {
+    use generated::pkcs_12::Pfx as Generated;
+    for name in ["cryptography-no-password.p12", "bc-keystore.p12"] {
+        let ber = read(name);
+        let generated = Generated::from_ber(&ber).unwrap_or_else(|err| panic!("{name}: {err}"));
+        let der = generated.to_der().unwrap();
+        assert!(
+            der == Pfx::from_ber(&ber).unwrap().to_der().unwrap(),
+            "{name}: the DER differs"
+        );
+        assert_eq!(Generated::from_der(&der).unwrap(), generated, "{name}");
+    }
+    let err = Generated::from_ber(&read("nss.p12")).unwrap_err();
+    assert!(
+        matches!(err.kind(), ErrorKind::SegmentedBorrowed { .. }),
+        "{err}"
+    );
 }

@@ -727,3 +727,54 @@ fn generated_time_stamp_types_read_the_files_as_the_hand_written_ones() {
         panic!("the TSA names itself by its subject: {:?}", info.tsa);
     };
 }
+
+/// The PKCS#12 file down to its bags: one encrypted safe, and a shrouded key named by its
+/// friendlyName, as the hand-written types read it.
+#[test]
+fn generated_pkcs12_types_read_the_file_as_the_hand_written_ones() {
+    use generated::cryptographic_message_syntax2004::{self as cms, EncryptedData as Encrypted};
+    use generated::pkcs_12::{AuthenticatedSafe, Pfx as Generated, PfxVersion, SafeContents};
+    use generated::pkcs_8::EncryptedPrivateKeyInfo as ShroudedKey;
+    use generated::pkcs_9::PKCS_9_AT_FRIENDLY_NAME;
+    use quarn::asn1::OctetString;
+    let name = "pkcs12-leaf.der";
+    let der = sample(name);
+    let pfx: Generated = round_trip(name, &der);
+    let hand_written: Pfx = round_trip(name, &der);
+    assert_eq!(pfx.version, PfxVersion::V3);
+    let mac = pfx.mac_data.as_ref().unwrap();
+    let hand_written_mac = hand_written.mac_data.as_ref().unwrap();
+    // 2048 iterations.
+    assert_eq!(mac.iterations.as_bytes(), [0x08, 0x00]);
+    assert_eq!(hand_written_mac.iterations, 2048);
+    assert_eq!(
+        mac.mac.digest.as_bytes(),
+        hand_written_mac.mac.digest.as_bytes()
+    );
+
+    assert_eq!(pfx.auth_safe.content_type, cms::ID_DATA);
+    let safe: OctetString = pfx.auth_safe.content.decode_as().unwrap();
+    let contents: AuthenticatedSafe = round_trip("AuthenticatedSafe", safe.as_bytes());
+    let (mut encrypted, mut names) = (0, Vec::new());
+    for content in &contents {
+        if content.content_type == cms::ID_ENCRYPTED_DATA {
+            let _: Encrypted = content.content.decode_as().unwrap();
+            encrypted += 1;
+            continue;
+        }
+        let safe_contents: OctetString = content.content.decode_as().unwrap();
+        let bags: SafeContents = round_trip("SafeContents", safe_contents.as_bytes());
+        for bag in &bags {
+            let key = bag.bag_value.to_der().unwrap();
+            let _: ShroudedKey = round_trip("key bag", &key);
+            let attributes = bag.bag_attributes.iter().flatten();
+            let friendly =
+                attributes.filter(|attribute| attribute.attr_id == PKCS_9_AT_FRIENDLY_NAME);
+            for value in friendly.flat_map(|attribute| attribute.attr_values.iter()) {
+                let value = value.to_der().unwrap();
+                names.push(round_trip::<BmpString>("friendlyName", &value).to_string());
+            }
+        }
+    }
+    assert_eq!((encrypted, names), (1, vec!["Leaf Ä".to_owned()]));
+}

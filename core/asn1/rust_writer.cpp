@@ -845,7 +845,17 @@ class ModuleWriter {
   // X.681's built-in classes, each with an `&id` OBJECT IDENTIFIER and a `&Type`.
   static bool is_builtin_class(std::string_view name) { return name == "TYPE-IDENTIFIER" || name == "ABSTRACT-SYNTAX"; }
 
+  // A class, or an alias of one such as `BAG-TYPE ::= TYPE-IDENTIFIER`; an alias of an alias is
+  // not followed, so that a cycle of aliases ends.
   bool names_class(const Module& module, const Type& type) const {
+    if (names_class_itself(module, type)) return true;
+    if (type.kind != Type::Kind::Reference) return false;
+    Result<Defined> defined = resolver_.find(module, type.name, type.span);
+    if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
+    return names_class_itself(*defined.value().module, *defined.value().assignment->type);
+  }
+
+  bool names_class_itself(const Module& module, const Type& type) const {
     if (type.kind != Type::Kind::Reference) return false;
     if (is_builtin_class(type.name)) return true;
     Result<Defined> defined = resolver_.find(module, type.name, type.span);
@@ -855,14 +865,24 @@ class ModuleWriter {
   // The type of `CLASS.&field`: nothing for a type field, which holds any type (an open type), or
   // the type a value field is declared with, which must be written in this module.
   Result<const Type*> class_field_type(const Module& module, const Type& type) const {
+    return class_field_type(module, type.name, type);
+  }
+
+  // The same with the class named `class_name`, which a class alias such as `BAG-TYPE ::=
+  // TYPE-IDENTIFIER` replaces by the class it names.
+  Result<const Type*> class_field_type(const Module& module, const std::string& class_name, const Type& type) const {
     const std::string& field = type.keyword;
     const bool type_field = field.size() > 1 && field[1] >= 'A' && field[1] <= 'Z';
-    if (is_builtin_class(type.name)) {
+    if (is_builtin_class(class_name)) {
       if (field == "&id") return &kObjectIdentifierType;
       if (type_field) return static_cast<const Type*>(nullptr);
       return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
     }
-    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, type.name, type.span));
+    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, class_name, type.span));
+    const Assignment& assignment = *defined.assignment;
+    if (assignment.kind == Assignment::Kind::Type && names_class_itself(*defined.module, *assignment.type)) {
+      return class_field_type(*defined.module, assignment.type->name, type);
+    }
     if (defined.assignment->kind != Assignment::Kind::Class) {
       return error_at("`" + type.name + "` is not an information object class", type.span);
     }

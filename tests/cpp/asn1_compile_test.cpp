@@ -339,6 +339,25 @@ TEST(Asn1CompileTest, ExtensibleChoicesKeepUnlistedAlternatives) {
 
 // Parameters stand for open types, class fields for their declared types or open types, and
 // classes, object sets and objects give no item of their own.
+// `BAG-TYPE ::= TYPE-IDENTIFIER`: its fields are the class's, and its objects give no const, in the
+// module of the alias and in one that imports it.
+TEST(Asn1CompileTest, ClassAliasesStandForTheirClass) {
+  const std::string bags = module(
+      "BAG ::= TYPE-IDENTIFIER\nKEYED ::= CLASS { &id INTEGER, &Type }\nKEY ::= KEYED\n"
+      "Bags BAG ::= { bag, ... }\nbag BAG ::= { NULL IDENTIFIED BY { 1 2 } }\n"
+      "Stored ::= SEQUENCE { id BAG.&id ({Bags}), value [0] EXPLICIT BAG.&Type ({Bags}{@id}), key KEY.&id }");
+  const std::string user = "U DEFINITIONS ::= BEGIN\nIMPORTS BAG FROM M;\nHeld ::= SEQUENCE { id BAG.&id }\nEND\n";
+  const std::string out = compiled({bags, user});
+  EXPECT_NE(
+      out.find("pub struct Stored<'a> {\n    /// `id` with the constraint `({Bags})`\n    pub id: ObjectIdentifier,\n"
+               "    /// `value` with the constraint `({Bags}{@id})`\n    #[asn1(context_specific = \"0\")]\n"
+               "    pub value: Any<'a>,\n    /// `key`\n    pub key: IntRef<'a>,\n}\n"),
+      std::string::npos)
+      << out;
+  EXPECT_NE(out.find("pub struct Held {\n    /// `id`\n    pub id: ObjectIdentifier,\n}\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("BAGS"), std::string::npos) << out;
+}
+
 TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTypes) {
   const std::string text = module(
       "ALGORITHM ::= CLASS { &id OBJECT IDENTIFIER UNIQUE, &Params OPTIONAL } WITH SYNTAX { ID &id }\n"
