@@ -38,6 +38,7 @@ struct Value {
 
   Kind kind = Kind::Number;
   std::int64_t number = 0;  // also the boolean, as 0 or 1
+  bool above_i64 = false;   // an end of a range that only u64 holds; `number` is then i64's largest
   std::string name;
   std::vector<Item> items;
   SpanRange span;
@@ -73,7 +74,9 @@ struct Component {
   bool optional = false;
   std::optional<Value> default_;
   bool extension_addition = false;  // after `...`, alone or in a `[[ ]]` group
-  SpanRange span;                   // the name
+  // Left without a name, as X.208 allowed; `name` is then the one the tool gives it, after its type.
+  bool unnamed = false;
+  SpanRange span;  // the name, or the type of an unnamed component
 };
 
 struct Type {
@@ -121,8 +124,9 @@ struct ClassField {
 
 struct Assignment {
   // Class and ObjectSet assignments are read so that the types which use them translate; they
-  // give no Rust item of their own.
-  enum class Kind { Type, Value, Class, ObjectSet };
+  // give no Rust item of their own. A Macro is an X.208 MACRO, kept by name for the modules that
+  // import it; the values written in a macro's notation are passed over.
+  enum class Kind { Type, Value, Class, ObjectSet, Macro };
   Kind kind = Kind::Type;
   std::string name;
   std::unique_ptr<Type> type;  // the type, or the value's type

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace qd::asn1 {
@@ -129,7 +132,18 @@ class Asn1Parser {
     QD_TRY(expect("BEGIN"));
     if (consume("EXPORTS")) QD_TRY(skip_to_semicolon());
     if (consume("IMPORTS")) QD_TRY(parse_imports(module));
+    tag_default_ = module.tag_default;
+    macros_.clear();
+    for (const Import& import : module.imports) {
+      for (const std::string& symbol : import.symbols) {
+        if (is_macro_name(symbol)) macros_.push_back(symbol);
+      }
+    }
     while (!consume("END")) {
+      if (at_macro_value()) {
+        QD_TRY(skip_macro_value());
+        continue;
+      }
       QD_TRY_ASSIGN(Assignment assignment, parse_assignment());
       module.assignments.push_back(std::move(assignment));
     }
@@ -187,6 +201,48 @@ class Asn1Parser {
     return success();
   }
 
+  // X.208 writes a macro's name in capitals, digits and hyphens only.
+  static bool is_macro_name(std::string_view name) {
+    return starts_upper(name) && std::all_of(name.begin(), name.end(), [](char c) {
+             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+           });
+  }
+
+  // `name MACRO-NAME notation ::= value`: a value reference, then a macro of this module or one
+  // imported, then the words of its notation where a plain value assignment has its `::=` or a
+  // constraint.
+  bool at_macro_value() const {
+    return peek().kind == TokenKind::Name && starts_lower(peek().text) && peek(1).kind == TokenKind::Name &&
+           std::find(macros_.begin(), macros_.end(), peek(1).text) != macros_.end() && peek(2).kind == TokenKind::Name;
+  }
+
+  // The notation is the macro's own grammar, which gives the value no type the writer knows; it is
+  // read to its `::=`, over the braces it holds, and the value after it, so that the module's
+  // types around it translate.
+  Status skip_macro_value() {
+    int depth = 0;
+    while (depth > 0 || peek().kind != TokenKind::Assign) {
+      if (peek().kind == TokenKind::End) return expected("`::=`");
+      if (peek().is("{")) ++depth;
+      if (peek().is("}")) --depth;
+      take();
+    }
+    take();
+    QD_TRY(parse_value());
+    return success();
+  }
+
+  // `NAME MACRO ::= BEGIN ... END`: the body is a grammar of its own, kept by name only.
+  Status skip_macro_body() {
+    QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
+    QD_TRY(expect("BEGIN"));
+    while (!consume("END")) {
+      if (peek().kind == TokenKind::End) return expected("`END`");
+      take();
+    }
+    return success();
+  }
+
   Result<Assignment> parse_assignment() {
     Assignment assignment;
     const SpanRange span = here();
@@ -196,6 +252,12 @@ class Asn1Parser {
     if (starts_upper(name)) {
       if (peek().is("{")) {
         QD_TRY_ASSIGN(dummies_, parse_parameters());
+      }
+      if (consume("MACRO")) {
+        assignment.kind = Assignment::Kind::Macro;
+        QD_TRY(skip_macro_body());
+        macros_.push_back(assignment.name);
+        return assignment;
       }
       if (!consume_kind(TokenKind::Assign)) {
         if (peek().kind != TokenKind::Name) return expected("`::=`");
@@ -294,11 +356,43 @@ class Asn1Parser {
     }
     type->span = here();
     QD_TRY(parse_type_body(*type, depth));
+    if (!type->tags.empty() && is_own_universal_tag(type->tags.back(), *type)) type->tags.pop_back();
     while (peek().is("(")) {
       QD_TRY_ASSIGN(Constraint constraint, parse_constraint());
       type->constraints.push_back(std::move(constraint));
     }
     return type;
+  }
+
+  // `[UNIVERSAL 2] IMPLICIT INTEGER` is INTEGER itself: the implicit tag replaces the type's tag
+  // with the same one.
+  bool is_own_universal_tag(const WrittenTag& tag, const Type& type) const {
+    if (tag.tag_class != TagClassName::Universal) return false;
+    const bool implicit = tag.mode == TagModeWritten::Implicit ||
+                          (tag.mode == TagModeWritten::Default && tag_default_ != TagDefault::Explicit &&
+                           type.kind != Type::Kind::Choice);
+    const std::optional<std::uint32_t> own = universal_number(type.kind);
+    return implicit && own == tag.number;
+  }
+
+  // The universal tag numbers of the types that have one of their own (X.680 8.4).
+  static std::optional<std::uint32_t> universal_number(Type::Kind kind) {
+    switch (kind) {
+      case Type::Kind::Boolean: return 1;
+      case Type::Kind::Integer: return 2;
+      case Type::Kind::BitString: return 3;
+      case Type::Kind::OctetString: return 4;
+      case Type::Kind::Null: return 5;
+      case Type::Kind::ObjectIdentifier: return 6;
+      case Type::Kind::Real: return 9;
+      case Type::Kind::Enumerated: return 10;
+      case Type::Kind::RelativeOid: return 13;
+      case Type::Kind::Sequence:
+      case Type::Kind::SequenceOf: return 16;
+      case Type::Kind::Set:
+      case Type::Kind::SetOf: return 17;
+      default: return std::nullopt;
+    }
   }
 
   // [ [UNIVERSAL | APPLICATION | PRIVATE] number ] [IMPLICIT | EXPLICIT]
@@ -509,15 +603,47 @@ class Asn1Parser {
       QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
       return component;
     }
-    if (peek().kind != TokenKind::Name || !starts_lower(peek().text)) return expected("a component name");
-    component.name = std::string(take().text);
-    QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
+    if (peek().kind != TokenKind::Name) return expected("a component name");
+    if (starts_lower(peek().text)) {
+      component.name = std::string(take().text);
+      QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
+    } else {
+      const std::size_t start = pos_;
+      QD_TRY_ASSIGN(component.type, parse_type(depth + 1));
+      const std::optional<std::string> name = name_after_type(*component.type);
+      if (!name || !component.type->module.empty()) {
+        pos_ = start;
+        return expected("a component name");
+      }
+      component.name = *name;
+      component.unnamed = true;
+      component.span = component.type->span;
+    }
     if (consume("OPTIONAL")) {
       component.optional = true;
     } else if (consume("DEFAULT")) {
       QD_TRY_ASSIGN(component.default_, parse_value());
     }
     return component;
+  }
+
+  // An unnamed component is named after its type, as an identifier: `CHOICE` is `choice`,
+  // `ObjectName` is `objectName`. Nothing for the other types, which X.208 lets go unnamed too but
+  // modules in use do not leave so.
+  static std::optional<std::string> name_after_type(const Type& type) {
+    switch (type.kind) {
+      case Type::Kind::Reference: {
+        std::string name = type.name;
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        return name;
+      }
+      case Type::Kind::Choice: return "choice";
+      case Type::Kind::Sequence:
+      case Type::Kind::SequenceOf: return "sequence";
+      case Type::Kind::Set:
+      case Type::Kind::SetOf: return "set";
+      default: return std::nullopt;
+    }
   }
 
   // `SIZE (...)` or `(...)`, skipped as a whole; a plain range in it is kept.
@@ -547,8 +673,9 @@ class Asn1Parser {
       const Asn1Token& token = tokens_[i];
       const Asn1Token& before = tokens_[i == begin ? i : i - 1];
       const bool tight = i == begin || before.is("(") || before.is("{") || before.is("@") ||
-                         before.kind == TokenKind::Range || token.is(")") || token.is("}") || token.is(",") ||
-                         token.kind == TokenKind::Range || (token.is("{") && before.is("}"));
+                         before.kind == TokenKind::Range || (before.is("-") && token.kind == TokenKind::Number) ||
+                         token.is(")") || token.is("}") || token.is(",") || token.kind == TokenKind::Range ||
+                         (token.is("{") && before.is("}"));
       if (!tight) text += ' ';
       text += token.text;
     }
@@ -600,7 +727,13 @@ class Asn1Parser {
       const std::string_view digits = tokens_[digits_at].text;
       std::int64_t number = 0;
       const auto [ptr, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-      if (fault != std::errc() || ptr != digits.data() + digits.size()) return false;
+      if (fault == std::errc::result_out_of_range && !negative && fits_u64(digits)) {
+        // `Counter64`'s `(0..18446744073709551615)`, which u64 holds.
+        number = std::numeric_limits<std::int64_t>::max();
+        value.above_i64 = true;
+      } else if (fault != std::errc() || ptr != digits.data() + digits.size()) {
+        return false;
+      }
       value.number = negative ? -number : number;
       at = digits_at + 1;
       out = value;
@@ -614,6 +747,12 @@ class Asn1Parser {
       return true;
     }
     return false;
+  }
+
+  static bool fits_u64(std::string_view digits) {
+    std::uint64_t number = 0;
+    const auto [ptr, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return fault == std::errc() && ptr == digits.data() + digits.size();
   }
 
   Result<Value> parse_value() {
@@ -687,6 +826,8 @@ class Asn1Parser {
   std::size_t file_;
   std::size_t pos_ = 0;
   std::vector<std::string> dummies_;  // the parameters of the assignment being read
+  std::vector<std::string> macros_;   // the macros that the module being read defines or imports
+  TagDefault tag_default_ = TagDefault::Explicit;
 };
 
 }  // namespace

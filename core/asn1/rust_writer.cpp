@@ -99,6 +99,13 @@ std::string doc_line(std::string_view indent, std::string_view name, const Type&
   return line + "\n";
 }
 
+// The doc line of a component; one the module leaves unnamed says which name the tool gave it.
+std::string component_doc(const Component& component) {
+  std::string line = doc_line("    ", component.name, *component.type);
+  if (component.unnamed) line.insert(line.size() - 1, ": unnamed in the module, named after its type");
+  return line;
+}
+
 // `HEAD = VALUE;` on one line when it fits in 100 columns, else broken after the `=`, as rustfmt
 // lays it out.
 std::string binding(const std::string& head, const std::string& value) {
@@ -506,8 +513,7 @@ class ModuleWriter {
         if (placed.tag) entries.push_back("optional = \"true\"");
         rust.text = "Option<" + rust.text + ">";
       }
-      fields += doc_line("    ", component.name, *component.type) + attribute(entries, "    ") + "    pub " + field +
-                ": " + rust.text + ",\n";
+      fields += component_doc(component) + attribute(entries, "    ") + "    pub " + field + ": " + rust.text + ",\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
       const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
@@ -570,8 +576,7 @@ class ModuleWriter {
       QD_TRY_ASSIGN(const bool boxed, holds_itself(*alternative.type));
       if (boxed) rust.text = "Box<" + rust.text + ">";
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
-      variants += doc_line("    ", alternative.name, *alternative.type) + attribute(entries, "    ") + "    " +
-                  variant + "(" + rust.text + "),\n";
+      variants += component_doc(alternative) + attribute(entries, "    ") + "    " + variant + "(" + rust.text + "),\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
       const std::string variant = variant_names.contains("Other") ? "UnlistedAlternative" : "Other";
@@ -719,6 +724,10 @@ class ModuleWriter {
         return RustType{"UintRef<'a>", true};
       }
       QD_TRY_ASSIGN(const std::int64_t upper, resolver_.integer_value(module_, *range.upper));
+      if (range.upper->above_i64) {
+        if (lower < 0) break;
+        return RustType{"u64", false};
+      }
       if (lower >= 0) {
         return RustType{upper <= 0xff ? "u8" : upper <= 0xffff ? "u16" : upper <= 0xffffffffLL ? "u32" : "u64", false};
       }

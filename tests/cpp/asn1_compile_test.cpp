@@ -96,6 +96,13 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A ::= SEQUENCE { a INTEGER,, }", "m0.asn:3:28: expected a component name, found `,` [,]"},
       {"A ::= SEQUENCE { a INTEGER", "m0.asn:4:1: expected `}`, found `END` [END]"},
       {"A ::= [0 INTEGER", "m0.asn:3:10: expected `]`, found `INTEGER` [INTEGER]"},
+      {"A ::= SEQUENCE { INTEGER }", "m0.asn:3:18: expected a component name, found `INTEGER` [INTEGER]"},
+      {"A ::= SEQUENCE { M.T }", "m0.asn:3:18: expected a component name, found `M` [M]"},
+      {"A MACRO ::= BEGIN TYPE NOTATION ::= \"X\"",
+       "m0.asn:5:1: expected an assignment or `END`, found the end of the file []"},
+      {"M-ID MACRO ::= BEGIN END\nx M-ID STATUS { a }", "m0.asn:6:1: expected `::=`, found the end of the file []"},
+      {"A ::= SEQUENCE { a [UNIVERSAL 4] IMPLICIT INTEGER }",
+       "m0.asn:3:20: UNIVERSAL tags are not supported [[UNIVERSAL 4] IMPLICIT]"},
       {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
       {"A ::= [APPLICATION 1] SEQUENCE OF NULL\nB ::= SEQUENCE OF A",
        "m0.asn:4:19: a tagged type is supported only as the type of a component yet [A]"},
@@ -374,6 +381,69 @@ TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTy
             "\"true\")]\n    pub params: Option<Any<'a>>,\n    /// `extra`\n    pub extra: Any<'a>,\n}\n\n"
             "/// `Keyed`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct Keyed<'a> {\n    /// `by`\n"
             "    pub by: Identifier<'a>,\n    /// `id`\n    pub id: ObjectIdentifier,\n}\n");
+}
+
+// X.208's macros: a MACRO's body, a grammar of its own, is read to its END and kept by name for
+// the modules that import it; a value in a macro's notation, of this module's macro or of an
+// imported one, is read to its `::=` and value and gives no item. A value of a type named in
+// capitals keeps its const.
+TEST(Asn1CompileTest, MacrosAndTheValuesInTheirNotationArePassedOver) {
+  const std::string smi = module(
+      "OBJECT-IDENTITY MACRO ::= BEGIN\n"
+      "  TYPE NOTATION ::= \"STATUS\" Status \"DESCRIPTION\" Text\n"
+      "  VALUE NOTATION ::= value(VALUE OBJECT IDENTIFIER)\n"
+      "  Status ::= \"current\" | \"obsolete\"\n"
+      "  Text ::= \"\"\"\" string \"\"\"\"\n"
+      "END\n"
+      "zeroDotZero OBJECT-IDENTITY STATUS current DESCRIPTION \"null \"\"ids\"\"\" ::= { 0 0 }\n"
+      "Name ::= OBJECT IDENTIFIER");
+  const std::string mib =
+      "MIB DEFINITIONS ::= BEGIN\nIMPORTS OBJECT-IDENTITY, Name FROM M;\n"
+      "thing OBJECT-IDENTITY STATUS obsolete DESCRIPTION \"a { brace\" ::= { iso 3 }\n"
+      "ID ::= INTEGER\nmax ID ::= 7\nEND\n";
+  EXPECT_EQ(
+      compiled({smi, mib}),
+      "//! The ASN.1 module `M`, written by quarn-asn1.\n\n"
+      "#![allow(\n    clippy::enum_variant_names,\n    clippy::large_enum_variant,\n"
+      "    clippy::struct_excessive_bools,\n    clippy::struct_field_names\n)]\n\n"
+      "use quarn::asn1::ObjectIdentifier;\n\n/// `Name`\npub type Name = ObjectIdentifier;\n"
+      "//! The ASN.1 module `MIB`, written by quarn-asn1.\n\n"
+      "#![allow(\n    clippy::enum_variant_names,\n    clippy::large_enum_variant,\n"
+      "    clippy::struct_excessive_bools,\n    clippy::struct_field_names\n)]\n\n"
+      "use quarn::asn1::IntRef;\n\n/// `max`\npub const MAX: i64 = 7;\n\n/// `ID`\npub type Id<'a> = IntRef<'a>;\n");
+}
+
+// A component may go unnamed (X.208): it is named after its type, and its doc says so.
+TEST(Asn1CompileTest, UnnamedComponentsAreNamedAfterTheirTypes) {
+  const std::string text = module(
+      "V ::= SEQUENCE { name OBJECT IDENTIFIER, CHOICE { v NULL, e [0] IMPLICIT NULL }, Flag }\n"
+      "Flag ::= BOOLEAN");
+  EXPECT_EQ(struct_body(compiled({text}, {"V"})),
+            "pub struct V {\n    /// `name`\n    pub name: ObjectIdentifier,\n"
+            "    /// `choice`: unnamed in the module, named after its type\n    pub choice: VChoice,\n"
+            "    /// `flag`: unnamed in the module, named after its type\n    pub flag: Flag,\n}\n\n"
+            "/// The type in the component `choice` of [`V`].\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n"
+            "pub enum VChoice {\n    /// `v`\n    V(Null),\n    /// `e`\n"
+            "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    E(Null),\n}\n\n"
+            "/// `Flag`\npub type Flag = bool;\n");
+}
+
+// An implicit UNIVERSAL tag of the type's own number is no tag; an upper end beyond i64 chooses u64
+// over non-negative numbers and the big integer over any other, and a negative end is printed as
+// written.
+TEST(Asn1CompileTest, OwnUniversalTagsAndWideRangesAreTheTypesThemselves) {
+  const std::string text = module(
+      "S ::= SEQUENCE { a Integer32, b Counter64, c INTEGER (-1..18446744073709551615) }\n"
+      "Integer32 ::= [UNIVERSAL 2] IMPLICIT INTEGER (-2147483648..2147483647)\n"
+      "Counter64 ::= [APPLICATION 6] IMPLICIT INTEGER (0..18446744073709551615)");
+  EXPECT_EQ(struct_body(compiled({text})),
+            "pub struct S<'a> {\n    /// `a`\n    pub a: Integer32,\n    /// `b`\n"
+            "    #[asn1(application = \"6\", tag_mode = \"IMPLICIT\")]\n    pub b: Counter64,\n"
+            "    /// `c` with the constraint `(-1..18446744073709551615)`\n    pub c: IntRef<'a>,\n}\n\n"
+            "/// `Integer32` with the constraint `(-2147483648..2147483647)`\npub type Integer32 = i32;\n\n"
+            "/// `Counter64` with the constraint `(0..18446744073709551615)`\n///\n/// Tagged `[APPLICATION 6] "
+            "IMPLICIT`: the components of this type carry the tag, the type alone is read and written without "
+            "it.\npub type Counter64 = u64;\n");
 }
 
 }  // namespace

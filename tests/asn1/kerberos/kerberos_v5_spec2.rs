@@ -15,7 +15,7 @@ use quarn_derive::Sequence;
 /// `id-krb5`
 pub const ID_KRB5: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.5.2");
 
-/// `Int32` with the constraint `(- 2147483648..2147483647)`
+/// `Int32` with the constraint `(-2147483648..2147483647)`
 pub type Int32 = i32;
 
 /// `UInt32` with the constraint `(0..4294967295)`
