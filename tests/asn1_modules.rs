@@ -22,6 +22,10 @@ mod generated_ldap;
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs8/mod.rs"]
 mod generated_pkcs8;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/snmp/mod.rs"]
+mod generated_snmp;
 #[path = "../examples/protocols/kerberos.rs"]
 mod kerberos;
 #[path = "../examples/protocols/ldap.rs"]
@@ -30,6 +34,8 @@ mod ldap;
 #[allow(clippy::enum_variant_names)]
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
+#[path = "../examples/protocols/snmp.rs"]
+mod snmp;
 
 use std::path::{Path, PathBuf};
 use std::process::Command;
@@ -54,7 +60,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 5] = [
+const RUNS: [Run; 6] = [
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -148,6 +154,29 @@ const RUNS: [Run; 5] = [
             "pkcs_9.rs",
             "pkcs_8.rs",
             "pkcs_1.rs",
+        ],
+    },
+    // SNMP of every version: the v1 message and PDUs over their SMI, SNMPv2's PDUs over theirs,
+    // and SNMPv3's message with the user-based model's parameters.
+    Run {
+        modules: &[
+            "RFC1155-SMI.asn1",
+            "RFC1157-SNMP.asn1",
+            "SNMPv2-SMI.asn1",
+            "SNMPv2-PDU.asn1",
+            "SNMPv3MessageSyntax.asn1",
+            "USMSecurityParametersSyntax.asn1",
+        ],
+        roots: &[],
+        output: "tests/asn1/snmp",
+        files: &[
+            "mod.rs",
+            "rfc1155_smi.rs",
+            "rfc1157_snmp.rs",
+            "snmpv2_smi.rs",
+            "snmpv2_pdu.rs",
+            "snmpv3_message_syntax.rs",
+            "usm_security_parameters_syntax.rs",
         ],
     },
 ];
@@ -391,5 +420,104 @@ fn generated_pkcs8_types_round_trip_the_keys() {
             hand_written.private_key.as_bytes(),
             "{name}"
         );
+    }
+}
+
+/// The pyasn1 Kerberos samples that the test above leaves out, each through the generated type and
+/// the hand-written one of the same name.
+#[test]
+fn generated_kerberos_types_round_trip_the_other_pyasn1_samples() {
+    use generated_kerberos::kerberos_v5_spec2 as generated;
+    type Check = fn(&str, &[u8]);
+    let samples: [(&str, Check); 13] = [
+        ("kerberos-ad-and-or.der", |name, der| {
+            agree::<generated::AdAndOr<'_>, kerberos::AdAndOr<'_>>(name, der);
+        }),
+        ("kerberos-ad-kdc-issued.der", |name, der| {
+            agree::<generated::AdKdcIssued<'_>, kerberos::AdKdcIssued<'_>>(name, der);
+        }),
+        ("kerberos-authenticator.der", |name, der| {
+            agree::<generated::Authenticator<'_>, kerberos::Authenticator<'_>>(name, der);
+        }),
+        ("kerberos-enc-ap-rep-part.der", |name, der| {
+            agree::<generated::EncApRepPart<'_>, kerberos::EncApRepPart<'_>>(name, der);
+        }),
+        ("kerberos-enc-as-rep-part.der", |name, der| {
+            agree::<generated::EncAsRepPart<'_>, kerberos::EncAsRepPart<'_>>(name, der);
+        }),
+        ("kerberos-enc-krb-cred-part.der", |name, der| {
+            agree::<generated::EncKrbCredPart<'_>, kerberos::EncKrbCredPart<'_>>(name, der);
+        }),
+        ("kerberos-enc-krb-priv-part.der", |name, der| {
+            agree::<generated::EncKrbPrivPart<'_>, kerberos::EncKrbPrivPart<'_>>(name, der);
+        }),
+        ("kerberos-enc-ticket-part.der", |name, der| {
+            agree::<generated::EncTicketPart<'_>, kerberos::EncTicketPart<'_>>(name, der);
+        }),
+        ("kerberos-etype-info.der", |name, der| {
+            agree::<generated::EtypeInfo<'_>, kerberos::EtypeInfo<'_>>(name, der);
+        }),
+        ("kerberos-krb-cred.der", |name, der| {
+            agree::<generated::KrbCred<'_>, kerberos::KrbCred<'_>>(name, der);
+        }),
+        ("kerberos-krb-safe.der", |name, der| {
+            agree::<generated::KrbSafe<'_>, kerberos::KrbSafe<'_>>(name, der);
+        }),
+        ("kerberos-pa-enc-ts-enc.der", |name, der| {
+            let (generated, hand_written) =
+                agree::<generated::PaEncTsEnc, kerberos::PaEncTsEnc>(name, der);
+            assert_eq!(generated.pausec, hand_written.pausec, "{name}");
+        }),
+        ("kerberos-typed-data.der", |name, der| {
+            agree::<generated::TypedData<'_>, kerberos::TypedData<'_>>(name, der);
+        }),
+    ];
+    for (name, check) in samples {
+        check(name, &data_file(&format!("protocols/{name}")));
+    }
+}
+
+/// Both types decode `der` and re-encode it byte for byte, so they agree on every octet of it.
+fn agree<'a, G: Decode<'a> + Encode, H: Decode<'a> + Encode>(name: &str, der: &'a [u8]) -> (G, H) {
+    (round_trip(name, der), round_trip(name, der))
+}
+
+/// The pyasn1 SNMPv2c messages: RFC 1157's message, which SNMPv2c keeps, holds SNMPv2's PDUs as an
+/// open type; through both, the same values as the hand-written message, which holds them typed.
+#[test]
+fn generated_snmp_types_round_trip_the_pyasn1_samples() {
+    use generated_snmp::{rfc1157_snmp, snmpv2_pdu};
+    for name in [
+        "snmp-get-bulk-request.der",
+        "snmp-get-request.der",
+        "snmp-response.der",
+        "snmp-set-request.der",
+    ] {
+        let der = data_file(&format!("protocols/{name}"));
+        let (generated, hand_written) =
+            agree::<rfc1157_snmp::Message<'_>, snmp::Message<'_>>(name, &der);
+        assert_eq!(
+            generated.version,
+            rfc1157_snmp::MessageVersion::Other(1),
+            "{name}"
+        );
+        let data = generated.data.to_der().unwrap();
+        assert_eq!(data, hand_written.data.to_der().unwrap(), "{name}");
+        let pdus: snmpv2_pdu::Pdus<'_> = round_trip(name, &data);
+        let request_id = match pdus {
+            snmpv2_pdu::Pdus::GetBulkRequest(bulk) => bulk.request_id,
+            snmpv2_pdu::Pdus::GetRequest(pdu) => pdu.request_id,
+            snmpv2_pdu::Pdus::Response(pdu) => pdu.request_id,
+            snmpv2_pdu::Pdus::SetRequest(pdu) => pdu.request_id,
+            other => panic!("{name}: {other:?}"),
+        };
+        let hand_written_id = match hand_written.data {
+            snmp::Pdus::GetBulkRequest(bulk) => bulk.request_id,
+            snmp::Pdus::GetRequest(pdu)
+            | snmp::Pdus::Response(pdu)
+            | snmp::Pdus::SetRequest(pdu) => pdu.request_id,
+            other => panic!("{name}: {other:?}"),
+        };
+        assert_eq!(request_id, hand_written_id, "{name}");
     }
 }
