@@ -3,8 +3,19 @@
 //! that its OCTET STRINGs carry (pre-authentication data, control and extended operation values,
 //! security parameters), and encodes back to the same bytes. The recordings are
 //! `tests/data/protocols/captured/`, made by `scripts/interop.sh --record`; that script also runs
-//! this test on what it has just recorded, through `QUARN_CAPTURES`.
+//! this test on what it has just recorded, through `QUARN_CAPTURES`. The same PDUs go through the
+//! types that quarn-asn1 writes from the protocols' modules (`tests/asn1/`), which must give the
+//! DER that the hand-written types give of each.
 
+#[allow(dead_code)]
+#[path = "asn1/kerberos/mod.rs"]
+mod generated_kerberos;
+#[allow(dead_code)]
+#[path = "asn1/ldap/mod.rs"]
+mod generated_ldap;
+#[allow(dead_code)]
+#[path = "asn1/snmp/mod.rs"]
+mod generated_snmp;
 #[path = "../examples/protocols/kerberos.rs"]
 mod kerberos;
 #[path = "../examples/protocols/ldap.rs"]
@@ -132,6 +143,35 @@ impl Tally {
                 self.faults.push(format!(
                     "{kind}: BER {} re-encoded as {} and read back as {again:?}",
                     hex(ber),
+                    hex(der)
+                ));
+                None
+            }
+        }
+    }
+
+    /// As `check`, for the generated type `G`, which must then give the DER that the hand-written
+    /// type `H` gives of the same bytes, read by the same rules.
+    fn agree<'a, G, H>(&mut self, kind: &str, der: &'a [u8]) -> Option<G>
+    where
+        G: Decode<'a> + Encode + Debug + PartialEq,
+        H: Decode<'a> + Encode,
+    {
+        let generated = self.check::<G>(kind, der)?;
+        let hand_written = match H::from_der(der) {
+            Err(err) if self.ber_sender && err.kind() == quarn::ErrorKind::SetOrdering => {
+                H::from_ber(der)
+            }
+            read => read,
+        };
+        match (
+            generated.to_der(),
+            hand_written.and_then(|value| value.to_der()),
+        ) {
+            (Ok(ours), Ok(theirs)) if ours == theirs => Some(generated),
+            (ours, theirs) => {
+                self.faults.push(format!(
+                    "{kind}: the generated type gives {ours:?}, the hand-written one {theirs:?}, of {}",
                     hex(der)
                 ));
                 None
@@ -292,6 +332,135 @@ mod kerberos_captures {
         }
         tally.assert_complete(
             "Kerberos password changes",
+            pdus.len(),
+            &["AP-REQ", "AP-REP", "KRB-PRIV"],
+        );
+    }
+}
+
+mod generated_kerberos_captures {
+    use super::generated_kerberos::kerberos_v5_spec2 as generated;
+    use super::kerberos::{self, KerberosMessage};
+    use super::*;
+
+    fn check_padata(tally: &mut Tally, padata: &[generated::PaData<'_>]) {
+        for pa in padata {
+            let value = pa.padata_value.as_bytes();
+            match pa.padata_type {
+                1 => {
+                    _ = tally.agree::<generated::ApReq<'_>, kerberos::ApReq<'_>>(
+                        "PA-TGS-REQ: AP-REQ",
+                        value,
+                    )
+                }
+                2 if !value.is_empty() => {
+                    _ = tally.agree::<generated::PaEncTimestamp<'_>, kerberos::PaEncTimestamp<'_>>(
+                        "PA-ENC-TIMESTAMP",
+                        value,
+                    );
+                }
+                11 => {
+                    _ = tally.agree::<generated::EtypeInfo<'_>, kerberos::EtypeInfo<'_>>(
+                        "ETYPE-INFO",
+                        value,
+                    )
+                }
+                19 => {
+                    _ = tally.agree::<generated::EtypeInfo2<'_>, kerberos::EtypeInfo2<'_>>(
+                        "ETYPE-INFO2",
+                        value,
+                    );
+                }
+                _ => {}
+            }
+        }
+    }
+
+    /// RFC 4120's module has no CHOICE of the messages: the hand-written one says which each PDU
+    /// is, and the generated type of that message reads it.
+    #[test]
+    fn messages_of_mit_kerberos_round_trip_through_the_generated_types() {
+        let pdus = recording("kerberos");
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let der = &pdu.der[..];
+            let message =
+                KerberosMessage::from_der(der).unwrap_or_else(|err| panic!("{err}: {}", hex(der)));
+            let padata = match message {
+                KerberosMessage::AsReq(_) => tally
+                    .agree::<generated::AsReq<'_>, kerberos::AsReq<'_>>("AS-REQ", der)
+                    .and_then(|request| request.padata),
+                KerberosMessage::TgsReq(_) => tally
+                    .agree::<generated::TgsReq<'_>, kerberos::TgsReq<'_>>("TGS-REQ", der)
+                    .and_then(|request| request.padata),
+                KerberosMessage::AsRep(_) => tally
+                    .agree::<generated::AsRep<'_>, kerberos::AsRep<'_>>("AS-REP", der)
+                    .and_then(|reply| reply.padata),
+                KerberosMessage::TgsRep(_) => {
+                    _ = tally.agree::<generated::TgsRep<'_>, kerberos::TgsRep<'_>>("TGS-REP", der);
+                    None
+                }
+                KerberosMessage::KrbError(_) => tally
+                    .agree::<generated::KrbError<'_>, kerberos::KrbError<'_>>("KRB-ERROR", der)
+                    .filter(|error| matches!(error.error_code, 24 | 25))
+                    .and_then(|error| error.e_data)
+                    .and_then(|data| {
+                        tally.agree::<generated::MethodData<'_>, kerberos::MethodData<'_>>(
+                            "METHOD-DATA",
+                            data.as_bytes(),
+                        )
+                    }),
+                other => panic!("a KDC exchange does not carry {other:?}"),
+            };
+            check_padata(&mut tally, padata.as_deref().unwrap_or_default());
+        }
+        tally.assert_complete(
+            "Kerberos through the generated types",
+            pdus.len(),
+            &[
+                "AS-REQ",
+                "AS-REP",
+                "TGS-REQ",
+                "TGS-REP",
+                "KRB-ERROR",
+                "METHOD-DATA",
+                "ETYPE-INFO2",
+                "PA-ENC-TIMESTAMP",
+                "PA-TGS-REQ: AP-REQ",
+            ],
+        );
+    }
+
+    /// The password changes' framing as in the hand-written types' test; behind it, the generated
+    /// AP-REQ or AP-REP and KRB-PRIV or KRB-ERROR.
+    #[test]
+    fn password_changes_of_mit_kerberos_round_trip_through_the_generated_types() {
+        let pdus = recording("kpasswd");
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let ap_length = usize::from(u16::from_be_bytes([pdu.der[4], pdu.der[5]]));
+            let (ap, rest) = pdu.der[6..].split_at(ap_length);
+            if pdu.from_client {
+                tally.agree::<generated::ApReq<'_>, kerberos::ApReq<'_>>("AP-REQ", ap);
+            } else if !ap.is_empty() {
+                tally.agree::<generated::ApRep<'_>, kerberos::ApRep<'_>>("AP-REP", ap);
+            }
+            match KerberosMessage::from_der(rest) {
+                Ok(KerberosMessage::KrbPriv(_)) => {
+                    _ = tally
+                        .agree::<generated::KrbPriv<'_>, kerberos::KrbPriv<'_>>("KRB-PRIV", rest);
+                }
+                Ok(KerberosMessage::KrbError(_)) => {
+                    _ = tally.agree::<generated::KrbError<'_>, kerberos::KrbError<'_>>(
+                        "KRB-ERROR",
+                        rest,
+                    );
+                }
+                other => panic!("not a KRB-PRIV or KRB-ERROR: {other:?}"),
+            }
+        }
+        tally.assert_complete(
+            "Kerberos password changes through the generated types",
             pdus.len(),
             &["AP-REQ", "AP-REP", "KRB-PRIV"],
         );
@@ -542,6 +711,22 @@ mod ldap_captures {
     }
 }
 
+/// Every message of the recording through the generated `LDAPMessage`; OpenLDAP's SET OF in the
+/// order it was given reads as BER here too.
+#[test]
+fn messages_of_openldap_round_trip_through_the_generated_types() {
+    use generated_ldap::eldapv3::LdapMessage;
+    let pdus = recording("ldap");
+    let mut tally = Tally {
+        ber_sender: true,
+        ..Tally::default()
+    };
+    for pdu in &pdus {
+        tally.agree::<LdapMessage<'_>, ldap::LdapMessage<'_>>("message", &pdu.der);
+    }
+    tally.assert_complete("LDAP through the generated types", pdus.len(), &["message"]);
+}
+
 mod snmp_captures {
     use super::snmp::*;
     use super::*;
@@ -623,6 +808,109 @@ mod snmp_captures {
                 "response",
                 "set-request",
                 "trap (v1)",
+                "get-bulk-request",
+                "inform-request",
+                "snmpV2-trap",
+                "report",
+            ],
+        );
+    }
+
+    fn generated_v1_kind(pdus: &v1::Pdus<'_>) -> &'static str {
+        match pdus {
+            v1::Pdus::GetRequest(_) => "v1 get-request",
+            v1::Pdus::GetNextRequest(_) => "v1 get-next-request",
+            v1::Pdus::GetResponse(_) => "v1 get-response",
+            v1::Pdus::SetRequest(_) => "v1 set-request",
+            v1::Pdus::Trap(_) => "v1 trap",
+        }
+    }
+
+    fn generated_v2_kind(pdus: &v2::Pdus<'_>) -> &'static str {
+        match pdus {
+            v2::Pdus::GetRequest(_) => "get-request",
+            v2::Pdus::GetNextRequest(_) => "get-next-request",
+            v2::Pdus::GetBulkRequest(_) => "get-bulk-request",
+            v2::Pdus::Response(_) => "response",
+            v2::Pdus::SetRequest(_) => "set-request",
+            v2::Pdus::InformRequest(_) => "inform-request",
+            v2::Pdus::SnmpV2Trap(_) => "snmpV2-trap",
+            v2::Pdus::Report(_) => "report",
+        }
+    }
+
+    use super::generated_snmp::{
+        rfc1157_snmp as v1, snmpv2_pdu as v2, snmpv3_message_syntax as v3,
+        usm_security_parameters_syntax as usm,
+    };
+
+    /// The modules leave the PDUs of a message an open type (`ANY`): SNMPv1's message holds RFC
+    /// 1157's PDUs, SNMPv2c's the same message with RFC 3416's, and SNMPv3's scoped PDU RFC 3416's.
+    #[test]
+    fn messages_of_net_snmp_round_trip_through_the_generated_types() {
+        let mut pdus = recording("snmp");
+        pdus.extend(recording("snmptrap"));
+        let mut tally = Tally::default();
+        for pdu in &pdus {
+            let (data, v1_pdus) = match version(&pdu.der) {
+                Some(3) => {
+                    let Some(message) = tally.agree::<v3::Snmpv3Message<'_>, SnmpV3Message<'_>>(
+                        "SNMPv3 message",
+                        &pdu.der,
+                    ) else {
+                        continue;
+                    };
+                    tally.agree::<usm::UsmSecurityParameters<'_>, UsmSecurityParameters<'_>>(
+                        "USM security parameters",
+                        message.msg_security_parameters.as_bytes(),
+                    );
+                    match message.msg_data {
+                        v3::ScopedPduData::Plaintext(scoped) => (scoped.data, false),
+                        v3::ScopedPduData::EncryptedPdu(_) => {
+                            *tally.kinds.entry("encryptedPDU".into()).or_default() += 1;
+                            continue;
+                        }
+                    }
+                }
+                version => {
+                    let Some(message) =
+                        tally.agree::<v1::Message<'_>, Message<'_>>("community message", &pdu.der)
+                    else {
+                        continue;
+                    };
+                    (message.data, version == Some(0))
+                }
+            };
+            let data = data.to_der().expect("an open type re-encodes");
+            let kind = if v1_pdus {
+                tally
+                    .agree::<v1::Pdus<'_>, Pdus<'_>>("SNMPv1 PDUs", &data)
+                    .map(|pdus| generated_v1_kind(&pdus))
+            } else {
+                tally
+                    .agree::<v2::Pdus<'_>, Pdus<'_>>("SNMPv2 PDUs", &data)
+                    .map(|pdus| generated_v2_kind(&pdus))
+            };
+            if let Some(kind) = kind {
+                *tally.kinds.entry(kind.to_owned()).or_default() += 1;
+            }
+        }
+        tally.assert_complete(
+            "SNMP through the generated types",
+            pdus.len(),
+            &[
+                "community message",
+                "SNMPv3 message",
+                "USM security parameters",
+                "encryptedPDU",
+                "SNMPv1 PDUs",
+                "SNMPv2 PDUs",
+                "v1 get-request",
+                "v1 trap",
+                "get-request",
+                "get-next-request",
+                "response",
+                "set-request",
                 "get-bulk-request",
                 "inform-request",
                 "snmpV2-trap",
