@@ -365,7 +365,14 @@ class ModuleWriter {
     if (inner.module != &module_) {
       return error_at("a tag on a SEQUENCE type of another module is not supported yet", type.tags[0].span);
     }
-    return struct_item(name, doc, *inner.type, type.tags);
+    // The anonymous types in the components are those of the SEQUENCE's own assignment, written
+    // with it: eight PDUs of one `PDU` share its `error-status` enum.
+    for (const Assignment& assignment : module_.assignments) {
+      if (assignment.type.get() == inner.type) nested_owner_ = camel_case(assignment.name);
+    }
+    Status status = struct_item(name, doc, *inner.type, type.tags);
+    nested_owner_.reset();
+    return status;
   }
 
   // The components with their tags, COMPONENTS OF replaced by the root components of the type it
@@ -752,7 +759,7 @@ class ModuleWriter {
       return RustType{rust + (form->borrows ? "<'a>" : ""), form->borrows};
     }
     // The element of a SEQUENCE OF assignment has no component to be named after.
-    const std::string nested = owner + (component.empty() ? "Item" : camel_case(component));
+    const std::string nested = nested_owner_.value_or(owner) + (component.empty() ? "Item" : camel_case(component));
     const std::string nested_doc = component.empty()
                                        ? "/// The element type of [`" + owner + "`].\n"
                                        : "/// The type in the component `" + component + "` of [`" + owner + "`].\n";
@@ -788,6 +795,10 @@ class ModuleWriter {
   // The anonymous type is written like an assignment of its own, after the type that holds it;
   // its tags stay with the component.
   Result<RustType> nested_item(const Type& type, const std::string& name, const std::string& doc) {
+    if (nested_owner_) {
+      QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{&module_, &type}, 0));
+      return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+    }
     QD_TRY(claim(type_names_, name, name, type.span));
     std::string outer_items = std::exchange(items_, "");
     std::string outer_nested = std::exchange(nested_, "");
@@ -969,6 +980,8 @@ class ModuleWriter {
   std::string items_;
   std::string nested_;                   // the anonymous types of the assignment being written
   const Assignment* current_ = nullptr;  // the type assignment being written
+  // The type whose anonymous types the struct being written uses, as they are written with it.
+  std::optional<std::string> nested_owner_;
   bool every_type_ = true;
 };
 

@@ -606,7 +606,7 @@ pub type SearchResultReference<'a> = Vec<Uri<'a>>;
 #[asn1(application = "5", tag_mode = "IMPLICIT")]
 pub struct SearchResultDone<'a> {
     /// `resultCode`
-    pub result_code: SearchResultDoneResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -617,93 +617,6 @@ pub struct SearchResultDone<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`SearchResultDone`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum SearchResultDoneResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `ModifyRequest`
@@ -751,7 +664,7 @@ pub enum ModifyRequestChangesOperation {
 #[asn1(application = "7", tag_mode = "IMPLICIT")]
 pub struct ModifyResponse<'a> {
     /// `resultCode`
-    pub result_code: ModifyResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -762,93 +675,6 @@ pub struct ModifyResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`ModifyResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum ModifyResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `AddRequest`
@@ -872,7 +698,7 @@ pub type AttributeList<'a> = Vec<Attribute<'a>>;
 #[asn1(application = "9", tag_mode = "IMPLICIT")]
 pub struct AddResponse<'a> {
     /// `resultCode`
-    pub result_code: AddResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -883,93 +709,6 @@ pub struct AddResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`AddResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum AddResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `DelRequest`
@@ -982,7 +721,7 @@ pub type DelRequest<'a> = Ldapdn<'a>;
 #[asn1(application = "11", tag_mode = "IMPLICIT")]
 pub struct DelResponse<'a> {
     /// `resultCode`
-    pub result_code: DelResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -993,93 +732,6 @@ pub struct DelResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`DelResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum DelResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `ModifyDNRequest`
@@ -1105,7 +757,7 @@ pub struct ModifyDnRequest<'a> {
 #[asn1(application = "13", tag_mode = "IMPLICIT")]
 pub struct ModifyDnResponse<'a> {
     /// `resultCode`
-    pub result_code: ModifyDnResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -1116,93 +768,6 @@ pub struct ModifyDnResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`ModifyDnResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum ModifyDnResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `CompareRequest`
@@ -1223,7 +788,7 @@ pub struct CompareRequest<'a> {
 #[asn1(application = "15", tag_mode = "IMPLICIT")]
 pub struct CompareResponse<'a> {
     /// `resultCode`
-    pub result_code: CompareResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -1234,93 +799,6 @@ pub struct CompareResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`CompareResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum CompareResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `AbandonRequest`

@@ -56,33 +56,11 @@ pub struct GetRequestPdu<'a> {
     /// `request-id`
     pub request_id: IntRef<'a>,
     /// `error-status`
-    pub error_status: GetRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index`
     pub error_index: IntRef<'a>,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`GetRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum GetRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `GetNextRequest-PDU`
@@ -92,33 +70,11 @@ pub struct GetNextRequestPdu<'a> {
     /// `request-id`
     pub request_id: IntRef<'a>,
     /// `error-status`
-    pub error_status: GetNextRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index`
     pub error_index: IntRef<'a>,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`GetNextRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum GetNextRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `GetResponse-PDU`
@@ -128,33 +84,11 @@ pub struct GetResponsePdu<'a> {
     /// `request-id`
     pub request_id: IntRef<'a>,
     /// `error-status`
-    pub error_status: GetResponsePduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index`
     pub error_index: IntRef<'a>,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`GetResponsePdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum GetResponsePduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `SetRequest-PDU`
@@ -164,33 +98,11 @@ pub struct SetRequestPdu<'a> {
     /// `request-id`
     pub request_id: IntRef<'a>,
     /// `error-status`
-    pub error_status: SetRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index`
     pub error_index: IntRef<'a>,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`SetRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum SetRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `PDU`

@@ -42,59 +42,11 @@ pub struct GetRequestPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: GetRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`GetRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum GetRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `GetNextRequest-PDU`
@@ -104,59 +56,11 @@ pub struct GetNextRequestPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: GetNextRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`GetNextRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum GetNextRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `Response-PDU`
@@ -166,59 +70,11 @@ pub struct ResponsePdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: ResponsePduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`ResponsePdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum ResponsePduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `SetRequest-PDU`
@@ -228,59 +84,11 @@ pub struct SetRequestPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: SetRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`SetRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum SetRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `GetBulkRequest-PDU`
@@ -304,59 +112,11 @@ pub struct InformRequestPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: InformRequestPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`InformRequestPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum InformRequestPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `SNMPv2-Trap-PDU`
@@ -366,59 +126,11 @@ pub struct Snmpv2TrapPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: Snmpv2TrapPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`Snmpv2TrapPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum Snmpv2TrapPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `Report-PDU`
@@ -428,59 +140,11 @@ pub struct ReportPdu<'a> {
     /// `request-id` with the constraint `(-214783648..214783647)`
     pub request_id: i32,
     /// `error-status`
-    pub error_status: ReportPduErrorStatus,
+    pub error_status: PduErrorStatus,
     /// `error-index` with the constraint `(0..max-bindings)`
     pub error_index: u32,
     /// `variable-bindings`
     pub variable_bindings: VarBindList<'a>,
-}
-
-/// The type in the component `error-status` of [`ReportPdu`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[asn1(type = "INTEGER")]
-#[repr(u32)]
-pub enum ReportPduErrorStatus {
-    /// `noError`
-    NoError = 0,
-    /// `tooBig`
-    TooBig = 1,
-    /// `noSuchName`
-    NoSuchName = 2,
-    /// `badValue`
-    BadValue = 3,
-    /// `readOnly`
-    ReadOnly = 4,
-    /// `genErr`
-    GenErr = 5,
-    /// `noAccess`
-    NoAccess = 6,
-    /// `wrongType`
-    WrongType = 7,
-    /// `wrongLength`
-    WrongLength = 8,
-    /// `wrongEncoding`
-    WrongEncoding = 9,
-    /// `wrongValue`
-    WrongValue = 10,
-    /// `noCreation`
-    NoCreation = 11,
-    /// `inconsistentValue`
-    InconsistentValue = 12,
-    /// `resourceUnavailable`
-    ResourceUnavailable = 13,
-    /// `commitFailed`
-    CommitFailed = 14,
-    /// `undoFailed`
-    UndoFailed = 15,
-    /// `authorizationError`
-    AuthorizationError = 16,
-    /// `notWritable`
-    NotWritable = 17,
-    /// `inconsistentName`
-    InconsistentName = 18,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Other(u32),
 }
 
 /// `PDU`
