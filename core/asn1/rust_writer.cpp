@@ -190,6 +190,9 @@ struct Placed {
   const Component* component = nullptr;
   std::optional<WrittenTag> tag;
   InModule tagged;  // the type under the tag: the component's, or that of the tagged type it names
+  // The type whose assignment writes the component's anonymous types: the one COMPONENTS OF brings
+  // it from; nothing for the type's own components.
+  std::optional<std::string> nested_owner;
 };
 
 class ModuleWriter {
@@ -367,12 +370,18 @@ class ModuleWriter {
     }
     // The anonymous types in the components are those of the SEQUENCE's own assignment, written
     // with it: eight PDUs of one `PDU` share its `error-status` enum.
-    for (const Assignment& assignment : module_.assignments) {
-      if (assignment.type.get() == inner.type) nested_owner_ = camel_case(assignment.name);
-    }
+    nested_owner_ = assignment_name_of(*inner.type);
     Status status = struct_item(name, doc, *inner.type, type.tags);
     nested_owner_.reset();
     return status;
+  }
+
+  // The Rust name of this module's assignment of `type`, after which its anonymous types are named.
+  std::optional<std::string> assignment_name_of(const Type& type) const {
+    for (const Assignment& assignment : module_.assignments) {
+      if (assignment.type.get() == &type) return camel_case(assignment.name);
+    }
+    return std::nullopt;
   }
 
   // The components with their tags, COMPONENTS OF replaced by the root components of the type it
@@ -380,7 +389,7 @@ class ModuleWriter {
   // (X.680 25.3).
   Result<std::vector<Placed>> placed_components(const Type& type) const {
     std::vector<Placed> placed;
-    QD_TRY(append_components(type, 0, placed));
+    QD_TRY(append_components(type, 0, std::nullopt, placed));
     bool any_tagged = false;
     for (const Component& component : type.components) {
       any_tagged = any_tagged || (component.kind == Component::Kind::Named && !component.type->tags.empty());
@@ -394,7 +403,8 @@ class ModuleWriter {
     return placed;
   }
 
-  Status append_components(const Type& type, int depth, std::vector<Placed>& placed) const {
+  Status append_components(const Type& type, int depth, const std::optional<std::string>& owner,
+                           std::vector<Placed>& placed) const {
     for (const Component& component : type.components) {
       if (component.kind == Component::Kind::ComponentsOf) {
         QD_TRY(append_included(component, depth, placed));
@@ -412,12 +422,12 @@ class ModuleWriter {
         return error_at("a type with more than one tag is not supported yet", target->type->tags[1].span);
       }
       if (target) {
-        placed.push_back({&component, target->type->tags[0], *target});
+        placed.push_back({&component, target->type->tags[0], *target, owner});
       } else {
         placed.push_back(
             {&component,
              component.type->tags.empty() ? std::nullopt : std::optional<WrittenTag>(component.type->tags[0]),
-             InModule{&module_, component.type.get()}});
+             InModule{&module_, component.type.get()}, owner});
       }
     }
     return success();
@@ -436,7 +446,7 @@ class ModuleWriter {
     if (included.module != &module_) {
       return error_at("COMPONENTS OF a type of another module is not supported yet", component.type->span);
     }
-    return append_components(*included.type, depth + 1, placed);
+    return append_components(*included.type, depth + 1, assignment_name_of(*included.type), placed);
   }
 
   // The `asn1` entries of a tag: its class and number, and its mode where it differs from
@@ -499,7 +509,11 @@ class ModuleWriter {
       const std::string field = snake_case(component.name);
       QD_TRY(claim(field_names, field, component.name, component.span));
       if (type.kind == Type::Kind::Set && !placed.tag) QD_TRY(refuse_tagless_in_set(component));
-      QD_TRY_ASSIGN(RustType rust, rust_type(*component.type, name, component.name));
+      const std::optional<std::string> outer_owner = nested_owner_;
+      if (placed.nested_owner) nested_owner_ = placed.nested_owner;
+      Result<RustType> typed = rust_type(*component.type, name, component.name);
+      nested_owner_ = outer_owner;
+      QD_TRY_ASSIGN(RustType rust, std::move(typed));
       borrows = borrows || rust.borrows;
       QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
       if (boxed) {

@@ -446,18 +446,24 @@ TEST(Asn1CompileTest, OwnUniversalTagsAndWideRangesAreTheTypesThemselves) {
             "it.\npub type Counter64 = u64;\n");
 }
 
-// A tag over a SEQUENCE type gives a struct of that tag with the SEQUENCE's components, whose
-// anonymous types are the SEQUENCE's own, written once with it, also when only the tagged type is
-// asked for.
-TEST(Asn1CompileTest, TaggedSequenceTypesShareTheAnonymousTypesOfTheirSequence) {
-  const std::string text = module("Pdu ::= SEQUENCE { status INTEGER { ok(0) } }\nGet ::= [0] IMPLICIT Pdu");
-  const std::string out = compiled({text}, {"Get"});
+// A tag over a SEQUENCE type gives a struct of that tag with the SEQUENCE's components, and
+// COMPONENTS OF brings them into another; their anonymous types are the SEQUENCE's own, written
+// once with it, also when only the other types are asked for.
+TEST(Asn1CompileTest, TaggedAndIncludedSequencesShareTheAnonymousTypesOfTheirSequence) {
+  const std::string text = module(
+      "Pdu ::= SEQUENCE { status INTEGER { ok(0) } }\nGet ::= [0] IMPLICIT Pdu\n"
+      "Reply ::= SEQUENCE { COMPONENTS OF Pdu, more BOOLEAN }");
+  const std::string out = compiled({text}, {"Get", "Reply"});
   EXPECT_NE(out.find("pub struct Pdu {\n    /// `status`\n    pub status: PduStatus,\n}\n\n"
                      "/// The type in the component `status` of [`Pdu`].\n"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("pub struct Get {\n    /// `status`\n    pub status: PduStatus,\n}\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("pub struct Reply {\n    /// `status`\n    pub status: PduStatus,\n    /// `more`\n"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(out.find("GetStatus"), std::string::npos) << out;
+  EXPECT_EQ(out.find("ReplyStatus"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ pub struct SaslCredentials<'a> {
 #[asn1(application = "1", tag_mode = "IMPLICIT")]
 pub struct BindResponse<'a> {
     /// `resultCode`
-    pub result_code: BindResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -329,93 +329,6 @@ pub struct BindResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`BindResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum BindResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `UnbindRequest`
@@ -826,7 +739,7 @@ pub struct ExtendedRequest<'a> {
 #[asn1(application = "24", tag_mode = "IMPLICIT")]
 pub struct ExtendedResponse<'a> {
     /// `resultCode`
-    pub result_code: ExtendedResponseResultCode,
+    pub result_code: LdapResultResultCode,
     /// `matchedDN`
     pub matched_dn: Ldapdn<'a>,
     /// `diagnosticMessage`
@@ -843,93 +756,6 @@ pub struct ExtendedResponse<'a> {
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
-}
-
-/// The type in the component `resultCode` of [`ExtendedResponse`].
-#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
-#[repr(u32)]
-pub enum ExtendedResponseResultCode {
-    /// `success`
-    Success = 0,
-    /// `operationsError`
-    OperationsError = 1,
-    /// `protocolError`
-    ProtocolError = 2,
-    /// `timeLimitExceeded`
-    TimeLimitExceeded = 3,
-    /// `sizeLimitExceeded`
-    SizeLimitExceeded = 4,
-    /// `compareFalse`
-    CompareFalse = 5,
-    /// `compareTrue`
-    CompareTrue = 6,
-    /// `authMethodNotSupported`
-    AuthMethodNotSupported = 7,
-    /// `strongerAuthRequired`
-    StrongerAuthRequired = 8,
-    /// `referral`
-    Referral = 10,
-    /// `adminLimitExceeded`
-    AdminLimitExceeded = 11,
-    /// `unavailableCriticalExtension`
-    UnavailableCriticalExtension = 12,
-    /// `confidentialityRequired`
-    ConfidentialityRequired = 13,
-    /// `saslBindInProgress`
-    SaslBindInProgress = 14,
-    /// `noSuchAttribute`
-    NoSuchAttribute = 16,
-    /// `undefinedAttributeType`
-    UndefinedAttributeType = 17,
-    /// `inappropriateMatching`
-    InappropriateMatching = 18,
-    /// `constraintViolation`
-    ConstraintViolation = 19,
-    /// `attributeOrValueExists`
-    AttributeOrValueExists = 20,
-    /// `invalidAttributeSyntax`
-    InvalidAttributeSyntax = 21,
-    /// `noSuchObject`
-    NoSuchObject = 32,
-    /// `aliasProblem`
-    AliasProblem = 33,
-    /// `invalidDNSyntax`
-    InvalidDnSyntax = 34,
-    /// `aliasDereferencingProblem`
-    AliasDereferencingProblem = 36,
-    /// `inappropriateAuthentication`
-    InappropriateAuthentication = 48,
-    /// `invalidCredentials`
-    InvalidCredentials = 49,
-    /// `insufficientAccessRights`
-    InsufficientAccessRights = 50,
-    /// `busy`
-    Busy = 51,
-    /// `unavailable`
-    Unavailable = 52,
-    /// `unwillingToPerform`
-    UnwillingToPerform = 53,
-    /// `loopDetect`
-    LoopDetect = 54,
-    /// `namingViolation`
-    NamingViolation = 64,
-    /// `objectClassViolation`
-    ObjectClassViolation = 65,
-    /// `notAllowedOnNonLeaf`
-    NotAllowedOnNonLeaf = 66,
-    /// `notAllowedOnRDN`
-    NotAllowedOnRdn = 67,
-    /// `entryAlreadyExists`
-    EntryAlreadyExists = 68,
-    /// `objectClassModsProhibited`
-    ObjectClassModsProhibited = 69,
-    /// `affectsMultipleDSAs`
-    AffectsMultipleDsas = 71,
-    /// `other`
-    Other = 80,
-    /// A number that the module does not list.
-    #[asn1(other = "true")]
-    Unlisted(u32),
 }
 
 /// `IntermediateResponse`
