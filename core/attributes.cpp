@@ -1,41 +1,34 @@
 #include "attributes.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
 namespace qd {
 namespace {
 
-Error duplicate_error(std::string_view key, const AttrNameValue& entry) {
-  return error_at("duplicate ASN.1 `" + std::string(key) + "` attribute", entry.name.span());
+Error duplicate_error(AttributeKey key, const AttrNameValue& entry) {
+  return error_at("duplicate ASN.1 `" + std::string(key.name()) + "` attribute", entry.name.span());
 }
 
-constexpr std::array<TagClass, 3> kTagClasses{TagClass(TagClass::Kind::ContextSpecific),
-                                              TagClass(TagClass::Kind::Application), TagClass(TagClass::Kind::Private)};
-
-// Nothing when the entry names no tag class; otherwise the outcome of reading its tag into `slot`.
-// The same key twice is a duplicate; a second key of another class is `one_tag`.
-std::optional<Status> read_tag(const AttrNameValue& entry, std::optional<ClassNumber>& slot, std::string_view one_tag) {
-  for (const TagClass tag_class : kTagClasses) {
-    Result<std::optional<TagNumber>> number = entry.parse_value<TagNumber>(tag_class.key());
-    if (!number.ok()) return Status(std::move(number).error());
-    if (!number.value()) continue;
-    if (slot && slot->tag_class == tag_class) return Status(duplicate_error(tag_class.key(), entry));
-    if (slot) return Status(error_at(std::string(one_tag), entry.name.span()));
-    slot = ClassNumber{tag_class, *number.value()};
-    return success();
-  }
-  return std::nullopt;
+// Reads the number of a tag key into `slot`. The same key twice is a duplicate; a second key of
+// another class fails with `one_tag` followed by the tag keys.
+Status read_tag(const AttrNameValue& entry, AttributeKey key, std::optional<ClassNumber>& slot,
+                std::string_view one_tag) {
+  QD_TRY_ASSIGN(const TagNumber number, entry.parse_value<TagNumber>());
+  const TagClass tag_class = *key.tag_class();
+  if (slot && slot->tag_class == tag_class) return duplicate_error(key, entry);
+  if (slot) return error_at(std::string(one_tag) + AttributeKey::tag_keys(), entry.name.span());
+  slot = ClassNumber{tag_class, number};
+  return success();
 }
 
-constexpr std::string_view kFieldOneTag = "a field takes one tag: `context_specific`, `application` or `private`";
-constexpr std::string_view kTypeOneTag = "a type takes one tag: `context_specific`, `application` or `private`";
-
-std::string_view invalid_type_key(TypeKeys keys) {
-  return keys == TypeKeys::TagModeAndTag
-             ? "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)"
-             : "invalid `asn1` attribute (valid options are `tag_mode`)";
+// The value of `key` into `slot`, read before the duplicate test.
+template <class T>
+Status read_value(const AttrNameValue& entry, AttributeKey key, std::optional<T>& slot) {
+  QD_TRY_ASSIGN(T value, entry.parse_value<T>());
+  if (slot) return duplicate_error(key, entry);
+  slot = std::move(value);
+  return success();
 }
 
 // Collects the entries of one field or variant. Every key is held as present or absent, so that a
@@ -44,23 +37,26 @@ class FieldAttrsReader {
  public:
   explicit FieldAttrsReader(const TypeAttrs& type_attrs) : type_attrs_(type_attrs) {}
 
-  // The first key that names the entry decides; its value is read before the duplicate test.
   Status read(const AttrNameValue& entry) {
-    if (auto done = read_tag(entry, class_number_, kFieldOneTag)) return *done;
-    if (auto done = read_default(entry)) return *done;
-    if (auto done = read_key(entry, "extensible", extensible_)) return *done;
-    if (auto done = read_key(entry, "optional", optional_)) return *done;
-    if (auto done = read_key(entry, "tag_mode", tag_mode_)) {
-      if (done->ok()) tag_mode_entry_ = SpanRange{entry.name.span().first, span_of(entry.value).last};
-      return *done;
+    const std::optional<AttributeKey> key = AttributeKey::of(entry.name);
+    if (!key || !key->is_taken_at(KeyPlace::Member)) {
+      return error_at("unknown field-level `asn1` attribute (valid options are " +
+                          AttributeKey::valid_options(KeyPlace::Member) + ")",
+                      entry.name.span());
     }
-    if (auto done = read_type(entry)) return *done;
-    if (auto done = read_key(entry, "constructed", constructed_)) return *done;
-    if (auto done = read_key(entry, "other", other_)) return *done;
-    return error_at(
-        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-        "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
-        entry.name.span());
+    switch (key->kind()) {
+      case AttributeKey::Kind::Default: return read_default(entry, *key);
+      case AttributeKey::Kind::Extensible: return read_value(entry, *key, extensible_);
+      case AttributeKey::Kind::Optional: return read_value(entry, *key, optional_);
+      case AttributeKey::Kind::TagMode: return read_tag_mode(entry, *key);
+      case AttributeKey::Kind::Type: return read_type(entry, *key);
+      case AttributeKey::Kind::Constructed: return read_value(entry, *key, constructed_);
+      case AttributeKey::Kind::Other: return read_value(entry, *key, other_);
+      case AttributeKey::Kind::ContextSpecific:
+      case AttributeKey::Kind::Application:
+      case AttributeKey::Kind::Private: break;
+    }
+    return read_tag(entry, *key, class_number_, "a field takes one tag: ");
   }
 
   FieldAttrs finish() && {
@@ -79,47 +75,40 @@ class FieldAttrsReader {
   }
 
  private:
-  // Nothing when the entry is not `key`; otherwise the outcome of reading it into `slot`.
-  template <class T>
-  static std::optional<Status> read_key(const AttrNameValue& entry, std::string_view key, std::optional<T>& slot) {
-    Result<std::optional<T>> value = entry.parse_value<T>(key);
-    if (!value.ok()) return Status(std::move(value).error());
-    if (!value.value()) return std::nullopt;
-    if (slot) return Status(duplicate_error(key, entry));
-    slot = std::move(*value.value());
-    return success();
-  }
-
-  // The text is read only to recognise the key; the value comes from the literal itself so that
-  // its tokens carry the literal's span.
-  std::optional<Status> read_default(const AttrNameValue& entry) {
-    Result<std::optional<std::string>> text = entry.parse_value<std::string>("default");
-    if (!text.ok()) return Status(std::move(text).error());
-    if (!text.value()) return std::nullopt;
-    if (default_) return Status(duplicate_error("default", entry));
+  // The text is read only for its own error; the value comes from the literal itself so that its
+  // tokens carry the literal's span.
+  Status read_default(const AttrNameValue& entry, AttributeKey key) {
+    QD_TRY(entry.parse_value<std::string>());
+    if (default_) return duplicate_error(key, entry);
     Result<DefaultValue> value = DefaultValue::parse(entry.value);
     if (!value.ok()) {
-      return Status(error_at("error parsing ASN.1 `default` attribute: " + value.error().message +
-                                 " (`default` takes the path of a function that gives the value, or `true`, "
-                                 "`false` or an integer)",
-                             span_of(entry.value)));
+      return error_at("error parsing ASN.1 `default` attribute: " + value.error().message +
+                          " (`default` takes the path of a function that gives the value, or `true`, "
+                          "`false` or an integer)",
+                      span_of(entry.value));
     }
     default_ = std::move(value).value();
     return success();
   }
 
+  // The member's own mode, kept with the place of its entry for the message on an implicit mode
+  // without a tag.
+  Status read_tag_mode(const AttrNameValue& entry, AttributeKey key) {
+    QD_TRY(read_value(entry, key, tag_mode_));
+    tag_mode_entry_ = SpanRange{entry.name.span().first, span_of(entry.value).last};
+    return success();
+  }
+
   // A keyword that is not one gets the list of those that are, on the value.
-  std::optional<Status> read_type(const AttrNameValue& entry) {
-    Result<std::optional<std::string>> text = entry.parse_value<std::string>("type");
-    if (!text.ok()) return Status(std::move(text).error());
-    if (!text.value()) return std::nullopt;
-    const std::optional<Asn1Type> type = Asn1Type::from_str(*text.value());
+  Status read_type(const AttrNameValue& entry, AttributeKey key) {
+    QD_TRY_ASSIGN(const std::string text, entry.parse_value<std::string>());
+    const std::optional<Asn1Type> type = Asn1Type::from_str(text);
     if (!type) {
-      return Status(error_at("unknown ASN.1 type `" + *text.value() + "` (valid types are " + Asn1Type::keywords() +
-                                 "; the others, such as BOOLEAN and INTEGER, come from the Rust type itself)",
-                             span_of(entry.value)));
+      return error_at("unknown ASN.1 type `" + text + "` (valid types are " + Asn1Type::keywords() +
+                          "; the others, such as BOOLEAN and INTEGER, come from the Rust type itself)",
+                      span_of(entry.value));
     }
-    if (asn1_type_) return Status(duplicate_error("type", entry));
+    if (asn1_type_) return duplicate_error(key, entry);
     asn1_type_ = type;
     return success();
   }
@@ -138,25 +127,21 @@ class FieldAttrsReader {
 
 }  // namespace
 
-Result<TypeAttrs> TypeAttrs::parse(const std::vector<Attribute>& attributes, TypeKeys keys) {
+Result<TypeAttrs> TypeAttrs::parse(const std::vector<Attribute>& attributes, KeyPlace place) {
   std::vector<AttrNameValue> entries;
   QD_TRY(AttrNameValue::from_attributes(attributes, entries));
   std::optional<TagMode> tag_mode;
   std::optional<ClassNumber> class_number;
   for (const AttrNameValue& entry : entries) {
-    QD_TRY_ASSIGN(const std::optional<TagMode> mode, entry.parse_value<TagMode>("tag_mode"));
-    if (mode) {
-      if (tag_mode) return duplicate_error("tag_mode", entry);
-      tag_mode = mode;
-      continue;
+    const std::optional<AttributeKey> key = AttributeKey::of(entry.name);
+    if (key && key->is_taken_at(place) && key->tag_class()) {
+      QD_TRY(read_tag(entry, *key, class_number, "a type takes one tag: "));
+    } else if (key && key->is_taken_at(place) && key->kind() == AttributeKey::Kind::TagMode) {
+      QD_TRY(read_value(entry, *key, tag_mode));
+    } else {
+      return error_at("invalid `asn1` attribute (valid options are " + AttributeKey::valid_options(place) + ")",
+                      entry.name.span());
     }
-    if (keys == TypeKeys::TagModeAndTag) {
-      if (std::optional<Status> done = read_tag(entry, class_number, kTypeOneTag)) {
-        QD_TRY(*done);
-        continue;
-      }
-    }
-    return error_at(std::string(invalid_type_key(keys)), entry.name.span());
   }
   return TypeAttrs{tag_mode.value_or(TagMode()), class_number};
 }
@@ -183,10 +168,8 @@ TagForm FieldAttrs::tag_form(const TokenStream& value_type) const {
 Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const {
   if (class_number) return std::optional<Tag>(Tag::InClass(tag_form(value_type), *class_number));
   if (tag_mode_entry && tag_mode.kind() == TagMode::Kind::Implicit) {
-    return error_at(
-        "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or "
-        "`private`",
-        *tag_mode_entry);
+    return error_at("an IMPLICIT tag_mode needs a tag on this member to apply to: " + AttributeKey::tag_keys(),
+                    *tag_mode_entry);
   }
   if (asn1_type) return std::optional<Tag>(Tag::Universal(*asn1_type));
   return std::optional<Tag>();

@@ -10,6 +10,7 @@
 
 #include "asn1_type.h"
 #include "asn1_type/runtime_type.h"
+#include "attributes/attribute_key.h"
 #include "syntax/derive_input.h"
 #include "tag.h"
 
@@ -28,19 +29,17 @@ struct AttrNameValue {
   // attribute.
   static Status from_attributes(const std::vector<Attribute>& attributes, std::vector<AttrNameValue>& entries);
 
-  // No match (nothing, value unread), the parsed value, or "error parsing attribute" on the name.
+  // The value read as a `T`, or "error parsing attribute" on the name.
   template <class T>
-  Result<std::optional<T>> parse_value(std::string_view key) const;
+  Result<T> parse_value() const;
 };
-
-// Which keys a type accepts: a `Sequence` struct may carry a tag of its own, other types may not.
-enum class TypeKeys { TagMode, TagModeAndTag };
 
 struct TypeAttrs {
   TagMode tag_mode;
-  std::optional<ClassNumber> class_number;  // the type's own tag, when its keys allow one
+  std::optional<ClassNumber> class_number;  // the type's own tag, where its place takes one
 
-  static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes, TypeKeys keys);
+  // `place` is `KeyPlace::Struct` or `KeyPlace::Enum`.
+  static Result<TypeAttrs> parse(const std::vector<Attribute>& attributes, KeyPlace place);
 };
 
 // What `default` gives: the path of a function that makes the value, or the value itself as a

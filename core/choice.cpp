@@ -113,7 +113,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
   model.ident_ = std::move(input.ident);
   model.reader_param_ = reader_type_param(input);
   model.generics_ = std::move(input.generics);
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagMode));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, KeyPlace::Enum));
   for (const Variant& variant : input.variants) {
     QD_TRY_ASSIGN(ChoiceVariant choice_variant, ChoiceVariant::new_(variant, type_attrs));
     model.variants_.push_back(std::move(choice_variant));

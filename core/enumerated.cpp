@@ -48,7 +48,8 @@ Status read_asn1_type(const Attribute& attribute, bool& integer) {
   auto entries = AttrNameValue::parse_attribute(attribute);
   if (!entries.ok()) return error_at(entries.error().message, attribute.span());
   for (const AttrNameValue& entry : entries.value()) {
-    if (!entry.name.is_ident("type")) continue;
+    const std::optional<AttributeKey> key = AttributeKey::of(entry.name);
+    if (!key || !key->is_taken_at(KeyPlace::Enumerated)) continue;
     const std::string value = string_literal_value(entry.value.text).value_or("");
     if (value == "ENUMERATED") {
       integer = false;
@@ -71,9 +72,9 @@ Result<bool> read_other(const Variant& variant) {
     auto entries = AttrNameValue::parse_attribute(attribute);
     if (!entries.ok()) return not_allowed;
     for (const AttrNameValue& entry : entries.value()) {
-      QD_TRY_ASSIGN(const std::optional<bool> flag, entry.parse_value<bool>("other"));
-      if (!flag) return not_allowed;
-      other = *flag;
+      const std::optional<AttributeKey> key = AttributeKey::of(entry.name);
+      if (!key || !key->is_taken_at(KeyPlace::EnumeratedVariant)) return not_allowed;
+      QD_TRY_ASSIGN(other, entry.parse_value<bool>());
     }
   }
   return other;

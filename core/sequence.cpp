@@ -174,7 +174,7 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
   if (input.kind != DataKind::Struct) {
     return error_at("can't derive `Sequence` on this type: only `struct` types are allowed", span_of(input.ident));
   }
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, TypeKeys::TagModeAndTag));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, KeyPlace::Struct));
   std::vector<SequenceField> fields;
   for (const Field& field : input.fields.list) {
     QD_TRY_ASSIGN(SequenceField sequence_field, SequenceField::new_(field, type_attrs));

@@ -27,19 +27,18 @@ std::optional<std::uint32_t> parse_u32(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
-// The names that one tag class goes by, in the attribute and in the runtime, where its wrapper
-// type and its `Tag` variant share one name and the wrapper's borrowing encoder adds `Ref`.
+// The names that one tag class goes by in the runtime, where its wrapper type and its `Tag`
+// variant share one name and the wrapper's borrowing encoder adds `Ref`.
 struct TagClassRow {
   TagClass::Kind kind;
-  std::string_view key;
   std::string_view runtime_name;
   std::string_view notation;  // what ASN.1 writes before the number
 };
 
 constexpr std::array<TagClassRow, 3> kTagClassRows{{
-    {TagClass::Kind::Application, "application", "Application", "APPLICATION "},
-    {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", ""},
-    {TagClass::Kind::Private, "private", "Private", "PRIVATE "},
+    {TagClass::Kind::Application, "Application", "APPLICATION "},
+    {TagClass::Kind::ContextSpecific, "ContextSpecific", ""},
+    {TagClass::Kind::Private, "Private", "PRIVATE "},
 }};
 
 constexpr bool class_rows_follow_kinds() {
@@ -88,7 +87,6 @@ TokenStream TagForm::to_tokens() const {
   return of_type.expand({{"type", type_}});
 }
 
-std::string_view TagClass::key() const { return row_of(kind_).key; }
 TokenStream TagClass::wrapper() const { return ident_stream(row_of(kind_).runtime_name); }
 TokenStream TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
 TokenStream TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }

@@ -58,8 +58,8 @@ TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {
 
 Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
   // A struct may carry its own tag for the `Sequence` derive beside this one; the order ignores it.
-  const TypeKeys keys = input.kind == DataKind::Struct ? TypeKeys::TagModeAndTag : TypeKeys::TagMode;
-  QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, keys));
+  const KeyPlace place = input.kind == DataKind::Struct ? KeyPlace::Struct : KeyPlace::Enum;
+  QD_TRY_ASSIGN(TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, place));
   DeriveValueOrd model;
   model.generics_ = std::move(input.generics);
   switch (input.kind) {

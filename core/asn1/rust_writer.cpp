@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "asn1/rust_names.h"
+#include "attributes/attribute_key.h"
 #include "tag.h"
 
 namespace qd::asn1 {
@@ -115,6 +116,14 @@ std::string binding(const std::string& head, const std::string& value) {
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// `key = "value"`, one entry of an `asn1` attribute, under the name that the derives read.
+std::string attribute_entry(AttributeKey key, std::string_view value) {
+  return std::string(key.name()) + " = " + quoted(value);
+}
+std::string attribute_entry(AttributeKey::Kind key, std::string_view value) {
+  return attribute_entry(AttributeKey(key), value);
+}
 
 // `use prefix::{A, B};` as rustfmt lays it out: on one line when it fits in 100 columns, else one
 // indented block filled up to that width.
@@ -462,10 +471,10 @@ class ModuleWriter {
       case TagClassName::ContextSpecific: tag_class = TagClass(TagClass::Kind::ContextSpecific); break;
       case TagClassName::Private: tag_class = TagClass(TagClass::Kind::Private); break;
     }
-    entries.push_back(std::string(tag_class->key()) + " = " + quoted(std::to_string(tag.number)));
+    entries.push_back(attribute_entry(AttributeKey::of(*tag_class), std::to_string(tag.number)));
     QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, tag));
     if (explicit_ != type_explicit)
-      entries.push_back(std::string("tag_mode = ") + (explicit_ ? "\"EXPLICIT\"" : "\"IMPLICIT\""));
+      entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, explicit_ ? "EXPLICIT" : "IMPLICIT"));
     return entries;
   }
 
@@ -494,10 +503,10 @@ class ModuleWriter {
       const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
                                : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
                                                                                 : TagClass::Kind::Private);
-      type_entries.push_back(std::string(tag_class.key()) + " = " + quoted(std::to_string(tag.number)));
+      type_entries.push_back(attribute_entry(AttributeKey::of(tag_class), std::to_string(tag.number)));
       type_explicit = tag.mode == TagModeWritten::Explicit ||
                       (tag.mode == TagModeWritten::Default && module_.tag_default == TagDefault::Explicit);
-      if (!type_explicit) type_entries.push_back("tag_mode = \"IMPLICIT\"");
+      if (!type_explicit) type_entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT"));
     }
     QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(type));
     std::map<std::string, std::string> field_names;
@@ -527,11 +536,11 @@ class ModuleWriter {
       if (component.default_) {
         const std::string function = "default_" + snake_case(name) + "_" + snake_case(component.name);
         QD_TRY_ASSIGN(const std::string value, default_value(*component.type, rust, *component.default_));
-        entries.push_back("default = " + quoted(function));
+        entries.push_back(attribute_entry(AttributeKey::Kind::Default, function));
         defaults +=
             "fn " + function + (rust.borrows ? "<'a>" : "") + "() -> " + rust.text + " {\n    " + value + "\n}\n\n";
       } else if (component.optional || component.extension_addition) {
-        if (placed.tag) entries.push_back("optional = \"true\"");
+        if (placed.tag) entries.push_back(attribute_entry(AttributeKey::Kind::Optional, "true"));
         rust.text = "Option<" + rust.text + ">";
       }
       fields += component_doc(component) + attribute(entries, "    ") + "    pub " + field + ": " + rust.text + ",\n";
@@ -539,10 +548,9 @@ class ModuleWriter {
     if (holds_unlisted_as_any(module_, type)) {
       const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
       QD_TRY(claim(field_names, field, field, type.span));
-      fields +=
-          "    /// The components after the extension marker that the module does not list.\n"
-          "    #[asn1(other = \"true\")]\n    pub " +
-          field + ": Vec<" + use_runtime("Any") + "<'a>>,\n";
+      fields += "    /// The components after the extension marker that the module does not list.\n" +
+                attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    pub " + field +
+                ": Vec<" + use_runtime("Any") + "<'a>>,\n";
       borrows = true;
     }
     const std::string derive = type.kind == Type::Kind::Set ? "Set" : "Sequence";
@@ -602,16 +610,15 @@ class ModuleWriter {
     if (holds_unlisted_as_any(module_, type)) {
       const std::string variant = variant_names.contains("Other") ? "UnlistedAlternative" : "Other";
       QD_TRY(claim(variant_names, variant, variant, type.span));
-      variants +=
-          "    /// An alternative after the extension marker that the module does not list.\n"
-          "    #[asn1(other = \"true\")]\n    " +
-          variant + "(" + use_runtime("Any") + "<'a>),\n";
+      variants += "    /// An alternative after the extension marker that the module does not list.\n" +
+                  attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant + "(" +
+                  use_runtime("Any") + "<'a>),\n";
       borrows = true;
     }
     derives_.insert("Choice");
     items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" +
-              (type_explicit ? "" : "#[asn1(tag_mode = \"IMPLICIT\")]\n") + "pub enum " + name +
-              (borrows ? "<'a>" : "") + " {\n" + variants + "}\n\n";
+              (type_explicit ? "" : attribute({attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT")}, "")) +
+              "pub enum " + name + (borrows ? "<'a>" : "") + " {\n" + variants + "}\n\n";
     return success();
   }
 
@@ -658,13 +665,15 @@ class ModuleWriter {
     if (unlisted) {
       const std::string variant = variant_names.contains("Other") ? "Unlisted" : "Other";
       QD_TRY(claim(variant_names, variant, variant, type.span));
-      variants +=
-          "    /// A number that the module does not list.\n    #[asn1(other = \"true\")]\n    " + variant + "(u32),\n";
+      variants += "    /// A number that the module does not list.\n" +
+                  attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant +
+                  "(u32),\n";
     }
     derives_.insert("Enumerated");
     items_ += doc + "#[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]\n" +
-              (type.kind == Type::Kind::Integer ? "#[asn1(type = \"INTEGER\")]\n" : "") + "#[repr(" + repr +
-              ")]\npub enum " + name + " {\n" + variants + "}\n\n";
+              (type.kind == Type::Kind::Integer ? attribute({attribute_entry(AttributeKey::Kind::Type, "INTEGER")}, "")
+                                                : "") +
+              "#[repr(" + repr + ")]\npub enum " + name + " {\n" + variants + "}\n\n";
     return success();
   }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "attributes.h"
 #include "syntax/literal.h"
@@ -26,17 +27,16 @@ std::optional<bool> value_from_str<bool>(std::string_view text) {
 }  // namespace
 
 template <class T>
-Result<std::optional<T>> AttrNameValue::parse_value(std::string_view key) const {
-  if (!name.is_ident(key)) return std::optional<T>();
+Result<T> AttrNameValue::parse_value() const {
   const std::optional<std::string> text = string_literal_value(value.text);
   std::optional<T> parsed = text ? value_from_str<T>(*text) : std::nullopt;
   if (!parsed) return error_at("error parsing attribute", name.span());
-  return parsed;
+  return std::move(*parsed);
 }
 
-template Result<std::optional<TagMode>> AttrNameValue::parse_value<TagMode>(std::string_view) const;
-template Result<std::optional<TagNumber>> AttrNameValue::parse_value<TagNumber>(std::string_view) const;
-template Result<std::optional<std::string>> AttrNameValue::parse_value<std::string>(std::string_view) const;
-template Result<std::optional<bool>> AttrNameValue::parse_value<bool>(std::string_view) const;
+template Result<TagMode> AttrNameValue::parse_value<TagMode>() const;
+template Result<TagNumber> AttrNameValue::parse_value<TagNumber>() const;
+template Result<std::string> AttrNameValue::parse_value<std::string>() const;
+template Result<bool> AttrNameValue::parse_value<bool>() const;
 
 }  // namespace qd

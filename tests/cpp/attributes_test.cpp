@@ -182,15 +182,21 @@ class Entry {
   std::optional<AttrNameValue> entry_;
 };
 
-TEST(ParseValueTest, OtherNamesAreNoMatchAndTheValueIsNotRead) {
-  const char* entries[] = {"default = \"not a flag\"", "a::optional = \"true\"", "Optional = \"true\"",
-                           "r#optional = \"true\"", "optional::<T> = \"true\""};
-  for (const char* text : entries) {
+// An entry names a key only as the key's own plain identifier, whatever its value.
+TEST(AttributeKeyTest, AnEntryNamesAKeyOnlyAsItsPlainIdentifier) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"optional = \"true\"", "optional"}, {"default = \"not a flag\"", "default"},
+      {"type = \"UTF8String\"", "type"},   {"context_specific = \"x\"", "context_specific"},
+      {"a::optional = \"true\"", ""},      {"::optional = \"true\"", ""},
+      {"Optional = \"true\"", ""},         {"r#optional = \"true\"", ""},
+      {"r#type = \"UTF8String\"", ""},     {"optional::<T> = \"true\"", ""},
+      {"universal = \"1\"", ""},
+  };
+  for (const auto& [text, key] : cases) {
     const Entry entry(text);
     ASSERT_NE(entry.get(), nullptr) << text;
-    auto value = entry.get()->parse_value<bool>("optional");
-    ASSERT_TRUE(value.ok()) << text;
-    EXPECT_FALSE(value.value().has_value()) << text;
+    const std::optional<AttributeKey> named = AttributeKey::of(entry.get()->name);
+    EXPECT_EQ(named ? std::string(named->name()) : "", key) << text;
   }
 }
 
@@ -203,15 +209,15 @@ TEST(ParseValueTest, BoolIsExactlyTrueOrFalseWithEscapesResolved) {
   for (const auto& [text, expected] : accepted) {
     const Entry entry(text);
     ASSERT_NE(entry.get(), nullptr) << text;
-    auto value = entry.get()->parse_value<bool>("optional");
+    auto value = entry.get()->parse_value<bool>();
     ASSERT_TRUE(value.ok()) << text << ": " << value.error().message;
-    EXPECT_EQ(value.value(), std::optional<bool>(expected)) << text;
+    EXPECT_EQ(value.value(), expected) << text;
   }
   const char* rejected[] = {"\"TRUE\"", "\"True\"", "\"FALSE\"", "\" true\"", "\"true \"", "\"1\"", "\"0\"", "\"\""};
   for (const char* literal : rejected) {
     const Entry entry(std::string("optional = ") + literal);
     ASSERT_NE(entry.get(), nullptr) << literal;
-    auto value = entry.get()->parse_value<bool>("optional");
+    auto value = entry.get()->parse_value<bool>();
     ASSERT_FALSE(value.ok()) << literal;
     EXPECT_EQ(value.error().message, "error parsing attribute");
     EXPECT_EQ(entry.text_of(value.error().span), "optional") << literal;
@@ -221,9 +227,9 @@ TEST(ParseValueTest, BoolIsExactlyTrueOrFalseWithEscapesResolved) {
 TEST(ParseValueTest, TextIsTheValueWithEscapesResolved) {
   const Entry entry("default = \"a\\tb\\\"c\"");
   ASSERT_NE(entry.get(), nullptr);
-  auto value = entry.get()->parse_value<std::string>("default");
+  auto value = entry.get()->parse_value<std::string>();
   ASSERT_TRUE(value.ok());
-  EXPECT_EQ(value.value(), std::optional<std::string>("a\tb\"c"));
+  EXPECT_EQ(value.value(), "a\tb\"c");
 }
 
 TEST(TypeAttrsTest, ReadsTheTagMode) {
@@ -239,8 +245,8 @@ TEST(TypeAttrsTest, ReadsTheTagMode) {
   for (const auto& [attrs, expected] : cases) {
     const Item item(attrs, "");
     ASSERT_EQ(item.parse_error(), "") << attrs;
-    for (const TypeKeys keys : {TypeKeys::TagMode, TypeKeys::TagModeAndTag}) {
-      auto parsed = TypeAttrs::parse(item.type_attributes(), keys);
+    for (const KeyPlace place : {KeyPlace::Enum, KeyPlace::Struct}) {
+      auto parsed = TypeAttrs::parse(item.type_attributes(), place);
       ASSERT_TRUE(parsed.ok()) << attrs << ": " << parsed.error().message;
       EXPECT_EQ(parsed.value().tag_mode.kind(), expected) << attrs;
       EXPECT_FALSE(parsed.value().class_number.has_value()) << attrs;
@@ -250,7 +256,8 @@ TEST(TypeAttrsTest, ReadsTheTagMode) {
 
 std::string describe(const std::optional<ClassNumber>& class_number) {
   if (!class_number) return "";
-  return std::string(class_number->tag_class.key()) + "=" + std::to_string(class_number->number.value());
+  return std::string(AttributeKey::of(class_number->tag_class).name()) + "=" +
+         std::to_string(class_number->number.value());
 }
 
 TEST(TypeAttrsTest, ReadsTheTypesOwnTagWhereAllowed) {
@@ -264,7 +271,7 @@ TEST(TypeAttrsTest, ReadsTheTypesOwnTagWhereAllowed) {
   for (const auto& [attrs, mode, expected] : cases) {
     const Item item(attrs, "");
     ASSERT_EQ(item.parse_error(), "") << attrs;
-    auto parsed = TypeAttrs::parse(item.type_attributes(), TypeKeys::TagModeAndTag);
+    auto parsed = TypeAttrs::parse(item.type_attributes(), KeyPlace::Struct);
     ASSERT_TRUE(parsed.ok()) << attrs << ": " << parsed.error().message;
     EXPECT_EQ(parsed.value().tag_mode.kind(), mode) << attrs;
     EXPECT_EQ(describe(parsed.value().class_number), expected) << attrs;
@@ -272,11 +279,11 @@ TEST(TypeAttrsTest, ReadsTheTypesOwnTagWhereAllowed) {
 }
 
 template <std::size_t N>
-void expect_type_failures(const FailureCase (&cases)[N], TypeKeys keys) {
+void expect_type_failures(const FailureCase (&cases)[N], KeyPlace place) {
   for (const FailureCase& c : cases) {
     const Item item(c.type_attrs, c.field_attrs);
     ASSERT_EQ(item.parse_error(), "") << c.type_attrs;
-    auto parsed = TypeAttrs::parse(item.type_attributes(), keys);
+    auto parsed = TypeAttrs::parse(item.type_attributes(), place);
     ASSERT_FALSE(parsed.ok()) << c.type_attrs;
     SCOPED_TRACE(c.type_attrs);
     expect_error(item, parsed.error(), c);
@@ -304,7 +311,7 @@ TEST(TypeAttrsTest, FailuresInCheckOrder) {
       {"#[asn1(tag_mode = \"EXPLICIT\")] #[asn1(tag_mode = \"EXPLICIT\")]", "", "duplicate ASN.1 `tag_mode` attribute",
        "tag_mode", "tag_mode = \"EXPLICIT\")] struct"},
   };
-  expect_type_failures(cases, TypeKeys::TagMode);
+  expect_type_failures(cases, KeyPlace::Enum);
 }
 
 constexpr const char* kInvalidTypeKeyWithTag =
@@ -326,11 +333,11 @@ TEST(TypeAttrsTest, FailuresWithATagInCheckOrder) {
       {"#[asn1(context_specific = \"1\")] #[asn1(private = \"1\")]", "", kTypeOneTag, "private"},
       {"#[asn1(private = \"1\", application = \"1\", tag_mode = \"IMPLICIT\")]", "", kTypeOneTag, "application"},
   };
-  expect_type_failures(cases, TypeKeys::TagModeAndTag);
+  expect_type_failures(cases, KeyPlace::Struct);
 }
 
 Result<FieldAttrs> field_attrs(const Item& item) {
-  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(item.type_attributes(), TypeKeys::TagMode));
+  QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(item.type_attributes(), KeyPlace::Enum));
   return FieldAttrs::parse(item.field_attributes(), type_attrs);
 }
 

@@ -88,15 +88,14 @@ TEST(TagTest, PrintsEachClassAsStructLiteral) {
   }
 }
 
-TEST(TagClassTest, NamesItsKeyRuntimeTypesAndNotation) {
-  const std::tuple<TagClass::Kind, const char*, const char*, const char*, const char*> cases[] = {
-      {TagClass::Kind::Application, "application", "Application", "ApplicationRef", "[APPLICATION 7]"},
-      {TagClass::Kind::ContextSpecific, "context_specific", "ContextSpecific", "ContextSpecificRef", "[7]"},
-      {TagClass::Kind::Private, "private", "Private", "PrivateRef", "[PRIVATE 7]"},
+TEST(TagClassTest, NamesItsRuntimeTypesAndNotation) {
+  const std::tuple<TagClass::Kind, const char*, const char*, const char*> cases[] = {
+      {TagClass::Kind::Application, "Application", "ApplicationRef", "[APPLICATION 7]"},
+      {TagClass::Kind::ContextSpecific, "ContextSpecific", "ContextSpecificRef", "[7]"},
+      {TagClass::Kind::Private, "Private", "PrivateRef", "[PRIVATE 7]"},
   };
-  for (const auto& [kind, key, wrapper, wrapper_ref, notation] : cases) {
+  for (const auto& [kind, wrapper, wrapper_ref, notation] : cases) {
     const TagClass tag_class(kind);
-    EXPECT_EQ(tag_class.key(), key);
     EXPECT_EQ(to_string(tag_class.wrapper()), wrapper);
     EXPECT_EQ(to_string(tag_class.wrapper_ref()), wrapper_ref);
     EXPECT_EQ(to_string(tag_class.tag_variant()), wrapper);
