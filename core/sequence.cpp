@@ -11,7 +11,7 @@
 namespace qd {
 namespace {
 
-// The pieces that each field adds to the three impls, in declaration order.
+// The pieces that each field adds to the impls, in declaration order.
 struct FieldFragments {
   TokenStream decode_statements;
   TokenStream field_names;
@@ -122,7 +122,7 @@ Status check_distinct_tags(const std::vector<SequenceField>& fields) {
   return success();
 }
 
-// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
+// The two bodies that differ when the struct's own tag is explicit: the content is then the whole
 // SEQUENCE, header included, under that tag.
 ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
   static const Template read_fields(
@@ -132,22 +132,19 @@ ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
   static const Template encode("#encode_statements ::core::result::Result::Ok(())");
   static const Template decode_within_sequence(
       "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, #read_fields))");
-  static const Template len_with_sequence_header(
-      "let fields_len = #fields_len?;"
-      "::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len");
   static const Template encode_with_sequence_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || #fields_len, |writer| {"
       "#encode_statements ::core::result::Result::Ok(()) })");
   TokenStream read = read_fields.expand({{"decode_statements", std::move(fragments.decode_statements)},
                                          {"field_names", std::move(fragments.field_names)}});
-  TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   TokenStream& statements = fragments.encode_statements;
   if (!explicit_tag) {
-    return {decode.expand({{"read_fields", std::move(read)}}), std::move(len),
+    return {decode.expand({{"read_fields", std::move(read)}}),
             encode.expand({{"encode_statements", std::move(statements)}})};
   }
+  // A writer of its own asks for the inner header's length before the fields write.
+  TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   return {decode_within_sequence.expand({{"read_fields", std::move(read)}}),
-          len_with_sequence_header.expand({{"fields_len", len}}),
           encode_with_sequence_header.expand(
               {{"fields_len", std::move(len)}, {"encode_statements", std::move(statements)}})};
 }

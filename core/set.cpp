@@ -139,7 +139,7 @@ TokenStream write_components(ComponentFragments& fragments, const TokenStream& l
   return in_canonical_order.expand({{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}});
 }
 
-// The three bodies that differ when the struct's own tag is explicit: the content is then the whole
+// The two bodies that differ when the struct's own tag is explicit: the content is then the whole
 // SET, header included, under that tag.
 ValueCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
   static const Template components_len(
@@ -147,16 +147,14 @@ ValueCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime
   static const Template decode("reader.read_nested(header.length, #read)");
   static const Template decode_within_set(
       "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Set, #read))");
-  static const Template len_with_set_header(
-      "let components_len = #components_len?;"
-      "::quarn::Header::new(::quarn::Tag::Set, components_len).encoded_len()? + components_len");
   static const Template encode_with_set_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || #components_len, |writer| { #write })");
-  TokenStream len = components_len.expand({{"value_lens", fragments.value_lens}});
   TokenStream read = read_components(fragments, lifetime);
   TokenStream write = write_components(fragments, lifetime);
-  if (!explicit_tag) return {decode.expand({{"read", std::move(read)}}), std::move(len), std::move(write)};
-  return {decode_within_set.expand({{"read", std::move(read)}}), len_with_set_header.expand({{"components_len", len}}),
+  if (!explicit_tag) return {decode.expand({{"read", std::move(read)}}), std::move(write)};
+  // A writer of its own asks for the inner header's length before the components write.
+  TokenStream len = components_len.expand({{"value_lens", std::move(fragments.value_lens)}});
+  return {decode_within_set.expand({{"read", std::move(read)}}),
           encode_with_set_header.expand({{"components_len", std::move(len)}, {"write", std::move(write)}})};
 }
 

@@ -17,13 +17,10 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
       }
     }
 
+    // The length is the provided method's count of what `encode_value` writes, so that the output
+    // holds one copy of each field's encoder.
     #[automatically_derived]
     impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
-      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        #value_len
-      }
-
       fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         #encode
@@ -38,7 +35,6 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
       {"type_generics", generics.type_generics()},
       {"where_clause", generics.where_clause},
       {"decode", std::move(codecs.decode)},
-      {"value_len", std::move(codecs.value_len)},
       {"encode", std::move(codecs.encode)},
   });
 }

@@ -7,10 +7,9 @@
 
 namespace qd {
 
-// The bodies of `decode_value`, `value_len` and `encode_value`.
+// The bodies of `decode_value` and `encode_value`.
 struct ValueCodecs {
   TokenStream decode;
-  TokenStream value_len;
   TokenStream encode;
 };
 

@@ -5,7 +5,12 @@ use crate::{Decode, ErrorKind, Header, Length, Reader, Result, SliceReader, Tagg
 /// Encoding of a value's content octets; the header comes from elsewhere (usually [`Tagged`]).
 pub trait EncodeValue {
     /// The number of content octets.
-    fn value_len(&self) -> Result<Length>;
+    ///
+    /// The provided method counts what [`EncodeValue::encode_value`] writes, in time linear in
+    /// the value however deep it nests; a primitive type that knows its length answers directly.
+    fn value_len(&self) -> Result<Length> {
+        crate::nested::value_len(self)
+    }
 
     /// Writes the content octets, exactly [`EncodeValue::value_len`] of them.
     fn encode_value(&self, writer: &mut impl Writer) -> Result<()>;

@@ -200,15 +200,28 @@ fn write_primitive<P: Pass>(
     Ok(())
 }
 
+impl Counter {
+    const fn new() -> Self {
+        Self {
+            notes: Vec::new(),
+            position: 0,
+            depth: 0,
+        }
+    }
+}
+
 /// The first pass over `value`: the notes, and the number of bytes that the second pass writes.
 fn count<T: Encode + ?Sized>(value: &T) -> Result<(Vec<Length>, usize)> {
-    let mut counter = Counter {
-        notes: Vec::new(),
-        position: 0,
-        depth: 0,
-    };
+    let mut counter = Counter::new();
     value.encode(&mut counter)?;
     Ok((counter.notes, counter.position))
+}
+
+/// The number of content octets that `value` writes, counted as the first pass counts them.
+pub(crate) fn value_len<T: EncodeValue + ?Sized>(value: &T) -> Result<Length> {
+    let mut counter = Counter::new();
+    value.encode_value(&mut counter)?;
+    Length::try_from(counter.position)
 }
 
 /// The second pass over `value`, which writes to `sink` what [`count`] counted.

@@ -13,10 +13,6 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field(self.algorithm.encoded_len(), "AlgorithmIdentifier", "algorithm")?, ::quarn::in_field(self.parameters.encoded_len(), "AlgorithmIdentifier", "parameters")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.algorithm.encode(writer), "AlgorithmIdentifier", "algorithm")?;

@@ -33,25 +33,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Node {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field(self.value.encoded_len(), "Node", "value")?, ::quarn::in_field(self.next.as_deref().map(::quarn::EncodeRef).encoded_len(), "Node", "next")?, ::quarn::in_field(self.left.as_deref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encoded_len(), "Node", "left")?, ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-            tag_number: ::quarn::TagNumber::N1,
-            tag_mode: ::quarn::TagMode::Implicit,
-            value: &*self.right,
-        }.encoded_len(), "Node", "right")?, ::quarn::in_field({
-            let default_value: Box<Node> = leaf();
-            if &self.kept == &default_value { ::core::option::Option::None } else {
-                ::core::option::Option::Some(::quarn::EncodeRef(&self.kept))
-            }
-        }.encoded_len(), "Node", "kept")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.value.encode(writer), "Node", "value")?;

@@ -31,26 +31,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field(self.a.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encoded_len(), "S", "a")?, ::quarn::in_field(self.b.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: field,
-            }
-        }).encoded_len(), "S", "b")?, ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-            tag_number: ::quarn::TagNumber::N2,
-            tag_mode: ::quarn::TagMode::Explicit,
-            value: &self.c,
-        }.encoded_len(), "S", "c")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.a.as_ref().map(|field| {

@@ -15,10 +15,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::for_field("S", "f", || ::quarn::asn1::Utf8StringRef::new(&self.f)?.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::for_field("S", "f", || ::quarn::asn1::Utf8StringRef::new(&self.f)?.encode(writer))?;

@@ -9,10 +9,6 @@ impl<'a, 'b: 'a> ::quarn::DecodeValue<'a> for S<'a, 'b> {
 }
 #[automatically_derived]
 impl<'a, 'b: 'a> ::quarn::EncodeValue for S<'a, 'b> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::core::result::Result::Ok(())

@@ -18,16 +18,6 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Extensible<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field(self.version.encoded_len(), "Extensible", "version")?, ::quarn::in_field(self.label.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encoded_len(), "Extensible", "label")?, ::quarn::in_field(self.note.encoded_len(), "Extensible", "note")?, ::quarn::in_field(::quarn::asn1::Components(&self.unknown).encoded_len(), "Extensible", "unknown")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.version.encode(writer), "Extensible", "version")?;

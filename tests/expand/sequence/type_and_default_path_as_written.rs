@@ -12,15 +12,6 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for S<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field({
-            let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
-            if &self.f == &default_value { ::core::option::Option::None } else {
-                ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
-            }
-        }.encoded_len(), "S", "f")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field({

@@ -12,11 +12,6 @@ impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Request<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        let fields_len = [::quarn::in_field(self.body.encoded_len(), "Request", "body")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
-        ::quarn::Header::new(::quarn::Tag::Sequence, fields_len).encoded_len()? + fields_len
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [::quarn::in_field(self.body.encoded_len(), "Request", "body")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {

@@ -21,14 +21,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Bind {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::in_field(self.version.encoded_len(), "Bind", "version")?, ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-            tag_number: ::quarn::TagNumber::N0,
-            tag_mode: ::quarn::TagMode::Implicit,
-            value: &self.name,
-        }.encoded_len(), "Bind", "name")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.version.encode(writer), "Bind", "version")?;

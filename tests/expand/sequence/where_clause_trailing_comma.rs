@@ -11,10 +11,6 @@ impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
 #[automatically_derived]
 impl<'a, T> ::quarn::EncodeValue for S<'a, T> where T: 'a + Clone,
 {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::core::result::Result::Ok(())

@@ -10,11 +10,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Empty {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Empty {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        let components_len = [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)?;
-        ::quarn::Header::new(::quarn::Tag::Set, components_len).encoded_len()? + components_len
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {

@@ -79,20 +79,6 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::for_field("PersonalName", "surname", || ::quarn::asn1::ContextSpecificRef {
-            tag_number: ::quarn::TagNumber::N0,
-            tag_mode: ::quarn::TagMode::Implicit,
-            value: &self.surname,
-        }.encoded_len())?, ::quarn::for_field("PersonalName", "given_name", || self.given_name.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: field,
-            }
-        }).encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {

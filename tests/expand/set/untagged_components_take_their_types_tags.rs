@@ -72,10 +72,6 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        use ::quarn::Encode as _;
-        [::quarn::for_field("PdsParameter", "teletex_string", || self.teletex_string.encoded_len())?, ::quarn::for_field("PdsParameter", "printable_string", || self.printable_string.encoded_len())?, ::quarn::for_field("PdsParameter", "note", || ::quarn::asn1::Utf8StringRef::new(&self.note)?.encoded_len())?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)
-    }
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
