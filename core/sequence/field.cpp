@@ -7,11 +7,14 @@ namespace {
 
 TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 
-// `let «FIELD» = «READ»;`, the read's error naming the field of the type `type_name` (a string
-// literal); `read` is an expression of the field's value.
-TokenStream decode_statement(const TokenTree& ident, const TokenStream& type_name, TokenStream read) {
-  static const Template statement("let #field = #read;");
+// `let «FIELD»: «TYPE» = «READ»;`, the read's error naming the field of the type `type_name` (a
+// string literal); `read` is an expression of the field's value. The type written out leaves the
+// compiler less to infer; a read of a longer-lived value still coerces to it.
+TokenStream decode_statement(const TokenTree& ident, const Type& field_type, const TokenStream& type_name,
+                             TokenStream read) {
+  static const Template statement("let #field: #field_type = #read;");
   return statement.expand({{"field", stream_of(ident)},
+                           {"field_type", field_type.tokens},
                            {"read", in_field_value(std::move(read), type_name, {make_string_literal(ident.text)})}});
 }
 
@@ -70,7 +73,7 @@ TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name) const 
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
   // A tagged field applies its default inside the tagged read.
   if (attrs_.default_ && !attrs_.class_number) decoder.apply_default(*attrs_.default_, field_type_);
-  return std::move(decoder).into_tokens(ident_, type_name);
+  return std::move(decoder).into_tokens(ident_, field_type_, type_name);
 }
 
 // A tagged field takes its tag in either form, as the form is the reader's to check.
@@ -97,7 +100,7 @@ TokenStream SequenceField::to_tag_tokens() const {
 
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
   static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)?");
-  return decode_statement(ident_, type_name, read.expand({{"known", std::move(known)}}));
+  return decode_statement(ident_, field_type_, type_name, read.expand({{"known", std::move(known)}}));
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
@@ -142,8 +145,9 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"maker", default_.maker()}});
 }
 
-TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const TokenStream& type_name) && {
-  return decode_statement(ident, type_name, std::move(decoder_));
+TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const Type& field_type,
+                                           const TokenStream& type_name) && {
+  return decode_statement(ident, field_type, type_name, std::move(decoder_));
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {

@@ -46,7 +46,7 @@ class LowerFieldDecoder {
   void apply_asn1_type(bool optional);
   void apply_box(const FieldBox& box, const FieldAttrs& attrs);
   void apply_default(const DefaultValue& default_, const Type& field_type);
-  TokenStream into_tokens(const TokenTree& ident, const TokenStream& type_name) &&;
+  TokenStream into_tokens(const TokenTree& ident, const Type& field_type, const TokenStream& type_name) &&;
 
  private:
   TokenStream decoder_;

@@ -5,8 +5,8 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let algorithm = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
-            let parameters = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
+            let algorithm: ObjectIdentifier = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
+            let parameters: Option<Any<'a>> = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
             ::core::result::Result::Ok(Self { algorithm, parameters })
         })
     }

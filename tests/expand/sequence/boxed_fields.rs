@@ -5,19 +5,19 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let value = ::quarn::for_field("Node", "value", || {
+            let value: Box<Filter>= ::quarn::for_field("Node", "value", || {
                 let value = Box::new(reader.decode()?);
                 ::core::result::Result::Ok(value)
             })?;
-            let next = ::quarn::for_field("Node", "next", || {
+            let next: Option<Box<Node>>= ::quarn::for_field("Node", "next", || {
                 let value = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
                 ::core::result::Result::Ok(value)
             })?;
-            let left = ::quarn::for_field("Node", "left", || {
+            let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::alloc::boxed::Box::new);
                 ::core::result::Result::Ok(value)
             })?;
-            let right = ::quarn::for_field("Node", "right", || {
+            let right: Box<Node>= ::quarn::for_field("Node", "right", || {
                 let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N1,
@@ -26,7 +26,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
                 })?.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let kept = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
+            let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
             ::core::result::Result::Ok(Self { value, next, left, right, kept })
         })
     }

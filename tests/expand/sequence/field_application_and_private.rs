@@ -5,11 +5,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::for_field("S", "f", || {
+            let f: Option<T>= ::quarn::for_field("S", "f", || {
                 let value = ::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let g = ::quarn::for_field("S", "g", || {
+            let g: String = ::quarn::for_field("S", "g", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                     ::quarn::Tag::Private {
                         number: ::quarn::TagNumber::N2,

@@ -5,7 +5,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::for_field("S", "f", || {
+            let f: T = ::quarn::for_field("S", "f", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N30)?.map(|cs| cs.value);
                 ::core::result::Result::Ok(value)
             })?;

@@ -5,15 +5,15 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let a = ::quarn::for_field("S", "a", || {
+            let a: Option<u8>= ::quarn::for_field("S", "a", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let b = ::quarn::for_field("S", "b", || {
+            let b: ::core::option::Option<u8>= ::quarn::for_field("S", "b", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
                 ::core::result::Result::Ok(value)
             })?;
-            let c = ::quarn::for_field("S", "c", || {
+            let c: std::option::Option<u8> = ::quarn::for_field("S", "c", || {
                 let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
                     field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
                     _ => ::core::option::Option::None

@@ -5,7 +5,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::for_field("S", "f", || {
+            let f: T = ::quarn::for_field("S", "f", || {
                 let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode(reader)? {
                     field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
                     _ => ::core::option::Option::None

@@ -6,8 +6,8 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
-            let g = ::quarn::for_field("S", "g", || {
+            let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
+            let g: i8 = ::quarn::for_field("S", "g", || {
                 let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value)), || -1)?;
                 ::core::result::Result::Ok(value)
             })?;

@@ -12,9 +12,9 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let a = ::quarn::in_field(reader.decode(), "S", "a")?;
-            let b = ::quarn::in_field(reader.decode(), "S", "b")?;
-            let r#type = ::quarn::in_field(reader.decode(), "S", "type")?;
+            let a: u8 = ::quarn::in_field(reader.decode(), "S", "a")?;
+            let b: bool = ::quarn::in_field(reader.decode(), "S", "b")?;
+            let r#type: u16 = ::quarn::in_field(reader.decode(), "S", "type")?;
             ::core::result::Result::Ok(Self { a, b, r#type })
         })
     }

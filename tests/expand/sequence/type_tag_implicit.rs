@@ -5,8 +5,8 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let version = ::quarn::in_field(reader.decode(), "Bind", "version")?;
-            let name = ::quarn::for_field("Bind", "name", || {
+            let version: u8 = ::quarn::in_field(reader.decode(), "Bind", "version")?;
+            let name: String = ::quarn::for_field("Bind", "name", || {
                 let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N0,

@@ -18,7 +18,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                     let tag = reader.peek_tag()?;
                     match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                         ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
-                            let surname = ::quarn::for_field("PersonalName", "surname", || {
+                            let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
                                 let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                     ::quarn::Tag::ContextSpecific {
                                         number: ::quarn::TagNumber::N0,
@@ -30,7 +30,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                             surname
                         }),
                         ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
-                            let given_name = ::quarn::for_field("PersonalName", "given_name", || {
+                            let given_name: Option<PrintableStringRef<'a>>= ::quarn::for_field("PersonalName", "given_name", || {
                                 let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
                                 ::core::result::Result::Ok(value)
                             })?;
@@ -46,7 +46,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
             for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
                 match *index {
                     0usize if surname.is_none() => surname = ::core::option::Option::Some({
-                        let surname = ::quarn::for_field("PersonalName", "surname", || {
+                        let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
                             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                 ::quarn::Tag::ContextSpecific {
                                     number: ::quarn::TagNumber::N0,
@@ -58,7 +58,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                         surname
                     }),
                     1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
-                        let given_name = ::quarn::for_field("PersonalName", "given_name", || {
+                        let given_name: Option<PrintableStringRef<'a>>= ::quarn::for_field("PersonalName", "given_name", || {
                             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
                             ::core::result::Result::Ok(value)
                         })?;

@@ -18,15 +18,15 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                     let tag = reader.peek_tag()?;
                     match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                         ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                            let teletex_string = ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
+                            let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
                             teletex_string
                         }),
                         ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                            let printable_string = ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
+                            let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
                             printable_string
                         }),
                         ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
-                            let note = ::quarn::for_field("PdsParameter", "note", || {
+                            let note: String = ::quarn::for_field("PdsParameter", "note", || {
                                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
                                 ::core::result::Result::Ok(value)
                             })?;
@@ -42,15 +42,15 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
             for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
                 match *index {
                     0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                        let teletex_string = ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
+                        let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
                         teletex_string
                     }),
                     1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                        let printable_string = ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
+                        let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
                         printable_string
                     }),
                     2usize if note.is_none() => note = ::core::option::Option::Some({
-                        let note = ::quarn::for_field("PdsParameter", "note", || {
+                        let note: String = ::quarn::for_field("PdsParameter", "note", || {
                             let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
                             ::core::result::Result::Ok(value)
                         })?;
