@@ -115,6 +115,14 @@ TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, con
                          {"value", value}});
 }
 
+TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, TokenStream value) {
+  static const Template wrapper("::quarn::asn1::#wrapper_ref::optional(#tag_number, #tag_mode, #value)");
+  return wrapper.expand({{"wrapper_ref", class_number.tag_class.wrapper_ref()},
+                         {"tag_number", class_number.number.to_tokens()},
+                         {"tag_mode", mode.to_tokens()},
+                         {"value", std::move(value)}});
+}
+
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
   static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");

@@ -135,4 +135,8 @@ class Tag {
 // class's other wrapper): the wrapper through which a tagged value is encoded and measured.
 TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value);
 
+// `::quarn::asn1::ContextSpecificRef::optional(.., .., «value»)`: the wrapper of an optional field,
+// `None` when `value`, an `Option` of a reference, is.
+TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, TokenStream value);
+
 }  // namespace qd

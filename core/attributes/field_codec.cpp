@@ -10,14 +10,17 @@ TokenStream type_params(const FieldAttrs& attrs) {
   return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
 }
 
-// An optional tagged value: absent when the field is not there, or, in the match form, when the one
-// value read carries another tag number.
+// An optional tagged field's value: absent when the field is not there, or, in the match form, when
+// the one value read carries another tag number. The runtime takes the value out of its tag, so that
+// the output needs no closure for it.
 TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
-  static const Template implicit_read("::quarn::asn1::#wrapper::<#type_params>::decode_implicit(reader, #tag_number)?");
-  static const Template explicit_read("::quarn::asn1::#wrapper::<#type_params>::decode_explicit(reader, #tag_number)?");
+  static const Template implicit_read(
+      "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_field(reader, #tag_number)?");
+  static const Template explicit_read(
+      "::quarn::asn1::#wrapper::<#type_params>::decode_explicit_field(reader, #tag_number)?");
   static const Template explicit_match(
       "match ::quarn::asn1::#wrapper::<#type_params>::decode(reader)? {"
-      "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field),"
+      "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field.value),"
       "  _ => ::core::option::Option::None"
       "}");
   const TokenStream params = type_params(attrs);
@@ -29,19 +32,17 @@ TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) 
 }
 
 TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
-  static const Template with_default(
-      "reader.read_default(|reader| ::core::result::Result::Ok(#read.map(|cs| cs.value)), #maker)?");
-  static const Template optional_value("#read.map(|cs| cs.value)");
+  static const Template with_default("reader.read_default(|reader| ::core::result::Result::Ok(#read), #maker)?");
   static const Template required_value(
       "#read.ok_or_else(|| {"
       "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: #constructed }.value_error()"
-      "})?.value");
+      "})?");
   const TokenStream tag_number = attrs.class_number->number.to_tokens();
   TokenStream read = tagged_read(attrs, tag_number);
   if (attrs.default_) {
     return with_default.expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
   }
-  if (attrs.optional) return optional_value.expand({{"read", std::move(read)}});
+  if (attrs.optional) return read;
   return required_value.expand({{"read", std::move(read)},
                                 {"tag_variant", attrs.class_number->tag_class.tag_variant()},
                                 {"tag_number", tag_number},

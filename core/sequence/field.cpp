@@ -180,15 +180,13 @@ void LowerFieldEncoder::apply_borrow() {
 
 void LowerFieldEncoder::apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional) {
   static const Template borrowed("&#encoder");
-  static const Template optional_tagged("#encoder.as_ref().map(|field| { #tagged })");
-  static const Template tagged_if_present("#encoder.map(|field| { #tagged })");
+  static const Template borrowed_if_present("#encoder.as_ref()");
   if (!optional) {
     encoder_ = tagged_ref(class_number, tag_mode, borrowed.expand({{"encoder", std::move(encoder_)}}));
     return;
   }
-  TokenStream tagged = tagged_ref(class_number, tag_mode, stream_of(make_ident("field")));
-  const Template& tagged_option = option_of_reference_ ? tagged_if_present : optional_tagged;
-  encoder_ = tagged_option.expand({{"encoder", std::move(encoder_)}, {"tagged", std::move(tagged)}});
+  if (!option_of_reference_) encoder_ = borrowed_if_present.expand({{"encoder", std::move(encoder_)}});
+  encoder_ = optional_tagged_ref(class_number, tag_mode, std::move(encoder_));
 }
 
 void LowerFieldEncoder::apply_default(const TokenTree& ident, const DefaultValue& default_, const Type& field_type) {

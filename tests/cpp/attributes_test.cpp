@@ -636,73 +636,72 @@ TEST(FieldCodecTest, Decoder) {
       {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "::quarn::asn1::BitStringRef::decode(reader)?"},
       {"", "#[asn1(context_specific = \"0\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),"
+       "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: true }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value)"},
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N1)?"},
       {"", "#[asn1(context_specific = \"1\", extensible = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {"
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(context_specific = \"2\", tag_mode = \"IMPLICIT\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
        "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
-       "})?.value"},
+       "})?"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", extensible = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
        "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
-       "})?.value"},
+       "})?"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.map(|cs| cs.value)"},
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"f\")]",
        "reader.read_default(|reader| ::core::result::Result::Ok("
-       "::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N3)?"
-       ".map(|cs| cs.value)), f)?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N3)?), f)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"a::f\", optional = \"true\", tag_mode = \"implicit\")]",
        "reader.read_default(|reader| ::core::result::Result::Ok("
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N3)?"
-       ".map(|cs| cs.value)), a::f)?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N3)?), a::f)?"},
       {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
        "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field),"
+       "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field.value),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: true }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(context_specific = \"4\", type = \"UTCTime\", optional = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit(reader, ::quarn::TagNumber::N4)?"
-       ".map(|cs| cs.value)"},
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit_field(reader, "
+       "::quarn::TagNumber::N4)?"},
       {"", "#[asn1(context_specific = \"5\", constructed = \"false\")]",
        "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N5 => ::core::option::Option::Some(field),"
+       "  field if field.tag_number == ::quarn::TagNumber::N5 => ::core::option::Option::Some(field.value),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(context_specific = \"6\", tag_mode = \"IMPLICIT\", type = \"IA5String\", constructed = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_implicit(reader, ::quarn::TagNumber::N6)?"
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_implicit_field(reader, "
+       "::quarn::TagNumber::N6)?"
        ".ok_or_else(|| {"
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(application = \"1\")]",
        "match ::quarn::asn1::Application::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),"
+       "  field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field.value),"
        "  _ => ::core::option::Option::None"
        "}.ok_or_else(|| {"
        "  ::quarn::Tag::Application { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(private = \"100\", tag_mode = \"IMPLICIT\", type = \"IA5String\")]",
-       "::quarn::asn1::Private::<::quarn::asn1::Ia5StringRef>::decode_implicit(reader, ::quarn::TagNumber(100))?"
+       "::quarn::asn1::Private::<::quarn::asn1::Ia5StringRef>::decode_implicit_field(reader, ::quarn::TagNumber(100))?"
        ".ok_or_else(|| {"
        "  ::quarn::Tag::Private { number: ::quarn::TagNumber(100), constructed: false }.value_error()"
-       "})?.value"},
+       "})?"},
       {"", "#[asn1(application = \"31\", optional = \"true\")]",
-       "::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value)"},
+       "::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31))?"},
   };
   for (const CodecCase& c : cases) {
     EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens())), tokens_of(c.expected))

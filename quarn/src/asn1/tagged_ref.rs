@@ -29,6 +29,23 @@ pub type ContextSpecificRef<'a, T> = TaggedRef<'a, { Class::ContextSpecific as u
 /// `value` under the private tag `[PRIVATE tag_number]`.
 pub type PrivateRef<'a, T> = TaggedRef<'a, { Class::Private as u8 }, T>;
 
+impl<'a, const CLASS: u8, T: ?Sized> TaggedRef<'a, CLASS, T> {
+    /// `value`, if present, under the tag `[CLASS tag_number]` applied in `tag_mode`: an optional
+    /// field, which encodes to nothing when absent.
+    #[must_use]
+    pub fn optional(
+        tag_number: TagNumber,
+        tag_mode: TagMode,
+        value: Option<&'a T>,
+    ) -> Option<Self> {
+        value.map(|value| Self {
+            tag_number,
+            tag_mode,
+            value,
+        })
+    }
+}
+
 impl<const CLASS: u8, T: ?Sized> Clone for TaggedRef<'_, CLASS, T> {
     fn clone(&self) -> Self {
         *self

@@ -95,6 +95,30 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         }))
     }
 
+    /// The value of the field `[CLASS number] EXPLICIT`, read as [`TaggedValue::decode_explicit`]
+    /// reads the field.
+    pub fn decode_explicit_field<'a, R: Reader<'a>>(
+        reader: &mut R,
+        number: TagNumber,
+    ) -> Result<Option<T>>
+    where
+        T: Decode<'a>,
+    {
+        Ok(Self::decode_explicit(reader, number)?.map(|field| field.value))
+    }
+
+    /// The value of the field `[CLASS number] IMPLICIT`, read as [`TaggedValue::decode_implicit`]
+    /// reads the field.
+    pub fn decode_implicit_field<'a, R: Reader<'a>>(
+        reader: &mut R,
+        number: TagNumber,
+    ) -> Result<Option<T>>
+    where
+        T: DecodeImplicit<'a>,
+    {
+        Ok(Self::decode_implicit(reader, number)?.map(|field| field.value))
+    }
+
     fn to_ref(&self) -> TaggedRef<'_, CLASS, T> {
         TaggedRef {
             tag_number: self.tag_number,

@@ -21,12 +21,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                 constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N5,
             } => ::core::result::Result::Ok(Self::A(::quarn::for_field("E", "A", || {
-                let value = ::quarn::asn1::Application::<>::decode_implicit(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
+                let value = ::quarn::asn1::Application::<>::decode_implicit_field(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
                     ::quarn::Tag::Application {
                         number: ::quarn::TagNumber::N5,
                         constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::Private {
@@ -34,14 +34,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                 number: ::quarn::TagNumber(4294967295),
             } => ::core::result::Result::Ok(Self::B(::quarn::for_field("E", "B", || {
                 let value = match ::quarn::asn1::Private::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber(4294967295) => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber(4294967295) => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::Private {
                         number: ::quarn::TagNumber(4294967295),
                         constructed: true
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

@@ -21,14 +21,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Dns(::quarn::for_field("E", "Dns", || {
                 let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: true
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

@@ -13,12 +13,12 @@ impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
         match reader.peek_tag()? {
             tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Ktri(::quarn::in_field(reader.decode(), "RecipientInfo", "Ktri")?)),
             ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::for_field("RecipientInfo", "Kekri", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

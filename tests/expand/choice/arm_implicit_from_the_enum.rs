@@ -18,12 +18,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
                 constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
             } => ::core::result::Result::Ok(Self::Uri(::quarn::for_field("E", "Uri", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N6,
                         constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

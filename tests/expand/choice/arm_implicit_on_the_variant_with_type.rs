@@ -18,12 +18,12 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                 constructed: false,
                 number: ::quarn::TagNumber::N7,
             } => ::core::result::Result::Ok(Self::Ip(::quarn::for_field("E", "Ip", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit_field(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N7,
                         constructed: false
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

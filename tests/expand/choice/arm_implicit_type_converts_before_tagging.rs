@@ -18,12 +18,12 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
                 constructed: false,
                 number: ::quarn::TagNumber::N0,
             } => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N0,
                         constructed: false
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

@@ -22,14 +22,14 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
                 number: ::quarn::TagNumber::N0,
             } => ::core::result::Result::Ok(Self::And(::quarn::for_field("Filter", "And", || {
                 let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N0,
                         constructed: true
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::ContextSpecific {
@@ -37,14 +37,14 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Not(::quarn::for_field("Filter", "Not", || {
                 let value = Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: true
                     }.value_error()
-                })?.value);
+                })?);
                 ::core::result::Result::Ok(value)
             })?)),
             tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(::quarn::for_field("Filter", "Nested", || {

@@ -17,14 +17,14 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
                 number: ::quarn::TagNumber::N1,
             } => ::core::result::Result::Ok(Self::Rfc822Name(::quarn::for_field("GeneralName", "Rfc822Name", || {
                 let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N1,
                         constructed: true
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::ContextSpecific {
@@ -32,14 +32,14 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::DnsName(::quarn::for_field("GeneralName", "DnsName", || {
                 let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: true
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "GeneralName", "Other")?)),

@@ -24,14 +24,14 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
                 number: ::quarn::TagNumber::N3,
             } => ::core::result::Result::Ok(Self::B(::quarn::for_field("E", "B", || {
                 let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N3,
                         constructed: true
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::quarn::for_field("E", "C", || {

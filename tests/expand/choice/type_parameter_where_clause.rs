@@ -24,14 +24,14 @@ impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> wher
                 number: ::quarn::TagNumber::N0,
             } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("Tagged", "Number", || {
                 let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N0,
                         constructed: true
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

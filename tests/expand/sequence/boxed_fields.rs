@@ -14,16 +14,16 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
                 ::core::result::Result::Ok(value)
             })?;
             let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::alloc::boxed::Box::new);
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::alloc::boxed::Box::new);
                 ::core::result::Result::Ok(value)
             })?;
             let right: Box<Node>= ::quarn::for_field("Node", "right", || {
-                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
+                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N1,
                         constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value);
+                })?);
                 ::core::result::Result::Ok(value)
             })?;
             let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
@@ -37,13 +37,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for Node {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.value.encode(writer), "Node", "value")?;
         ::quarn::in_field(self.next.as_deref().map(::quarn::EncodeRef).encode(writer), "Node", "next")?;
-        ::quarn::in_field(self.left.as_deref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encode(writer), "Node", "left")?;
+        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.left.as_deref()).encode(writer), "Node", "left")?;
         ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N1,
             tag_mode: ::quarn::TagMode::Implicit,

@@ -5,17 +5,14 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f: Option<T>= ::quarn::for_field("S", "f", || {
-                let value = ::quarn::asn1::Application::<>::decode_explicit(reader, ::quarn::TagNumber(31))?.map(|cs| cs.value);
-                ::core::result::Result::Ok(value)
-            })?;
+            let f: Option<T>= ::quarn::in_field(::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31)), "S", "f")?;
             let g: String = ::quarn::for_field("S", "g", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                     ::quarn::Tag::Private {
                         number: ::quarn::TagNumber::N2,
                         constructed: false
                     }.value_error()
-                })?.value)?;
+                })?)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f, g })
@@ -26,13 +23,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.f.as_ref().map(|field| {
-            ::quarn::asn1::ApplicationRef {
-                tag_number: ::quarn::TagNumber(31),
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encode(writer), "S", "f")?;
+        ::quarn::in_field(::quarn::asn1::ApplicationRef::optional(::quarn::TagNumber(31), ::quarn::TagMode::Explicit, self.f.as_ref()).encode(writer), "S", "f")?;
         ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,

@@ -5,10 +5,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
-            let f: T = ::quarn::for_field("S", "f", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N30)?.map(|cs| cs.value);
-                ::core::result::Result::Ok(value)
-            })?;
+            let f: T = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N30), "S", "f")?;
             ::core::result::Result::Ok(Self { f })
         })
     }
@@ -17,13 +14,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.f.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N30,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: field,
-            }
-        }).encode(writer), "S", "f")?;
+        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N30, ::quarn::TagMode::Implicit, self.f.as_ref()).encode(writer), "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -6,7 +6,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let f: T = ::quarn::for_field("S", "f", || {
-                let value = ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value).map(::core::convert::TryInto::try_into).transpose()?;
+                let value = ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::core::convert::TryInto::try_into).transpose()?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f })
@@ -17,13 +17,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encode(writer))?;
+        ::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.as_ref()).encode(writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -8,7 +8,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         reader.read_nested(header.length, |reader| {
             let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
             let g: i8 = ::quarn::for_field("S", "g", || {
-                let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value)), || -1)?;
+                let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), || -1)?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f, g })

@@ -6,10 +6,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let version: u8 = ::quarn::in_field(reader.decode(), "Extensible", "version")?;
-            let label: Option<Utf8StringRef<'a>>= ::quarn::for_field("Extensible", "label", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit(reader, ::quarn::TagNumber::N0)?.map(|cs| cs.value);
-                ::core::result::Result::Ok(value)
-            })?;
+            let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
             let note: Option<Ia5StringRef<'a>>= ::quarn::in_field(reader.decode(), "Extensible", "note")?;
             let unknown: Vec<Any<'a>> = ::quarn::in_field(::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)), "Extensible", "unknown")?;
             ::core::result::Result::Ok(Self { version, label, note, unknown })
@@ -21,13 +18,7 @@ impl<'a> ::quarn::EncodeValue for Extensible<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
         ::quarn::in_field(self.version.encode(writer), "Extensible", "version")?;
-        ::quarn::in_field(self.label.as_ref().map(|field| {
-            ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: field,
-            }
-        }).encode(writer), "Extensible", "label")?;
+        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.label.as_ref()).encode(writer), "Extensible", "label")?;
         ::quarn::in_field(self.note.encode(writer), "Extensible", "note")?;
         ::quarn::in_field(::quarn::asn1::Components(&self.unknown).encode(writer), "Extensible", "unknown")?;
         ::core::result::Result::Ok(())

@@ -6,12 +6,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         reader.read_nested(header.length, |reader| {
             let f: T = ::quarn::for_field("S", "f", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: <T as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f })

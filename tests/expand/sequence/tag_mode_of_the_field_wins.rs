@@ -7,14 +7,14 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
         reader.read_nested(header.length, |reader| {
             let f: T = ::quarn::for_field("S", "f", || {
                 let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field),
+                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
                     _ => ::core::option::Option::None
                 }.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N2,
                         constructed: true
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { f })

@@ -7,12 +7,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
         reader.read_nested(header.length, |reader| {
             let version: u8 = ::quarn::in_field(reader.decode(), "Bind", "version")?;
             let name: String = ::quarn::for_field("Bind", "name", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                     ::quarn::Tag::ContextSpecific {
                         number: ::quarn::TagNumber::N0,
                         constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
                     }.value_error()
-                })?.value;
+                })?;
                 ::core::result::Result::Ok(value)
             })?;
             ::core::result::Result::Ok(Self { version, name })

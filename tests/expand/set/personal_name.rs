@@ -19,21 +19,18 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                     match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                         ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
                             let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
-                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                     ::quarn::Tag::ContextSpecific {
                                         number: ::quarn::TagNumber::N0,
                                         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
                                     }.value_error()
-                                })?.value;
+                                })?;
                                 ::core::result::Result::Ok(value)
                             })?;
                             surname
                         }),
                         ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
-                            let given_name: Option<PrintableStringRef<'a>>= ::quarn::for_field("PersonalName", "given_name", || {
-                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
-                                ::core::result::Result::Ok(value)
-                            })?;
+                            let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                             given_name
                         }),
                         _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
@@ -47,21 +44,18 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                 match *index {
                     0usize if surname.is_none() => surname = ::core::option::Option::Some({
                         let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
-                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                 ::quarn::Tag::ContextSpecific {
                                     number: ::quarn::TagNumber::N0,
                                     constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
                                 }.value_error()
-                            })?.value;
+                            })?;
                             ::core::result::Result::Ok(value)
                         })?;
                         surname
                     }),
                     1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
-                        let given_name: Option<PrintableStringRef<'a>>= ::quarn::for_field("PersonalName", "given_name", || {
-                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit(reader, ::quarn::TagNumber::N1)?.map(|cs| cs.value);
-                            ::core::result::Result::Ok(value)
-                        })?;
+                        let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                         given_name
                     }),
                     _ => {}
@@ -88,13 +82,7 @@ impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
                     tag_mode: ::quarn::TagMode::Implicit,
                     value: &self.surname,
                 }.encode(writer))?,
-                1usize => ::quarn::for_field("PersonalName", "given_name", || self.given_name.as_ref().map(|field| {
-                    ::quarn::asn1::ContextSpecificRef {
-                        tag_number: ::quarn::TagNumber::N1,
-                        tag_mode: ::quarn::TagMode::Implicit,
-                        value: field,
-                    }
-                }).encode(writer))?,
+                1usize => ::quarn::for_field("PersonalName", "given_name", || ::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.given_name.as_ref()).encode(writer))?,
                 _ => {}
             }
         }
