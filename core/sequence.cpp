@@ -123,15 +123,13 @@ Status check_distinct_tags(const std::vector<SequenceField>& fields) {
 }
 
 // The two bodies that differ when the struct's own tag is explicit: the content is then the whole
-// SEQUENCE, header included, under that tag.
+// SEQUENCE, header included, under that tag. The fields are read in the window that the caller
+// opened for the content, which holds them to it.
 ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
-  static const Template read_fields(
-      "|reader| { #decode_statements ::core::result::Result::Ok(Self { #field_names }) }");
+  static const Template read_fields("#decode_statements ::core::result::Result::Ok(Self { #field_names })");
   static const Template fields_len("[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
-  static const Template decode("reader.read_nested(header.length, #read_fields)");
   static const Template encode("#encode_statements ::core::result::Result::Ok(())");
-  static const Template decode_within_sequence(
-      "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, #read_fields))");
+  static const Template decode_within_sequence("reader.read_value(::quarn::Tag::Sequence, |reader| { #read_fields })");
   static const Template encode_with_sequence_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || #fields_len, |writer| {"
       "#encode_statements ::core::result::Result::Ok(()) })");
@@ -139,8 +137,7 @@ ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
                                          {"field_names", std::move(fragments.field_names)}});
   TokenStream& statements = fragments.encode_statements;
   if (!explicit_tag) {
-    return {decode.expand({{"read_fields", std::move(read)}}),
-            encode.expand({{"encode_statements", std::move(statements)}})};
+    return {std::move(read), encode.expand({{"encode_statements", std::move(statements)}})};
   }
   // A writer of its own asks for the inner header's length before the fields write.
   TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});

@@ -96,9 +96,9 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
 }
 
 TokenStream read_components(ComponentFragments& fragments, const TokenStream& lifetime) {
-  static const Template no_components("|_| ::core::result::Result::Ok(Self {})");
+  static const Template no_components("::core::result::Result::Ok(Self {})");
   // Every index comes once in the order, so every slot is filled when the reads are done.
-  static const Template in_canonical_order(R"(|reader| {
+  static const Template in_canonical_order(R"(
       #slots
       if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
         while !reader.is_finished() {
@@ -117,8 +117,7 @@ TokenStream read_components(ComponentFragments& fragments, const TokenStream& li
       match (#field_names,) {
         (#present_fields,) => ::core::result::Result::Ok(Self { #field_names }),
         _ => ::core::unreachable!("the canonical order holds every component"),
-      }
-    })");
+      })");
   if (fragments.field_names.empty()) return no_components.expand({});
   return in_canonical_order.expand({{"slots", std::move(fragments.slots)},
                                     {"lt", lifetime},
@@ -140,18 +139,17 @@ TokenStream write_components(ComponentFragments& fragments, const TokenStream& l
 }
 
 // The two bodies that differ when the struct's own tag is explicit: the content is then the whole
-// SET, header included, under that tag.
+// SET, header included, under that tag. The components are read in the window that the caller
+// opened for the content, as a SEQUENCE's fields are.
 ValueCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
   static const Template components_len(
       "[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
-  static const Template decode("reader.read_nested(header.length, #read)");
-  static const Template decode_within_set(
-      "reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Set, #read))");
+  static const Template decode_within_set("reader.read_value(::quarn::Tag::Set, |reader| { #read })");
   static const Template encode_with_set_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || #components_len, |writer| { #write })");
   TokenStream read = read_components(fragments, lifetime);
   TokenStream write = write_components(fragments, lifetime);
-  if (!explicit_tag) return {decode.expand({{"read", std::move(read)}}), std::move(write)};
+  if (!explicit_tag) return {std::move(read), std::move(write)};
   // A writer of its own asks for the inner header's length before the components write.
   TokenStream len = components_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   return {decode_within_set.expand({{"read", std::move(read)}}),

@@ -8,10 +8,12 @@ namespace qd {
 
 TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& reader_type, const TokenTree& ident,
                         const Generics& generics, ValueCodecs codecs) {
+  // The content is read in the window that the caller opened to the header's length, so the header
+  // itself is left unread.
   static const Template impls(R"(
     #[automatically_derived]
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
-      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+      fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
         #decode
       }

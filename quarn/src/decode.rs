@@ -8,7 +8,9 @@ use crate::{
 /// Decoding of a value's content octets, once its header has been read.
 pub trait DecodeValue<'a>: Sized {
     /// Reads the value whose header is `header`; `reader` stands at the first content octet, and
-    /// the value must take exactly `header.length` bytes.
+    /// the value must take exactly `header.length` bytes. The runtime calls it with the reader held
+    /// to those bytes (a window, see [`Reader::read_nested`]), which checks that they were all
+    /// taken, so an impl reads its content without opening a window of its own.
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>;
 }
 

@@ -53,9 +53,8 @@ fn a_chain_three_deep_round_trips() {
 
 #[test]
 fn the_reader_depth_limit_stops_a_chain_one_node_past_it() {
-    // Each node opens two windows, its content and its fields, and the deepest node's INTEGER
-    // one more.
-    let deepest = ((SliceReader::MAX_DEPTH - 1) / 2) as u8;
+    // Each node opens one window, its content, and the deepest node's INTEGER one more.
+    let deepest = u8::try_from(SliceReader::MAX_DEPTH - 1).unwrap();
     let at_limit = chain(deepest).to_der().unwrap();
     assert_eq!(Node::from_der(&at_limit).unwrap(), chain(deepest));
 

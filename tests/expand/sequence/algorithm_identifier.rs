@@ -2,13 +2,11 @@ struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let algorithm: ObjectIdentifier = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
-            let parameters: Option<Any<'a>> = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
-            ::core::result::Result::Ok(Self { algorithm, parameters })
-        })
+        let algorithm: ObjectIdentifier = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
+        let parameters: Option<Any<'a>> = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
+        ::core::result::Result::Ok(Self { algorithm, parameters })
     }
 }
 #[automatically_derived]

@@ -2,33 +2,31 @@ struct Node { value: Box<Filter>, next: Option<Box<Node>>, #[asn1(context_specif
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let value: Box<Filter>= ::quarn::for_field("Node", "value", || {
-                let value = Box::new(reader.decode()?);
-                ::core::result::Result::Ok(value)
-            })?;
-            let next: Option<Box<Node>>= ::quarn::for_field("Node", "next", || {
-                let value = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
-                ::core::result::Result::Ok(value)
-            })?;
-            let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::alloc::boxed::Box::new);
-                ::core::result::Result::Ok(value)
-            })?;
-            let right: Box<Node>= ::quarn::for_field("Node", "right", || {
-                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N1,
-                        constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?);
-                ::core::result::Result::Ok(value)
-            })?;
-            let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
-            ::core::result::Result::Ok(Self { value, next, left, right, kept })
-        })
+        let value: Box<Filter>= ::quarn::for_field("Node", "value", || {
+            let value = Box::new(reader.decode()?);
+            ::core::result::Result::Ok(value)
+        })?;
+        let next: Option<Box<Node>>= ::quarn::for_field("Node", "next", || {
+            let value = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
+            ::core::result::Result::Ok(value)
+        })?;
+        let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
+            let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::alloc::boxed::Box::new);
+            ::core::result::Result::Ok(value)
+        })?;
+        let right: Box<Node>= ::quarn::for_field("Node", "right", || {
+            let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N1,
+                    constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
+                }.value_error()
+            })?);
+            ::core::result::Result::Ok(value)
+        })?;
+        let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
+        ::core::result::Result::Ok(Self { value, next, left, right, kept })
     }
 }
 #[automatically_derived]

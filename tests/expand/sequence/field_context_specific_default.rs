@@ -2,15 +2,13 @@ struct S { #[asn1(context_specific = "0", default = "Default::default")] f: T }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let f: T = ::quarn::for_field("S", "f", || {
-                let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), Default::default)?;
-                ::core::result::Result::Ok(value)
-            })?;
-            ::core::result::Result::Ok(Self { f })
-        })
+        let f: T = ::quarn::for_field("S", "f", || {
+            let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), Default::default)?;
+            ::core::result::Result::Ok(value)
+        })?;
+        ::core::result::Result::Ok(Self { f })
     }
 }
 #[automatically_derived]

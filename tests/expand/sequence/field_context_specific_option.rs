@@ -2,25 +2,23 @@ struct S { #[asn1(context_specific = "0")] a: Option<u8>, #[asn1(context_specifi
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let a: Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "S", "a")?;
-            let b: ::core::option::Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "S", "b")?;
-            let c: std::option::Option<u8> = ::quarn::for_field("S", "c", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N2,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
+        let a: Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "S", "a")?;
+        let b: ::core::option::Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "S", "b")?;
+        let c: std::option::Option<u8> = ::quarn::for_field("S", "c", || {
+            let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
+                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
+                _ => ::core::option::Option::None
+            }.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N2,
+                    constructed: true
+                }.value_error()
             })?;
-            ::core::result::Result::Ok(Self { a, b, c })
-        })
+            ::core::result::Result::Ok(value)
+        })?;
+        ::core::result::Result::Ok(Self { a, b, c })
     }
 }
 #[automatically_derived]

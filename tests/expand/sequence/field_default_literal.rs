@@ -3,16 +3,14 @@ struct S { #[asn1(default = "false")] f: bool, #[asn1(context_specific = "0", de
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
-            let g: i8 = ::quarn::for_field("S", "g", || {
-                let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), || -1)?;
-                ::core::result::Result::Ok(value)
-            })?;
-            ::core::result::Result::Ok(Self { f, g })
-        })
+        let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
+        let g: i8 = ::quarn::for_field("S", "g", || {
+            let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), || -1)?;
+            ::core::result::Result::Ok(value)
+        })?;
+        ::core::result::Result::Ok(Self { f, g })
     }
 }
 #[automatically_derived]

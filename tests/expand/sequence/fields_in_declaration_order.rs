@@ -9,14 +9,12 @@ pub struct S {
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let a: u8 = ::quarn::in_field(reader.decode(), "S", "a")?;
-            let b: bool = ::quarn::in_field(reader.decode(), "S", "b")?;
-            let r#type: u16 = ::quarn::in_field(reader.decode(), "S", "type")?;
-            ::core::result::Result::Ok(Self { a, b, r#type })
-        })
+        let a: u8 = ::quarn::in_field(reader.decode(), "S", "a")?;
+        let b: bool = ::quarn::in_field(reader.decode(), "S", "b")?;
+        let r#type: u16 = ::quarn::in_field(reader.decode(), "S", "type")?;
+        ::core::result::Result::Ok(Self { a, b, r#type })
     }
 }
 #[automatically_derived]

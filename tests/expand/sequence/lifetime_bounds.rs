@@ -2,9 +2,9 @@ struct S<'a, 'b: 'a>;
 // ---- expands to ----
 #[automatically_derived]
 impl<'a, 'b: 'a> ::quarn::DecodeValue<'a> for S<'a, 'b> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| { ::core::result::Result::Ok(Self {}) })
+        ::core::result::Result::Ok(Self {})
     }
 }
 #[automatically_derived]

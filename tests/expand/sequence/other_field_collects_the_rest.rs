@@ -2,15 +2,13 @@ struct Extensible<'a> { version: u8, #[asn1(context_specific = "0", optional = "
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let version: u8 = ::quarn::in_field(reader.decode(), "Extensible", "version")?;
-            let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
-            let note: Option<Ia5StringRef<'a>>= ::quarn::in_field(reader.decode(), "Extensible", "note")?;
-            let unknown: Vec<Any<'a>> = ::quarn::in_field(::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)), "Extensible", "unknown")?;
-            ::core::result::Result::Ok(Self { version, label, note, unknown })
-        })
+        let version: u8 = ::quarn::in_field(reader.decode(), "Extensible", "version")?;
+        let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
+        let note: Option<Ia5StringRef<'a>>= ::quarn::in_field(reader.decode(), "Extensible", "note")?;
+        let unknown: Vec<Any<'a>> = ::quarn::in_field(::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)), "Extensible", "unknown")?;
+        ::core::result::Result::Ok(Self { version, label, note, unknown })
     }
 }
 #[automatically_derived]

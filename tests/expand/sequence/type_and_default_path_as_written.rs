@@ -2,12 +2,10 @@ struct S<'a> { #[asn1(default = "::m::make::<'a>")] f: ::m::Wrapper<'a, Vec<u8>>
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let f: ::m::Wrapper<'a, Vec<u8>> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader), ::m::make::<'a>), "S", "f")?;
-            ::core::result::Result::Ok(Self { f })
-        })
+        let f: ::m::Wrapper<'a, Vec<u8>> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader), ::m::make::<'a>), "S", "f")?;
+        ::core::result::Result::Ok(Self { f })
     }
 }
 #[automatically_derived]

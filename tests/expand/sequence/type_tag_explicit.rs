@@ -2,12 +2,12 @@
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Sequence, |reader| {
+        reader.read_value(::quarn::Tag::Sequence, |reader| {
             let body: Any<'a> = ::quarn::in_field(reader.decode(), "Request", "body")?;
             ::core::result::Result::Ok(Self { body })
-        }))
+        })
     }
 }
 #[automatically_derived]

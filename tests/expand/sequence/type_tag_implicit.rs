@@ -2,21 +2,19 @@
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let version: u8 = ::quarn::in_field(reader.decode(), "Bind", "version")?;
-            let name: String = ::quarn::for_field("Bind", "name", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
+        let version: u8 = ::quarn::in_field(reader.decode(), "Bind", "version")?;
+        let name: String = ::quarn::for_field("Bind", "name", || {
+            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                ::quarn::Tag::ContextSpecific {
+                    number: ::quarn::TagNumber::N0,
+                    constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
+                }.value_error()
             })?;
-            ::core::result::Result::Ok(Self { version, name })
-        })
+            ::core::result::Result::Ok(value)
+        })?;
+        ::core::result::Result::Ok(Self { version, name })
     }
 }
 #[automatically_derived]

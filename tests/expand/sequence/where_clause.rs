@@ -2,9 +2,9 @@ struct S<T> where T: Copy;
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::DecodeValue<'__quarn_lifetime> for S<T> where T: Copy {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| { ::core::result::Result::Ok(Self {}) })
+        ::core::result::Result::Ok(Self {})
     }
 }
 #[automatically_derived]

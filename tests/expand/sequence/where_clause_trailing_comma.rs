@@ -3,9 +3,9 @@ struct S<'a, T> where T: 'a + Clone, {}
 #[automatically_derived]
 impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
 {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| { ::core::result::Result::Ok(Self {}) })
+        ::core::result::Result::Ok(Self {})
     }
 }
 #[automatically_derived]

@@ -3,9 +3,11 @@ struct Empty {}
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Empty {
-    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| reader.read_value(::quarn::Tag::Set, |_| ::core::result::Result::Ok(Self {})))
+        reader.read_value(::quarn::Tag::Set, |reader| {
+            ::core::result::Result::Ok(Self {})
+        })
     }
 }
 #[automatically_derived]

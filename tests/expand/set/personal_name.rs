@@ -8,41 +8,15 @@ struct PersonalName<'a> {
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let mut surname = ::core::option::Option::None;
-            let mut given_name = ::core::option::Option::None;
-            if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
-                while!reader.is_finished() {
-                    let tag = reader.peek_tag()?;
-                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
-                        ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
-                            let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
-                                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                                    ::quarn::Tag::ContextSpecific {
-                                        number: ::quarn::TagNumber::N0,
-                                        constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                                    }.value_error()
-                                })?;
-                                ::core::result::Result::Ok(value)
-                            })?;
-                            surname
-                        }),
-                        ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
-                            let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
-                            given_name
-                        }),
-                        _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-                            expected: ::core::option::Option::None,
-                            actual: tag,
-                        })),
-                    }
-                }
-            }
-            for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
-                match *index {
-                    0usize if surname.is_none() => surname = ::core::option::Option::Some({
+        let mut surname = ::core::option::Option::None;
+        let mut given_name = ::core::option::Option::None;
+        if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+            while!reader.is_finished() {
+                let tag = reader.peek_tag()?;
+                match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                    ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
                         let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
                             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                                 ::quarn::Tag::ContextSpecific {
@@ -54,21 +28,45 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                         })?;
                         surname
                     }),
-                    1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
+                    ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
                         let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                         given_name
                     }),
-                    _ => {}
+                    _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                        expected: ::core::option::Option::None,
+                        actual: tag,
+                    })),
                 }
             }
-            match (surname, given_name,) {
-                (::core::option::Option::Some(surname), ::core::option::Option::Some(given_name),) => ::core::result::Result::Ok(Self {
-                    surname,
+        }
+        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+            match *index {
+                0usize if surname.is_none() => surname = ::core::option::Option::Some({
+                    let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
+                        let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
+                            ::quarn::Tag::ContextSpecific {
+                                number: ::quarn::TagNumber::N0,
+                                constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
+                            }.value_error()
+                        })?;
+                        ::core::result::Result::Ok(value)
+                    })?;
+                    surname
+                }),
+                1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
+                    let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                     given_name
                 }),
-                _ => ::core::unreachable!("the canonical order holds every component"),
+                _ => {}
             }
-        })
+        }
+        match (surname, given_name,) {
+            (::core::option::Option::Some(surname), ::core::option::Option::Some(given_name),) => ::core::result::Result::Ok(Self {
+                surname,
+                given_name
+            }),
+            _ => ::core::unreachable!("the canonical order holds every component"),
+        }
     }
 }
 #[automatically_derived]

@@ -7,67 +7,65 @@ struct PdsParameter<'a> {
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
-    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, header: ::quarn::Header,) -> ::quarn::Result<Self> {
+    fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        reader.read_nested(header.length, |reader| {
-            let mut teletex_string = ::core::option::Option::None;
-            let mut printable_string = ::core::option::Option::None;
-            let mut note = ::core::option::Option::None;
-            if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
-                while!reader.is_finished() {
-                    let tag = reader.peek_tag()?;
-                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
-                        ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                            let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
-                            teletex_string
-                        }),
-                        ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                            let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
-                            printable_string
-                        }),
-                        ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
-                            let note: String = ::quarn::for_field("PdsParameter", "note", || {
-                                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
-                                ::core::result::Result::Ok(value)
-                            })?;
-                            note
-                        }),
-                        _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-                            expected: ::core::option::Option::None,
-                            actual: tag,
-                        })),
-                    }
-                }
-            }
-            for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
-                match *index {
-                    0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
+        let mut teletex_string = ::core::option::Option::None;
+        let mut printable_string = ::core::option::Option::None;
+        let mut note = ::core::option::Option::None;
+        if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+            while!reader.is_finished() {
+                let tag = reader.peek_tag()?;
+                match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                    ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
                         let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
                         teletex_string
                     }),
-                    1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
+                    ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
                         let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
                         printable_string
                     }),
-                    2usize if note.is_none() => note = ::core::option::Option::Some({
+                    ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
                         let note: String = ::quarn::for_field("PdsParameter", "note", || {
                             let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
                             ::core::result::Result::Ok(value)
                         })?;
                         note
                     }),
-                    _ => {}
+                    _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                        expected: ::core::option::Option::None,
+                        actual: tag,
+                    })),
                 }
             }
-            match (teletex_string, printable_string, note,) {
-                (::core::option::Option::Some(teletex_string), ::core::option::Option::Some(printable_string), ::core::option::Option::Some(note),) => ::core::result::Result::Ok(Self {
-                    teletex_string,
-                    printable_string,
+        }
+        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+            match *index {
+                0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
+                    let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
+                    teletex_string
+                }),
+                1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
+                    let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
+                    printable_string
+                }),
+                2usize if note.is_none() => note = ::core::option::Option::Some({
+                    let note: String = ::quarn::for_field("PdsParameter", "note", || {
+                        let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                        ::core::result::Result::Ok(value)
+                    })?;
                     note
                 }),
-                _ => ::core::unreachable!("the canonical order holds every component"),
+                _ => {}
             }
-        })
+        }
+        match (teletex_string, printable_string, note,) {
+            (::core::option::Option::Some(teletex_string), ::core::option::Option::Some(printable_string), ::core::option::Option::Some(note),) => ::core::result::Result::Ok(Self {
+                teletex_string,
+                printable_string,
+                note
+            }),
+            _ => ::core::unreachable!("the canonical order holds every component"),
+        }
     }
 }
 #[automatically_derived]
