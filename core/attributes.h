@@ -87,6 +87,8 @@ struct FieldAttrs {
   // `Option` or a box holds); nothing where only the compiler knows it.
   std::optional<KnownTag> known_tag(const std::optional<RuntimeType>& runtime_type, MemberOf member_of) const;
 
+  // Whether the value is read as its Rust type reads itself: no tag, `type` or default.
+  bool reads_by_type() const { return !class_number && !asn1_type && !default_; }
   TokenStream decoder(const TokenStream& value_type) const;
   // What is written for the value that `binding` names: converted to `type`, then tagged.
   TokenStream encoded_value(const TokenStream& binding) const;
@@ -101,6 +103,12 @@ TokenStream in_field(TokenStream result, const TokenStream& type_name, const Tok
 // The same for `value`, an expression of the value itself that returns its errors with `?`: one
 // that only ends in `?` hands over the `Result` before it, any other runs inside the closure.
 TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
+// The read of a field that `reads_by_type`, with the field named in its error, in one call.
+TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name);
+// `encoder`, an expression of the value that a field writes, written with the field named in its
+// error: handed to the runtime by reference in one call, or in `for_field`'s closure where it
+// returns early with `?` itself.
+TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name);
 
 // A field written as `Box<T>` or `Option<Box<T>>`, read, written and compared through `T`'s own
 // codecs, so that `T` needs no impls for its box.

@@ -35,7 +35,6 @@ TokenStream known_tags(const std::vector<SequenceField>& fields) {
 // Each field's error names the field on its way out, which costs the fields that succeed nothing.
 FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields) {
   static const Template value_len("#encoder.encoded_len()");
-  static const Template encode("#encoder.encode(writer)");
   static const Template checked("#result?");
   static const Template statement("#result?;");
   const TokenStream type_name{make_string_literal(ident.text)};
@@ -47,12 +46,9 @@ FieldFragments collect_fragments(const TokenTree& ident, const std::vector<Seque
                                                          : field.to_decode_tokens(type_name));
     names.push_back(TokenStream{field.ident()});
     const TokenStream field_name{make_string_literal(field.ident().text)};
-    TokenStream encoder = field.to_encode_tokens();
-    lens.push_back(
-        checked.expand({{"result", in_field(value_len.expand({{"encoder", encoder}}), type_name, field_name)}}));
-    append(fragments.encode_statements,
-           statement.expand(
-               {{"result", in_field(encode.expand({{"encoder", std::move(encoder)}}), type_name, field_name)}}));
+    lens.push_back(checked.expand(
+        {{"result", in_field(value_len.expand({{"encoder", field.to_encode_tokens()}}), type_name, field_name)}}));
+    append(fragments.encode_statements, statement.expand({{"result", field.to_encode_in_field_tokens(type_name)}}));
   }
   fragments.field_names = join(std::move(names), ',');
   fragments.value_lens = join(std::move(lens), ',');

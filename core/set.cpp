@@ -36,8 +36,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
       "#decode_statement #field }),");
   static const Template present("::core::option::Option::Some(#field)");
   static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
-  static const Template encode_arm(
-      "#index => ::quarn::for_field(#type_name, #field_name, || #encoder.encode(writer))?,");
+  static const Template encode_arm("#index => #encode?,");
   const TokenStream type_name{make_string_literal(ident.text)};
   ComponentFragments fragments;
   std::vector<TokenStream> names;
@@ -58,12 +57,10 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
                {{"index", index_literal}, {"field", name}, {"decode_statement", std::move(decode_statement)}}));
     names.push_back(name);
     present_fields.push_back(present.expand({{"field", name}}));
-    TokenStream encoder = field.to_encode_tokens();
-    lens.push_back(value_len.expand({{"encoder", encoder}, {"type_name", type_name}, {"field_name", field_name}}));
-    append(fragments.encode_arms, encode_arm.expand({{"index", index_literal},
-                                                     {"encoder", std::move(encoder)},
-                                                     {"type_name", type_name},
-                                                     {"field_name", field_name}}));
+    lens.push_back(value_len.expand(
+        {{"encoder", field.to_encode_tokens()}, {"type_name", type_name}, {"field_name", field_name}}));
+    append(fragments.encode_arms,
+           encode_arm.expand({{"index", index_literal}, {"encode", field.to_encode_in_field_tokens(type_name)}}));
     tags.push_back(field.to_tag_tokens());
   }
   fragments.field_names = join(std::move(names), ',');

@@ -33,6 +33,9 @@ TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) 
 
 TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
   static const Template with_default("reader.read_default(|reader| ::core::result::Result::Ok(#read), #maker)?");
+  // A read that ends in `?` hands over its `Result` as it is, as `Ok(read?)` is what lints ask to
+  // shorten.
+  static const Template with_default_result("reader.read_default(|reader| #read, #maker)?");
   static const Template required_value(
       "#read.ok_or_else(|| {"
       "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: #constructed }.value_error()"
@@ -40,7 +43,10 @@ TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_typ
   const TokenStream tag_number = attrs.class_number->number.to_tokens();
   TokenStream read = tagged_read(attrs, tag_number);
   if (attrs.default_) {
-    return with_default.expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
+    const bool hands_over_result = read.back().is_punct('?');
+    if (hands_over_result) read.pop_back();
+    return (hands_over_result ? with_default_result : with_default)
+        .expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
   }
   if (attrs.optional) return read;
   return required_value.expand({{"read", std::move(read)},
@@ -79,14 +85,26 @@ TokenStream in_field_value(TokenStream value, const TokenStream& type_name, cons
   return checked.expand({{"result", in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name)}});
 }
 
+TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name) {
+  static const Template read("::quarn::decode_field(reader, #type_name, #field_name)?");
+  return read.expand({{"type_name", type_name}, {"field_name", field_name}});
+}
+
+TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name) {
+  static const Template by_reference("::quarn::encode_field(&#encoder, writer, #type_name, #field_name)");
+  static const Template method("#encoder.encode(writer)");
+  if (returns_early(encoder)) return in_field(method.expand({{"encoder", std::move(encoder)}}), type_name, field_name);
+  return by_reference.expand({{"encoder", std::move(encoder)}, {"type_name", type_name}, {"field_name", field_name}});
+}
+
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
   static const Template with_default(
       "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), #maker)?");
   static const Template plain("reader.decode()?");
+  if (reads_by_type()) return plain.expand({});
   if (class_number) return tagged_decoder(*this, value_type);
   if (asn1_type) return asn1_type->decoder();
-  if (default_) return with_default.expand({{"maker", default_->maker()}});
-  return plain.expand({});
+  return with_default.expand({{"maker", default_->maker()}});
 }
 
 TokenStream FieldAttrs::encoded_value(const TokenStream& binding) const {

@@ -7,15 +7,14 @@ namespace {
 
 TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
 
-// `let «FIELD»: «TYPE» = «READ»;`, the read's error naming the field of the type `type_name` (a
-// string literal); `read` is an expression of the field's value. The type written out leaves the
-// compiler less to infer; a read of a longer-lived value still coerces to it.
-TokenStream decode_statement(const TokenTree& ident, const Type& field_type, const TokenStream& type_name,
-                             TokenStream read) {
+TokenStream name_of(const TokenTree& ident) { return TokenStream{make_string_literal(ident.text)}; }
+
+// `let «FIELD»: «TYPE» = «READ»;`, where `read` is an expression of the field's value whose error
+// names the field. The type written out leaves the compiler less to infer; a read of a longer-lived
+// value still coerces to it.
+TokenStream decode_statement(const TokenTree& ident, const Type& field_type, TokenStream read) {
   static const Template statement("let #field: #field_type = #read;");
-  return statement.expand({{"field", stream_of(ident)},
-                           {"field_type", field_type.tokens},
-                           {"read", in_field_value(std::move(read), type_name, {make_string_literal(ident.text)})}});
+  return statement.expand({{"field", stream_of(ident)}, {"field_type", field_type.tokens}, {"read", std::move(read)}});
 }
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
@@ -68,6 +67,9 @@ std::optional<KnownTag> SequenceField::known_tag() const {
 }
 
 TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name) const {
+  if (!box_ && attrs_.reads_by_type()) {
+    return decode_statement(ident_, field_type_, decode_in_field(type_name, name_of(ident_)));
+  }
   LowerFieldDecoder decoder(attrs_, box_ ? box_->boxed.inner : field_type_);
   if (box_) decoder.apply_box(*box_, attrs_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
@@ -100,7 +102,16 @@ TokenStream SequenceField::to_tag_tokens() const {
 
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
   static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)?");
-  return decode_statement(ident_, field_type_, type_name, read.expand({{"known", std::move(known)}}));
+  return decode_statement(ident_, field_type_,
+                          in_field_value(read.expand({{"known", std::move(known)}}), type_name, name_of(ident_)));
+}
+
+// A box outside a tag reaches its value's `Encode` only by auto-deref, which a method call does.
+TokenStream SequenceField::to_encode_in_field_tokens(const TokenStream& type_name) const {
+  static const Template method("#encoder.encode(writer)");
+  TokenStream encoder = to_encode_tokens();
+  if (box_) return in_field(method.expand({{"encoder", std::move(encoder)}}), type_name, name_of(ident_));
+  return encode_in_field(std::move(encoder), type_name, name_of(ident_));
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
@@ -147,7 +158,7 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
 
 TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const Type& field_type,
                                            const TokenStream& type_name) && {
-  return decode_statement(ident, field_type, type_name, std::move(decoder_));
+  return decode_statement(ident, field_type, in_field_value(std::move(decoder_), type_name, name_of(ident)));
 }
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {

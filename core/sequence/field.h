@@ -11,6 +11,8 @@ class SequenceField {
   // The decode statement, whose error names this field of the type `type_name` (a string literal).
   TokenStream to_decode_tokens(const TokenStream& type_name) const;
   TokenStream to_encode_tokens() const;
+  // The field's encode expression, a `Result` whose error names this field of the type `type_name`.
+  TokenStream to_encode_in_field_tokens(const TokenStream& type_name) const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   // The tag the field's value begins with, as the derive knows it.

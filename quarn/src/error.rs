@@ -4,7 +4,7 @@ use core::convert::Infallible;
 use core::fmt;
 use core::str::Utf8Error;
 
-use crate::{Length, Tag};
+use crate::{Decode, Encode, Length, Reader, Tag, Writer};
 
 mod character;
 mod path;
@@ -148,6 +148,31 @@ pub fn for_field<T>(
 #[inline]
 pub fn in_field<T>(result: Result<T>, type_name: &'static str, name: &'static str) -> Result<T> {
     result.map_err(|err| err.in_field(type_name, name))
+}
+
+/// Decodes field (or alternative) `name` of a value of type `type_name`, naming it in the error:
+/// what [`in_field`] does for a field read by its type alone, in the one call that the derived
+/// decoders make for it.
+#[inline]
+pub fn decode_field<'a, T: Decode<'a>, R: Reader<'a>>(
+    reader: &mut R,
+    type_name: &'static str,
+    name: &'static str,
+) -> Result<T> {
+    in_field(T::decode(reader), type_name, name)
+}
+
+/// Encodes `value`, field (or alternative) `name` of a value of type `type_name`, naming it in the
+/// error: what [`in_field`] does for an encoder that returns no error on the way, in the one call
+/// that the derived encoders make for it.
+#[inline]
+pub fn encode_field<T: Encode + ?Sized>(
+    value: &T,
+    writer: &mut impl Writer,
+    type_name: &'static str,
+    name: &'static str,
+) -> Result<()> {
+    in_field(value.encode(writer), type_name, name)
 }
 
 impl From<ErrorKind> for Error {

@@ -81,7 +81,8 @@ pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;
 pub use error::{
-    for_field, in_field, Error, ErrorKind, IntegerType, PathSegment, RefusedCharacter, Result,
+    decode_field, encode_field, for_field, in_field, Error, ErrorKind, IntegerType, PathSegment,
+    RefusedCharacter, Result,
 };
 pub use header::Header;
 pub use length::Length;

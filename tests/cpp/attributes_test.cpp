@@ -660,11 +660,11 @@ TEST(FieldCodecTest, Decoder) {
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"f\")]",
-       "reader.read_default(|reader| ::core::result::Result::Ok("
-       "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N3)?), f)?"},
+       "reader.read_default(|reader| "
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N3), f)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"a::f\", optional = \"true\", tag_mode = \"implicit\")]",
-       "reader.read_default(|reader| ::core::result::Result::Ok("
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N3)?), a::f)?"},
+       "reader.read_default(|reader| "
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N3), a::f)?"},
       {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
        "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
        "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field.value),"

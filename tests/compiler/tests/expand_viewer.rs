@@ -510,9 +510,8 @@ pub struct Stamp {
     let shown = expansions(&stdout);
     assert_eq!(shown.len(), 1);
     assert_eq!(shown[0].0, "Sequence)] on Stamp");
-    let decode_at = tokens(
-        "let at: std::time::Duration = ::quarn::in_field(reader.decode(), \"Stamp\", \"at\")?;",
-    );
+    let decode_at =
+        tokens("let at: std::time::Duration = ::quarn::decode_field(reader, \"Stamp\", \"at\")?;");
     assert_eq!(find(&shown[0].1, &decode_at), Ok(()));
 
     std::fs::write(

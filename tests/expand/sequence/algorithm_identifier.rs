@@ -4,8 +4,8 @@ struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option
 impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        let algorithm: ObjectIdentifier = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "algorithm")?;
-        let parameters: Option<Any<'a>> = ::quarn::in_field(reader.decode(), "AlgorithmIdentifier", "parameters")?;
+        let algorithm: ObjectIdentifier = ::quarn::decode_field(reader, "AlgorithmIdentifier", "algorithm")?;
+        let parameters: Option<Any<'a>> = ::quarn::decode_field(reader, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(Self { algorithm, parameters })
     }
 }
@@ -13,8 +13,8 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
 impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.algorithm.encode(writer), "AlgorithmIdentifier", "algorithm")?;
-        ::quarn::in_field(self.parameters.encode(writer), "AlgorithmIdentifier", "parameters")?;
+        ::quarn::encode_field(&self.algorithm, writer, "AlgorithmIdentifier", "algorithm")?;
+        ::quarn::encode_field(&self.parameters, writer, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(())
     }
 }

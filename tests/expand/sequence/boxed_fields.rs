@@ -41,12 +41,12 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for Node {
             tag_mode: ::quarn::TagMode::Implicit,
             value: &*self.right,
         }.encode(writer), "Node", "right")?;
-        ::quarn::in_field({
+        ::quarn::encode_field(&{
             let default_value: Box<Node> = leaf();
             if &self.kept == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.kept))
             }
-        }.encode(writer), "Node", "kept")?;
+        }, writer, "Node", "kept")?;
         ::core::result::Result::Ok(())
     }
 }

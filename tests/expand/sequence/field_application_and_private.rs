@@ -18,7 +18,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(::quarn::asn1::ApplicationRef::optional(::quarn::TagNumber(31), ::quarn::TagMode::Explicit, self.f.as_ref()).encode(writer), "S", "f")?;
+        ::quarn::encode_field(&::quarn::asn1::ApplicationRef::optional(::quarn::TagNumber(31), ::quarn::TagMode::Explicit, self.f.as_ref()), writer, "S", "f")?;
         ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,

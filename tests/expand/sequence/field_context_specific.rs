@@ -23,11 +23,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.f,
-        }.encode(writer), "S", "f")?;
+        }, writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -4,10 +4,7 @@ struct S { #[asn1(context_specific = "0", default = "Default::default")] f: T }
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        let f: T = ::quarn::for_field("S", "f", || {
-            let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), Default::default)?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let f: T = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), Default::default), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }
@@ -15,7 +12,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field({
+        ::quarn::encode_field(&{
             let default_value: T = Default::default();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -24,7 +21,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.f,
                 })
             }
-        }.encode(writer), "S", "f")?;
+        }, writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

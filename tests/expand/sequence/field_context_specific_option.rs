@@ -25,13 +25,13 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.a.as_ref()).encode(writer), "S", "a")?;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.b.as_ref()).encode(writer), "S", "b")?;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.a.as_ref()), writer, "S", "a")?;
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.b.as_ref()), writer, "S", "b")?;
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &self.c,
-        }.encode(writer), "S", "c")?;
+        }, writer, "S", "c")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -6,10 +6,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
         let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
-        let g: i8 = ::quarn::for_field("S", "g", || {
-            let value = reader.read_default(|reader| ::core::result::Result::Ok(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?), || -1)?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let g: i8 = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), || -1), "S", "g")?;
         ::core::result::Result::Ok(Self { f, g })
     }
 }
@@ -17,13 +14,13 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field({
+        ::quarn::encode_field(&{
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer), "S", "f")?;
-        ::quarn::in_field({
+        }, writer, "S", "f")?;
+        ::quarn::encode_field(&{
             let default_value: i8 = -1;
             if &self.g == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::asn1::ContextSpecificRef {
@@ -32,7 +29,7 @@ impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
                     value: &self.g,
                 })
             }
-        }.encode(writer), "S", "g")?;
+        }, writer, "S", "g")?;
         ::core::result::Result::Ok(())
     }
 }

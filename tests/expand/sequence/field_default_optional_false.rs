@@ -12,12 +12,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field({
+        ::quarn::encode_field(&{
             let default_value: T = f();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer), "S", "f")?;
+        }, writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -11,9 +11,9 @@ pub struct S {
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        let a: u8 = ::quarn::in_field(reader.decode(), "S", "a")?;
-        let b: bool = ::quarn::in_field(reader.decode(), "S", "b")?;
-        let r#type: u16 = ::quarn::in_field(reader.decode(), "S", "type")?;
+        let a: u8 = ::quarn::decode_field(reader, "S", "a")?;
+        let b: bool = ::quarn::decode_field(reader, "S", "b")?;
+        let r#type: u16 = ::quarn::decode_field(reader, "S", "type")?;
         ::core::result::Result::Ok(Self { a, b, r#type })
     }
 }
@@ -21,9 +21,9 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.a.encode(writer), "S", "a")?;
-        ::quarn::in_field(self.b.encode(writer), "S", "b")?;
-        ::quarn::in_field(self.r#type.encode(writer), "S", "type")?;
+        ::quarn::encode_field(&self.a, writer, "S", "a")?;
+        ::quarn::encode_field(&self.b, writer, "S", "b")?;
+        ::quarn::encode_field(&self.r#type, writer, "S", "type")?;
         ::core::result::Result::Ok(())
     }
 }

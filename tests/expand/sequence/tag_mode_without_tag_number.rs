@@ -5,7 +5,7 @@
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        let f: T = ::quarn::in_field(reader.decode(), "S", "f")?;
+        let f: T = ::quarn::decode_field(reader, "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }
@@ -13,7 +13,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.f.encode(writer), "S", "f")?;
+        ::quarn::encode_field(&self.f, writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -12,12 +12,12 @@ impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
 impl<'a> ::quarn::EncodeValue for S<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field({
+        ::quarn::encode_field(&{
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {
                 ::core::option::Option::Some(::quarn::EncodeRef(&self.f))
             }
-        }.encode(writer), "S", "f")?;
+        }, writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }
 }

@@ -4,7 +4,7 @@
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
-        let version: u8 = ::quarn::in_field(reader.decode(), "Bind", "version")?;
+        let version: u8 = ::quarn::decode_field(reader, "Bind", "version")?;
         let name: String = ::quarn::for_field("Bind", "name", || {
             let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
                 ::quarn::Tag::ContextSpecific {
@@ -21,12 +21,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Bind {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        ::quarn::in_field(self.version.encode(writer), "Bind", "version")?;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
+        ::quarn::encode_field(&self.version, writer, "Bind", "version")?;
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &self.name,
-        }.encode(writer), "Bind", "name")?;
+        }, writer, "Bind", "name")?;
         ::core::result::Result::Ok(())
     }
 }

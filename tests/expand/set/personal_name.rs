@@ -75,12 +75,12 @@ impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
         use ::quarn::Encode as _;
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
-                0usize => ::quarn::for_field("PersonalName", "surname", || ::quarn::asn1::ContextSpecificRef {
+                0usize => ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
                     tag_number: ::quarn::TagNumber::N0,
                     tag_mode: ::quarn::TagMode::Implicit,
                     value: &self.surname,
-                }.encode(writer))?,
-                1usize => ::quarn::for_field("PersonalName", "given_name", || ::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.given_name.as_ref()).encode(writer))?,
+                }, writer, "PersonalName", "surname")?,
+                1usize => ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.given_name.as_ref()), writer, "PersonalName", "given_name")?,
                 _ => {}
             }
         }

@@ -17,11 +17,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                 let tag = reader.peek_tag()?;
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                        let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
+                        let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "teletex_string")?;
                         teletex_string
                     }),
                     ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                        let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
+                        let printable_string: Option<PrintableStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "printable_string")?;
                         printable_string
                     }),
                     ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
@@ -41,11 +41,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                    let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "teletex_string")?;
+                    let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "teletex_string")?;
                     teletex_string
                 }),
                 1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                    let printable_string: Option<PrintableStringRef<'a>>= ::quarn::in_field(reader.decode(), "PdsParameter", "printable_string")?;
+                    let printable_string: Option<PrintableStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "printable_string")?;
                     printable_string
                 }),
                 2usize if note.is_none() => note = ::core::option::Option::Some({
@@ -74,8 +74,8 @@ impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
         use ::quarn::Encode as _;
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
-                0usize => ::quarn::for_field("PdsParameter", "teletex_string", || self.teletex_string.encode(writer))?,
-                1usize => ::quarn::for_field("PdsParameter", "printable_string", || self.printable_string.encode(writer))?,
+                0usize => ::quarn::encode_field(&self.teletex_string, writer, "PdsParameter", "teletex_string")?,
+                1usize => ::quarn::encode_field(&self.printable_string, writer, "PdsParameter", "printable_string")?,
                 2usize => ::quarn::for_field("PdsParameter", "note", || ::quarn::asn1::Utf8StringRef::new(&self.note)?.encode(writer))?,
                 _ => {}
             }
