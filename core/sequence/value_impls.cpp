@@ -14,7 +14,7 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
     #[automatically_derived]
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
       fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{Decode as _, DecodeValue as _, Reader as _};
+        use ::quarn::{Decode as _, Reader as _};
         #decode
       }
     }

@@ -3,7 +3,7 @@ struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let algorithm: ObjectIdentifier = ::quarn::decode_field(reader, "AlgorithmIdentifier", "algorithm")?;
         let parameters: Option<Any<'a>> = ::quarn::decode_field(reader, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(Self { algorithm, parameters })

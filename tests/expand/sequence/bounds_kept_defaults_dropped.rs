@@ -3,7 +3,7 @@ struct S<T: Clone + Default, const N: usize = 3>;
 #[automatically_derived]
 impl<'__quarn_lifetime, T: Clone + Default, const N: usize> ::quarn::DecodeValue<'__quarn_lifetime> for S<T, N> {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }

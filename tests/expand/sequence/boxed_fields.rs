@@ -3,7 +3,7 @@ struct Node { value: Box<Filter>, next: Option<Box<Node>>, #[asn1(context_specif
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let value: Box<Filter>= ::quarn::for_field("Node", "value", || {
             let value = Box::new(reader.decode()?);
             ::core::result::Result::Ok(value)

@@ -4,7 +4,7 @@ struct S { #[asn1(default = "false")] f: bool, #[asn1(context_specific = "0", de
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
         let g: i8 = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), || -1), "S", "g")?;
         ::core::result::Result::Ok(Self { f, g })

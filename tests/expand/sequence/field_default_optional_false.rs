@@ -3,7 +3,7 @@ struct S { #[asn1(default = "f", optional = "false")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<T>::decode(reader), f), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }

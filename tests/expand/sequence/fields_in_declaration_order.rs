@@ -10,7 +10,7 @@ pub struct S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let a: u8 = ::quarn::decode_field(reader, "S", "a")?;
         let b: bool = ::quarn::decode_field(reader, "S", "b")?;
         let r#type: u16 = ::quarn::decode_field(reader, "S", "type")?;

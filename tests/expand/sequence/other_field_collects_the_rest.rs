@@ -3,7 +3,7 @@ struct Extensible<'a> { version: u8, #[asn1(context_specific = "0", optional = "
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let version: u8 = ::quarn::decode_field(reader, "Extensible", "version")?;
         let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
         let note: Option<Ia5StringRef<'a>>= ::quarn::decode_field(reader, "Extensible", "note")?;

@@ -3,7 +3,7 @@ struct S<'a> { #[asn1(default = "::m::make::<'a>")] f: ::m::Wrapper<'a, Vec<u8>>
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let f: ::m::Wrapper<'a, Vec<u8>> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader), ::m::make::<'a>), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }

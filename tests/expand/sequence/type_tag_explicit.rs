@@ -3,7 +3,7 @@
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         reader.read_value(::quarn::Tag::Sequence, |reader| {
             let body: Any<'a> = ::quarn::decode_field(reader, "Request", "body")?;
             ::core::result::Result::Ok(Self { body })

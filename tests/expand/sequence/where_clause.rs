@@ -3,7 +3,7 @@ struct S<T> where T: Copy;
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::DecodeValue<'__quarn_lifetime> for S<T> where T: Copy {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }

@@ -4,7 +4,7 @@ struct S<'a, T> where T: 'a + Clone, {}
 impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
 {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }

@@ -9,7 +9,7 @@ struct PersonalName<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let mut surname = ::core::option::Option::None;
         let mut given_name = ::core::option::Option::None;
         if reader.encoding_rules() == ::quarn::EncodingRules::Ber {

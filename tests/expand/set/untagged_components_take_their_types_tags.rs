@@ -8,7 +8,7 @@ struct PdsParameter<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, DecodeValue as _, Reader as _ };
+        use ::quarn::{ Decode as _, Reader as _ };
         let mut teletex_string = ::core::option::Option::None;
         let mut printable_string = ::core::option::Option::None;
         let mut note = ::core::option::Option::None;
