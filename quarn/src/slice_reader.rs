@@ -135,6 +135,14 @@ impl<'a> Reader<'a> for SliceReader<'a> {
 
     #[inline]
     fn read_header(&mut self) -> Result<Header> {
+        // Nearly every header is a tag of one octet and a length in the short form; those two
+        // octets are read at once, and anything else the long way.
+        if let [first, length @ 0..=0x7f, ..] = self.input[self.position..self.end] {
+            if let Some(tag) = Tag::of_single_octet(first) {
+                self.position += 2;
+                return Ok(Header::new(tag, Length::from(length)));
+            }
+        }
         Header::decode_der(self)
     }
 

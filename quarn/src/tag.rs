@@ -268,7 +268,7 @@ impl Tag {
     }
 
     /// Whether BER may send a value of this universal type in segments: the string types.
-    pub(crate) fn is_segmentable(self) -> bool {
+    pub(crate) const fn is_segmentable(self) -> bool {
         matches!(
             self,
             Self::BitString
@@ -327,31 +327,30 @@ fn read_high_tag_number<'a, R: Reader<'a>>(reader: &mut R) -> core::result::Resu
     Ok(number)
 }
 
-#[inline]
-fn tag_from_parts(
+const fn tag_from_parts(
     first: u8,
     number: u32,
     rules: EncodingRules,
 ) -> core::result::Result<Tag, ErrorKind> {
     let constructed = first & CONSTRUCTED_BIT != 0;
     let class = Class::from_bits(first);
-    if class != Class::Universal {
+    if !matches!(class, Class::Universal) {
         return Ok(Tag::in_class(class, constructed, TagNumber::new(number)));
     }
+    let ber = matches!(rules, EncodingRules::Ber);
     let tag = match Tag::universal(number) {
         Some(tag) => tag,
         // Under BER a reader takes the end-of-contents octets that close a value itself, so any
         // that a decoder meets are misplaced.
-        None if first == 0 && rules == EncodingRules::Ber => {
-            return Err(ErrorKind::EndOfContentsMisplaced)
-        }
-        None => other_universal(first, number, constructed)?,
+        None if first == 0 && ber => return Err(ErrorKind::EndOfContentsMisplaced),
+        None => match other_universal(first, number, constructed) {
+            Ok(tag) => tag,
+            Err(kind) => return Err(kind),
+        },
     };
     // BER may send a string in segments: the constructed form of its tag, which the header reader
     // notes.
-    if tag.is_constructed() != constructed
-        && !(constructed && rules == EncodingRules::Ber && tag.is_segmentable())
-    {
+    if tag.is_constructed() != constructed && !(constructed && ber && tag.is_segmentable()) {
         return Err(ErrorKind::TagForm { tag });
     }
     Ok(tag)
@@ -359,7 +358,7 @@ fn tag_from_parts(
 
 /// A universal tag without a variant: in the form DER gives its type, which the caller checks, or
 /// as read where no type has the number.
-fn other_universal(
+const fn other_universal(
     first: u8,
     number: u32,
     constructed: bool,
@@ -367,27 +366,70 @@ fn other_universal(
     if number == END_OF_CONTENTS {
         return Err(ErrorKind::TagUnknown { byte: first });
     }
-    let constructed = OTHER_UNIVERSAL_TYPES
-        .into_iter()
-        .find(|&(n, _, _)| n == number)
-        .map_or(constructed, |(_, form, _)| form);
+    let mut constructed = constructed;
+    let mut index = 0;
+    while index < OTHER_UNIVERSAL_TYPES.len() {
+        let (n, form, _) = OTHER_UNIVERSAL_TYPES[index];
+        if n == number {
+            constructed = form;
+        }
+        index += 1;
+    }
     Ok(Tag::Universal {
         constructed,
         number: TagNumber::new(number),
     })
 }
 
+/// The tag of every identifier octet that holds a whole tag by itself and is one under DER, and
+/// `None` for the rest: the high-tag-number form, and the octets that are errors under DER. Every
+/// tag that DER takes, BER takes the same, so either reader may look here first and leave only
+/// the rest to [`tag_from_parts`], which made this table.
+const SINGLE_OCTET_TAGS: [Option<Tag>; 256] = {
+    let mut tags = [None; 256];
+    let mut first = 0;
+    while first < tags.len() {
+        let low = first as u8 & HIGH_TAG_NUMBER;
+        if low != HIGH_TAG_NUMBER {
+            if let Ok(tag) = tag_from_parts(first as u8, low as u32, EncodingRules::Der) {
+                tags[first] = Some(tag);
+            }
+        }
+        first += 1;
+    }
+    tags
+};
+
+impl Tag {
+    /// The tag that the identifier octet `first` is by itself under DER, if it is one.
+    #[inline]
+    pub(crate) fn of_single_octet(first: u8) -> Option<Tag> {
+        SINGLE_OCTET_TAGS[usize::from(first)]
+    }
+}
+
+/// Reads the rest of a tag whose first octet is not a tag by itself under DER, placing a failure
+/// at `start`, where the tag begins.
+#[cold]
+fn decode_uncommon_tag<'a, R: Reader<'a>>(reader: &mut R, first: u8, start: Length) -> Result<Tag> {
+    let number = match first & HIGH_TAG_NUMBER {
+        HIGH_TAG_NUMBER => read_high_tag_number(reader),
+        low => Ok(u32::from(low)),
+    };
+    number
+        .and_then(|number| tag_from_parts(first, number, reader.encoding_rules()))
+        .map_err(|kind| Error::new(kind, start))
+}
+
 impl<'a> Decode<'a> for Tag {
+    #[inline]
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let start = reader.position();
         let first = reader.read_byte()?;
-        let number = match first & HIGH_TAG_NUMBER {
-            HIGH_TAG_NUMBER => read_high_tag_number(reader),
-            low => Ok(u32::from(low)),
-        };
-        number
-            .and_then(|number| tag_from_parts(first, number, reader.encoding_rules()))
-            .map_err(|kind| Error::new(kind, start))
+        match Tag::of_single_octet(first) {
+            Some(tag) => Ok(tag),
+            None => decode_uncommon_tag(reader, first, start),
+        }
     }
 }
 

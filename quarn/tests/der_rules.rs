@@ -215,6 +215,26 @@ fn tags_outside_der_are_rejected() {
     }
 }
 
+/// An identifier octet reads as the same tag, or fails the same way, alone, in a header with a
+/// short length and in one with a long length, and a tag that DER takes is the one that BER reads
+/// and encodes back to that octet.
+#[test]
+fn one_octet_tags_read_alike_wherever_they_stand() {
+    for first in (0..=u8::MAX).filter(|first| first & 0x1f != 0x1f) {
+        let alone = Tag::from_der(&[first]).map_err(|err| (err.kind(), err.position()));
+        for header in [vec![first, 0x00], vec![first, 0x81, 0x80]] {
+            let in_header = Header::from_der(&header)
+                .map(|header| header.tag)
+                .map_err(|err| (err.kind(), err.position()));
+            assert_eq!(in_header, alone, "{header:02x?}");
+        }
+        if let Ok(tag) = alone {
+            assert_eq!(Tag::from_ber(&[first]).unwrap(), tag, "{first:02x}");
+            assert_eq!(tag.to_der().unwrap(), [first], "{tag}");
+        }
+    }
+}
+
 #[test]
 fn tags_read_as_patterns() {
     let tag = Tag::from_der(&hex("a2")).unwrap();
