@@ -221,9 +221,17 @@ fn object_identifiers_in_text_and_der() {
             "2.25.329800735698586629295641978511506172918",
             "0614 69 83f09da7ebcfdee0c7a1a7b2c0948cc8f9d776",
         ),
-        // Content of 22, 23 and 38 octets, around the most that a value holds in itself; the
-        // last is the form of certificate template identifiers. DER by
+        // Content of 15 and 16 octets, around the most that a value holds in itself, and of 22,
+        // 23 and 38; the last is the form of certificate template identifiers. DER by
         // `openssl asn1parse -genstr OID:...`.
+        (
+            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7",
+            "060f 2b06010401868d1f01020304050607",
+        ),
+        (
+            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8",
+            "0610 2b06010401868d1f0102030405060708",
+        ),
         (
             "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14",
             "0616 2b06010401868d1f0102030405060708090a0b0c0d0e",
@@ -254,19 +262,12 @@ fn object_identifier_constants() {
     const SHA256_WITH_RSA: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.1.11");
     const FROM_ARCS: ObjectIdentifier = ObjectIdentifier::from_arcs(&[1, 2, 840, 113549, 1, 1, 11]);
     const UNDER_2: ObjectIdentifier = ObjectIdentifier::new("2.999.3");
-    const UUID: ObjectIdentifier =
-        ObjectIdentifier::new("2.25.329800735698586629295641978511506172918");
-    const LONGEST: ObjectIdentifier =
-        ObjectIdentifier::new("1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14");
+    const LONGEST: ObjectIdentifier = ObjectIdentifier::new("1.3.6.1.4.1.99999.1.2.3.4.5.6.7");
     for (constant, text) in [
         (&SHA256_WITH_RSA, "1.2.840.113549.1.1.11"),
         (&FROM_ARCS, "1.2.840.113549.1.1.11"),
         (&UNDER_2, "2.999.3"),
-        (&UUID, "2.25.329800735698586629295641978511506172918"),
-        (
-            &LONGEST,
-            "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14",
-        ),
+        (&LONGEST, "1.3.6.1.4.1.99999.1.2.3.4.5.6.7"),
     ] {
         let parsed: ObjectIdentifier = text.parse().unwrap();
         assert_eq!(*constant, parsed, "{text}");
@@ -286,10 +287,12 @@ fn object_identifier_constants() {
 /// and on content past what a constant holds, which `parse` takes.
 #[test]
 fn malformed_object_identifier_constants_panic() {
-    let too_long = "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10.11.12.13.14.15";
+    let too_long = "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8";
+    let uuid = "2.25.329800735698586629295641978511506172918";
     assert!(too_long.parse::<ObjectIdentifier>().is_ok());
+    assert!(uuid.parse::<ObjectIdentifier>().is_ok());
     let texts = [
-        "", "1", "3.1", "1.40", "01.2", "1.2.", "1..2", "1.2.a", too_long,
+        "", "1", "3.1", "1.40", "01.2", "1.2.", "1..2", "1.2.a", too_long, uuid,
     ];
     for text in texts {
         let panicked = std::panic::catch_unwind(|| ObjectIdentifier::new(text));

@@ -4,6 +4,7 @@ use alloc::boxed::Box;
 use alloc::vec::Vec;
 use core::cmp::Ordering;
 use core::fmt;
+use core::num::NonZeroU8;
 use core::str::FromStr;
 
 use crate::decode::decode_primitive;
@@ -12,18 +13,18 @@ use crate::{
     ValueOrd, Writer,
 };
 
-/// The content octets an identifier holds in itself. The longest in common use, the UUID arcs
-/// under 2.25, take 20; at 22 the whole value is as large as a `Vec`, so a SEQUENCE OF
-/// OBJECT IDENTIFIER costs no more than the vector of the identifiers, and none of them is
-/// allocated on its own.
-const INLINE: usize = 22;
+/// The content octets an identifier holds in itself: at 15 the whole value takes 16 bytes, about
+/// twice the DER of the identifiers that certificates carry, so that a SEQUENCE OF OBJECT
+/// IDENTIFIER decoded takes about twice its input. Those identifiers take 3 to 11; longer ones,
+/// such as the UUID arcs under 2.25 (20), are each allocated on their own.
+const INLINE: usize = 15;
 
 /// The most arcs whose content fits inline: every subidentifier takes an octet at least, and the
 /// first one holds two arcs.
 const INLINE_ARCS: usize = INLINE + 1;
 
 /// An OBJECT IDENTIFIER, held as its content octets (X.690 8.19). Arcs may be as large as `u128`.
-/// Up to 22 content octets, which nearly every identifier in use fits, are held in the value
+/// Up to 15 content octets, which nearly every identifier in use fits, are held in the value
 /// itself, without an allocation; longer ones are kept on the heap.
 ///
 /// Identifiers known when the program is written are constants, made from dotted text or from
@@ -63,11 +64,16 @@ pub struct ObjectIdentifier {
 }
 
 /// The content octets, inline whenever they fit, so that equal identifiers are equal in
-/// representation: equality and constant patterns compare the fields.
+/// representation: equality and constant patterns compare the fields. Content is never empty, so
+/// the inline length leaves the value 0 for the compiler to tell the variants apart by, and the
+/// heap's box is one pointer, which fits beside it: the whole takes 16 bytes.
 #[derive(Clone, PartialEq, Eq, Hash)]
 enum Content {
-    Inline { len: u8, octets: [u8; INLINE] },
-    Heap(Box<[u8]>),
+    Inline {
+        len: NonZeroU8,
+        octets: [u8; INLINE],
+    },
+    Heap(Box<Box<[u8]>>),
 }
 
 impl ObjectIdentifier {
@@ -77,7 +83,7 @@ impl ObjectIdentifier {
     ///
     /// # Panics
     ///
-    /// When the text is malformed, or its content octets exceed the 22 that a constant holds; in a
+    /// When the text is malformed, or its content octets exceed the 15 that a constant holds; in a
     /// `const` either fails the build.
     pub const fn new(dotted: &str) -> Self {
         let text = dotted.as_bytes();
@@ -103,7 +109,7 @@ impl ObjectIdentifier {
     /// # Panics
     ///
     /// When the arcs are not an identifier's (see [`ObjectIdentifier::new`]), or their content
-    /// octets exceed the 22 that a constant holds; in a `const` either fails the build.
+    /// octets exceed the 15 that a constant holds; in a `const` either fails the build.
     pub const fn from_arcs(arcs: &[u128]) -> Self {
         Self::inline(arcs, MALFORMED_ARCS)
     }
@@ -117,12 +123,13 @@ impl ObjectIdentifier {
         if len > INLINE {
             panic!("{}", TOO_LONG);
         }
-        let (octets, _, _) = content_window(arcs, packed, 1);
+        let (octets, _, _) = content_window::<INLINE>(arcs, packed, 1);
+        // The first subidentifier takes an octet at least.
+        let Some(len) = NonZeroU8::new(len as u8) else {
+            panic!("{}", malformed);
+        };
         Self {
-            content: Content::Inline {
-                len: len as u8,
-                octets,
-            },
+            content: Content::Inline { len, octets },
         }
     }
 
@@ -134,13 +141,14 @@ impl ObjectIdentifier {
     }
 
     fn from_checked(content: &[u8]) -> Self {
-        let content = match u8::try_from(content.len()) {
-            Ok(len) if content.len() <= INLINE => {
+        let inline_len = u8::try_from(content.len()).ok().and_then(NonZeroU8::new);
+        let content = match inline_len {
+            Some(len) if content.len() <= INLINE => {
                 let mut octets = [0; INLINE];
                 octets[..content.len()].copy_from_slice(content);
                 Content::Inline { len, octets }
             }
-            _ => Content::Heap(content.into()),
+            _ => Content::Heap(Box::new(content.into())),
         };
         Self { content }
     }
@@ -148,7 +156,7 @@ impl ObjectIdentifier {
     /// The content octets.
     pub fn as_bytes(&self) -> &[u8] {
         match &self.content {
-            Content::Inline { len, octets } => &octets[..usize::from(*len)],
+            Content::Inline { len, octets } => &octets[..usize::from(len.get())],
             Content::Heap(octets) => octets,
         }
     }
@@ -174,7 +182,7 @@ const MALFORMED_TEXT: &str = "malformed OBJECT IDENTIFIER text: two arcs or more
                               the first is 2";
 const MALFORMED_ARCS: &str = "malformed OBJECT IDENTIFIER arcs: two or more, the first 0, 1 or 2, \
                               the second below 40 unless the first is 2";
-const TOO_LONG: &str = "an OBJECT IDENTIFIER constant holds 22 content octets at most; parse a \
+const TOO_LONG: &str = "an OBJECT IDENTIFIER constant holds 15 content octets at most; parse a \
                         longer one at run time";
 
 /// The arc in dotted text that begins at `start` (decimal digits, without leading zeros), and
@@ -236,19 +244,26 @@ const fn base128_len(value: u128) -> usize {
     }
 }
 
+/// The octets that the base-128 form of the largest arc, `u128::MAX`, takes.
+const LONGEST_SUBIDENTIFIER: usize = 19;
+
 /// The content octets of checked arcs, from the subidentifier of arc `index` on (that of arc 1
-/// holds arcs 0 and 1), as many whole subidentifiers as a window holds: the window, the octets
-/// written, and the arc it stopped at. A `const` cannot grow a `Vec`, so content that does not fit
-/// inline is gathered window by window from the same writer.
-const fn content_window(arcs: &[u128], packed: u128, index: usize) -> ([u8; INLINE], usize, usize) {
-    let mut window = [0; INLINE];
+/// holds arcs 0 and 1), as many whole subidentifiers as a window of `N` octets holds: the window,
+/// the octets written, and the arc it stopped at. A `const` cannot grow a `Vec`, so content that
+/// does not fit inline is gathered window by window from the same writer, in windows that hold
+/// any one subidentifier.
+const fn content_window<const N: usize>(
+    arcs: &[u128],
+    packed: u128,
+    index: usize,
+) -> ([u8; N], usize, usize) {
+    let mut window = [0; N];
     let mut filled = 0;
     let mut index = index;
     while index < arcs.len() {
         let value = if index == 1 { packed } else { arcs[index] };
         let len = base128_len(value);
-        // A subidentifier takes 19 octets at most, so every window holds one.
-        if filled + len > INLINE {
+        if filled + len > N {
             break;
         }
         let mut group = len;
@@ -326,7 +341,8 @@ impl FromStr for ObjectIdentifier {
         let mut content = Vec::with_capacity(len);
         let mut index = 1;
         while index < arcs.len() {
-            let (window, filled, next) = content_window(&arcs, packed, index);
+            let (window, filled, next) =
+                content_window::<LONGEST_SUBIDENTIFIER>(&arcs, packed, index);
             content.extend_from_slice(&window[..filled]);
             index = next;
         }
