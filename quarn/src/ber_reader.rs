@@ -150,6 +150,13 @@ impl<'a> Reader<'a> for BerReader<'a> {
         EncodingRules::Ber
     }
 
+    /// Counts by DER, which the windows share: where every header of the window is one in DER,
+    /// BER reads the same values, and where one is not (an indefinite length, a segmented string,
+    /// a long length form), the count is left unknown and the elements' room grows as they come.
+    fn values_left(&self) -> Option<usize> {
+        self.inner.values_left()
+    }
+
     fn read_indefinite_length(&mut self) -> Result<Length> {
         let end = self.find_end_of_contents()?;
         self.indefinite_end = Some(end);

@@ -107,6 +107,14 @@ pub trait Reader<'a>: Sized {
         }
     }
 
+    /// How many whole values the current window holds from here, if the reader can tell without
+    /// decoding them, so that a SEQUENCE OF can be given room for exactly its elements. It only
+    /// sizes that room: a count that decoding then belies costs memory, never a wrong result. The
+    /// provided method cannot tell.
+    fn values_left(&self) -> Option<usize> {
+        None
+    }
+
     /// Whether the current window is used up.
     fn is_finished(&self) -> bool {
         self.remaining_len() == Length::ZERO

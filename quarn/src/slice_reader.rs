@@ -163,4 +163,17 @@ impl<'a> Reader<'a> for SliceReader<'a> {
         let value = f(self)?;
         Ok((value, self.read_since(start)))
     }
+
+    /// Walks the headers of the window's values, skipping their content; input that is no DER
+    /// there is left for the decoders to find and report.
+    fn values_left(&self) -> Option<usize> {
+        let mut scan = self.clone();
+        let mut values = 0;
+        while !scan.is_finished() {
+            let header = scan.read_header().ok()?;
+            scan.read_slice(header.length).ok()?;
+            values += 1;
+        }
+        Some(values)
+    }
 }

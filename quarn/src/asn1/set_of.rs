@@ -3,7 +3,7 @@
 use alloc::vec::Vec;
 use core::cmp::Ordering;
 
-use super::sequence_of::{elements_len, encode_elements};
+use super::sequence_of::{elements_len, encode_elements, room_for_elements};
 use crate::{
     Decode, DecodeValue, Encode, EncodeValue, EncodingRules, ErrorKind, FixedTag, Header, Length,
     Reader, Result, Tag, Writer,
@@ -127,7 +127,7 @@ impl<'a, T: Decode<'a> + Encode> DecodeValue<'a> for SetOf<T> {
             return Self::decode_ber(reader, header);
         }
         reader.read_nested(header.length, |reader| {
-            let mut elements = Vec::new();
+            let mut elements = room_for_elements(reader);
             let mut previous: Option<&'a [u8]> = None;
             while !reader.is_finished() {
                 let start = reader.position();
