@@ -1,8 +1,8 @@
 //! The runtime against Debian's `asn1` crate (the peer) and openssl (a C reference), side by side
 //! in one run: the Mozilla roots decoded and encoded, a SET OF of 10,000 INTEGERs sorted and
 //! encoded, the certificates' OCTET STRINGs decoded, and a CRL of 10,000 entries decoded and
-//! encoded, and 10 MB of SEQUENCE OF OBJECT IDENTIFIER decoded, with the heap it takes at its
-//! peak. Each figure is the median time of interleaved rounds and, under valgrind, the
+//! encoded, and 10 MB each of SEQUENCE OF OBJECT IDENTIFIER, INTEGER, BOOLEAN and PrintableString
+//! decoded, with the heap each takes at its peak. Each figure is the median time of interleaved rounds and, under valgrind, the
 //! instructions of one pass, which a busy machine does not move; the ratios are project / peer.
 //!
 //! Usage: quarn_runtime_bench [--rounds N] [--no-instructions]
@@ -27,7 +27,7 @@ use crate::project::Project;
 
 const CORPUS: &str = "/usr/share/ca-certificates/mozilla";
 const SET_ELEMENTS: usize = 10_000;
-const OID_SEQUENCE_BYTES: usize = 10 << 20;
+const SEQUENCE_OF_BYTES: usize = 10 << 20;
 
 #[global_allocator]
 static ALLOCATOR: heap::CountingAllocator = heap::CountingAllocator;
@@ -41,9 +41,12 @@ pub enum Workload {
     CrlDecode,
     CrlEncode,
     OidSequenceDecode,
+    IntegerSequenceDecode,
+    BooleanSequenceDecode,
+    StringSequenceDecode,
 }
 
-const WORKLOADS: [Workload; 7] = [
+const WORKLOADS: [Workload; 10] = [
     Workload::CertificateDecode,
     Workload::CertificateEncode,
     Workload::SetOfSortEncode,
@@ -51,6 +54,9 @@ const WORKLOADS: [Workload; 7] = [
     Workload::CrlDecode,
     Workload::CrlEncode,
     Workload::OidSequenceDecode,
+    Workload::IntegerSequenceDecode,
+    Workload::BooleanSequenceDecode,
+    Workload::StringSequenceDecode,
 ];
 
 impl Workload {
@@ -65,6 +71,11 @@ impl Workload {
             Workload::OidSequenceDecode => {
                 "SEQUENCE OF OBJECT IDENTIFIER of 10 MB decode, per byte"
             }
+            Workload::IntegerSequenceDecode => "SEQUENCE OF INTEGER of 10 MB decode, per byte",
+            Workload::BooleanSequenceDecode => "SEQUENCE OF BOOLEAN of 10 MB decode, per byte",
+            Workload::StringSequenceDecode => {
+                "SEQUENCE OF PrintableString of 10 MB decode, per byte"
+            }
         }
     }
 
@@ -75,7 +86,10 @@ impl Workload {
             Workload::SetOfSortEncode => SET_ELEMENTS,
             Workload::OctetStringDecode => input.octet_strings.len(),
             Workload::CrlDecode | Workload::CrlEncode => 1,
-            Workload::OidSequenceDecode => input.oid_sequence.len(),
+            Workload::OidSequenceDecode
+            | Workload::IntegerSequenceDecode
+            | Workload::BooleanSequenceDecode
+            | Workload::StringSequenceDecode => input.sequence_of(self).map_or(0, <[u8]>::len),
         }
     }
 
@@ -105,8 +119,11 @@ pub struct Input {
     /// Distinct INTEGERs in no order.
     pub set_elements: Vec<u64>,
     pub crl: Vec<u8>,
-    /// One DER SEQUENCE OF OBJECT IDENTIFIER of about `OID_SEQUENCE_BYTES`.
+    /// One DER SEQUENCE OF each of these small values, of about `SEQUENCE_OF_BYTES`.
     pub oid_sequence: Vec<u8>,
+    pub integer_sequence: Vec<u8>,
+    pub boolean_sequence: Vec<u8>,
+    pub string_sequence: Vec<u8>,
 }
 
 impl Input {
@@ -138,7 +155,21 @@ impl Input {
             octet_strings,
             set_elements,
             crl: crl(),
-            oid_sequence: Project::oid_sequence(OID_SEQUENCE_BYTES),
+            oid_sequence: Project::oid_sequence(SEQUENCE_OF_BYTES),
+            integer_sequence: Project::integer_sequence(SEQUENCE_OF_BYTES),
+            boolean_sequence: Project::boolean_sequence(SEQUENCE_OF_BYTES),
+            string_sequence: Project::string_sequence(SEQUENCE_OF_BYTES),
+        }
+    }
+
+    /// The SEQUENCE OF that a workload decodes, if it decodes one.
+    pub fn sequence_of(&self, workload: Workload) -> Option<&[u8]> {
+        match workload {
+            Workload::OidSequenceDecode => Some(&self.oid_sequence),
+            Workload::IntegerSequenceDecode => Some(&self.integer_sequence),
+            Workload::BooleanSequenceDecode => Some(&self.boolean_sequence),
+            Workload::StringSequenceDecode => Some(&self.string_sequence),
+            _ => None,
         }
     }
 }
@@ -264,26 +295,32 @@ fn table(title: &str, unit: &str, rows: &[(Workload, Vec<Option<f64>>)]) {
     }
 }
 
-/// The heap that decoding the SEQUENCE OF OBJECT IDENTIFIER holds at its peak, beside the input.
+/// The heap that decoding each SEQUENCE OF holds at its peak, beside the input.
 fn memory(input: &Input, sides: &[Box<dyn Side + '_>]) {
-    let ratios: Vec<Option<f64>> = sides
-        .iter()
-        .map(|side| {
-            let (result, peak) = heap::peak_of(|| side.run(Workload::OidSequenceDecode));
-            result.map(|_| peak as f64 / input.oid_sequence.len() as f64)
-        })
-        .collect();
-    let cell = |ratio: Option<f64>| ratio.map_or("—".to_owned(), |r| format!("{r:.2}x"));
     println!("\nPeak heap of one pass / input size\n");
     println!("| figure | peer | project | openssl |");
     println!("|---|---|---|---|");
-    println!(
-        "| {} | {} | {} | {} |",
-        Workload::OidSequenceDecode.name(),
-        cell(ratios[1]),
-        cell(ratios[0]),
-        cell(ratios[2])
-    );
+    for workload in WORKLOADS {
+        let Some(sequence) = input.sequence_of(workload) else {
+            continue;
+        };
+        let ratios: Vec<String> = sides
+            .iter()
+            .map(|side| {
+                let (result, peak) = heap::peak_of(|| side.run(workload));
+                result.map_or("—".to_owned(), |_| {
+                    format!("{:.2}x", peak as f64 / sequence.len() as f64)
+                })
+            })
+            .collect();
+        println!(
+            "| {} | {} | {} | {} |",
+            workload.name(),
+            ratios[1],
+            ratios[0],
+            ratios[2]
+        );
+    }
 }
 
 fn main() {

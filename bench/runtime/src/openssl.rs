@@ -117,7 +117,11 @@ impl Side for Openssl<'_> {
                 .zip(&input.certificates)
                 .map(|(&c, der)| encode(i2d_re_X509_tbs, c, der.len()))
                 .sum(),
-            Workload::SetOfSortEncode | Workload::OidSequenceDecode => return None,
+            Workload::SetOfSortEncode
+            | Workload::OidSequenceDecode
+            | Workload::IntegerSequenceDecode
+            | Workload::BooleanSequenceDecode
+            | Workload::StringSequenceDecode => return None,
             Workload::OctetStringDecode => input
                 .octet_strings
                 .iter()

@@ -1,7 +1,10 @@
 //! The same certificate and CRL structures for Debian's `asn1` crate, whose `SEQUENCE OF` and
 //! `SET OF` are lazy: decoding walks every one of them, so that both sides read every value.
 
-use asn1::{Asn1Read, Asn1Write, BigInt, BitString, ObjectIdentifier, SequenceOf, SetOf, Tlv};
+use asn1::{
+    Asn1Read, Asn1Write, BigInt, BitString, ObjectIdentifier, PrintableString, SequenceOf, SetOf,
+    Tlv,
+};
 
 use crate::{Side, Workload};
 
@@ -177,6 +180,21 @@ impl Side for Peer<'_> {
             Workload::CrlEncode => asn1::write_single(&self.crl).unwrap().len(),
             Workload::OidSequenceDecode => {
                 asn1::parse_single::<SequenceOf<ObjectIdentifier>>(&input.oid_sequence)
+                    .unwrap()
+                    .count()
+            }
+            Workload::IntegerSequenceDecode => {
+                asn1::parse_single::<SequenceOf<u64>>(&input.integer_sequence)
+                    .unwrap()
+                    .count()
+            }
+            Workload::BooleanSequenceDecode => {
+                asn1::parse_single::<SequenceOf<bool>>(&input.boolean_sequence)
+                    .unwrap()
+                    .count()
+            }
+            Workload::StringSequenceDecode => {
+                asn1::parse_single::<SequenceOf<PrintableString>>(&input.string_sequence)
                     .unwrap()
                     .count()
             }

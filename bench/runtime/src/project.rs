@@ -1,6 +1,6 @@
 //! This project's runtime, on the example's PKIX types, which the derives wrote.
 
-use quarn::asn1::{ObjectIdentifier, OctetStringRef, SetOf};
+use quarn::asn1::{ObjectIdentifier, OctetStringRef, PrintableStringRef, SetOf};
 use quarn::{Decode, Encode};
 
 use crate::pkix::crl::CertificateList;
@@ -61,21 +61,52 @@ const CERTIFICATE_OIDS: [ObjectIdentifier; 16] = [
     ObjectIdentifier::new("1.3.6.1.5.5.7.3.1"),
 ];
 
+/// Names as certificates hold them: countries, places, organisations.
+const NAMES: [&str; 8] = [
+    "US",
+    "DE",
+    "Berlin",
+    "London",
+    "Example Ltd",
+    "Root CA",
+    "Issuing CA 2",
+    "IT",
+];
+
+/// A SEQUENCE OF `values` in turn, of about `bytes` bytes.
+fn sequence_of<T: Encode + Clone>(values: &[T], bytes: usize) -> Vec<u8> {
+    let average = values
+        .iter()
+        .map(|value| value.to_der().unwrap().len())
+        .sum::<usize>()
+        / values.len();
+    let sequence: Vec<T> = values
+        .iter()
+        .cycle()
+        .take(bytes / average)
+        .cloned()
+        .collect();
+    sequence.to_der().unwrap()
+}
+
 impl Project<'_> {
-    /// A SEQUENCE OF those identifiers in turn, of about `bytes` bytes.
     pub fn oid_sequence(bytes: usize) -> Vec<u8> {
-        let average = CERTIFICATE_OIDS
-            .iter()
-            .map(|oid| oid.to_der().unwrap().len())
-            .sum::<usize>()
-            / CERTIFICATE_OIDS.len();
-        let oids: Vec<ObjectIdentifier> = CERTIFICATE_OIDS
-            .iter()
-            .cycle()
-            .take(bytes / average)
-            .cloned()
-            .collect();
-        oids.to_der().unwrap()
+        sequence_of(&CERTIFICATE_OIDS, bytes)
+    }
+
+    /// Counters, ports and versions: one to three content octets.
+    pub fn integer_sequence(bytes: usize) -> Vec<u8> {
+        let integers: Vec<u64> = (0..1000u64).map(|i| i * 7919 % 100_000).collect();
+        sequence_of(&integers, bytes)
+    }
+
+    pub fn boolean_sequence(bytes: usize) -> Vec<u8> {
+        sequence_of(&[true, false, false], bytes)
+    }
+
+    pub fn string_sequence(bytes: usize) -> Vec<u8> {
+        let names = NAMES.map(|name| PrintableStringRef::new(name).unwrap());
+        sequence_of(&names, bytes)
     }
 }
 
@@ -119,6 +150,17 @@ impl Side for Project<'_> {
             Workload::OidSequenceDecode => Vec::<ObjectIdentifier>::from_der(&input.oid_sequence)
                 .unwrap()
                 .len(),
+            Workload::IntegerSequenceDecode => {
+                Vec::<u64>::from_der(&input.integer_sequence).unwrap().len()
+            }
+            Workload::BooleanSequenceDecode => Vec::<bool>::from_der(&input.boolean_sequence)
+                .unwrap()
+                .len(),
+            Workload::StringSequenceDecode => {
+                Vec::<PrintableStringRef>::from_der(&input.string_sequence)
+                    .unwrap()
+                    .len()
+            }
         })
     }
 }
