@@ -12,26 +12,8 @@ namespace qd {
 class UniversalTag {
  public:
   enum class Kind {
-    Boolean,
-    Integer,
-    BitString,
-    OctetString,
-    Null,
-    ObjectIdentifier,
-    Utf8String,
-    Sequence,
-    Set,
-    NumericString,
-    PrintableString,
-    TeletexString,
-    VideotexString,
-    Ia5String,
-    UtcTime,
-    GeneralizedTime,
-    VisibleString,
-    GeneralString,
-    UniversalString,
-    BmpString,
+#define QD_UNIVERSAL_TAG(number, variant, type_name) variant,
+#include "asn1_type/universal_tag.def"
   };
 
   constexpr explicit UniversalTag(Kind kind) : kind_(kind) {}

@@ -100,17 +100,17 @@ pub enum Tag {
     },
 }
 
-/// The universal tags this crate has a variant for: number, tag, and the name X.680 gives the type.
-/// Both directions are matches that the compiler turns into direct lookups, not searches of a
-/// table; like the other lookups of every header, they are inline so that a user's codec need not
-/// call across the crate boundary for them.
+/// The universal tags this crate has a variant for: number, tag, and the name X.680 gives the type,
+/// from the table that the derives share (`tag/universal.rs`). Both directions are matches that
+/// the compiler turns into direct lookups, not searches of a table; like the other lookups of every
+/// header, they are inline so that a user's codec need not call across the crate boundary for them.
 macro_rules! universal_tags {
     ($(($number:literal, $variant:ident, $name:literal),)*) => {
         impl Tag {
             /// The number and name of a named universal tag; `None` for `Universal` and the other
             /// classes.
             #[inline]
-            const fn universal_entry(self) -> Option<(u32, &'static str)> {
+            pub(super) const fn universal_entry(self) -> Option<(u32, &'static str)> {
                 match self {
                     $(Self::$variant => Some(($number, $name)),)*
                     _ => None,
@@ -118,7 +118,7 @@ macro_rules! universal_tags {
             }
 
             #[inline]
-            const fn universal(number: u32) -> Option<Tag> {
+            pub(super) const fn universal(number: u32) -> Option<Tag> {
                 match number {
                     $($number => Some(Self::$variant),)*
                     _ => None,
@@ -128,32 +128,7 @@ macro_rules! universal_tags {
     };
 }
 
-universal_tags! {
-    (1, Boolean, "BOOLEAN"),
-    (2, Integer, "INTEGER"),
-    (3, BitString, "BIT STRING"),
-    (4, OctetString, "OCTET STRING"),
-    (5, Null, "NULL"),
-    (6, ObjectIdentifier, "OBJECT IDENTIFIER"),
-    (9, Real, "REAL"),
-    (10, Enumerated, "ENUMERATED"),
-    (12, Utf8String, "UTF8String"),
-    (13, RelativeOid, "RELATIVE-OID"),
-    (16, Sequence, "SEQUENCE"),
-    (17, Set, "SET"),
-    (18, NumericString, "NumericString"),
-    (19, PrintableString, "PrintableString"),
-    (20, TeletexString, "TeletexString"),
-    (21, VideotexString, "VideotexString"),
-    (22, Ia5String, "IA5String"),
-    (23, UtcTime, "UTCTime"),
-    (24, GeneralizedTime, "GeneralizedTime"),
-    (25, GraphicString, "GraphicString"),
-    (26, VisibleString, "VisibleString"),
-    (27, GeneralString, "GeneralString"),
-    (28, UniversalString, "UniversalString"),
-    (30, BmpString, "BMPString"),
-}
+mod universal;
 
 /// The universal types of X.680 that this crate has no variant for, with the form that DER gives
 /// each: EXTERNAL, EMBEDDED PDV and CHARACTER STRING are SEQUENCEs underneath, the others are
