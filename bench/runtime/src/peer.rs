@@ -152,6 +152,13 @@ impl<'a> Peer<'a> {
     }
 }
 
+/// Walks the lazy SEQUENCE OF `der` to its end: how many elements it read.
+fn count_sequence_of<'a, T: asn1::Asn1Readable<'a> + 'a>(der: &'a [u8]) -> usize {
+    asn1::parse_single::<SequenceOf<'a, T>>(der)
+        .unwrap()
+        .count()
+}
+
 impl Side for Peer<'_> {
     fn run(&self, workload: Workload) -> Option<usize> {
         let input = self.input;
@@ -179,24 +186,12 @@ impl Side for Peer<'_> {
             Workload::CrlDecode => walk_crl(&asn1::parse_single(&input.crl).unwrap()),
             Workload::CrlEncode => asn1::write_single(&self.crl).unwrap().len(),
             Workload::OidSequenceDecode => {
-                asn1::parse_single::<SequenceOf<ObjectIdentifier>>(&input.oid_sequence)
-                    .unwrap()
-                    .count()
+                count_sequence_of::<ObjectIdentifier>(&input.oid_sequence)
             }
-            Workload::IntegerSequenceDecode => {
-                asn1::parse_single::<SequenceOf<u64>>(&input.integer_sequence)
-                    .unwrap()
-                    .count()
-            }
-            Workload::BooleanSequenceDecode => {
-                asn1::parse_single::<SequenceOf<bool>>(&input.boolean_sequence)
-                    .unwrap()
-                    .count()
-            }
+            Workload::IntegerSequenceDecode => count_sequence_of::<u64>(&input.integer_sequence),
+            Workload::BooleanSequenceDecode => count_sequence_of::<bool>(&input.boolean_sequence),
             Workload::StringSequenceDecode => {
-                asn1::parse_single::<SequenceOf<PrintableString>>(&input.string_sequence)
-                    .unwrap()
-                    .count()
+                count_sequence_of::<PrintableString>(&input.string_sequence)
             }
         })
     }

@@ -110,6 +110,11 @@ impl Project<'_> {
     }
 }
 
+/// Decodes the SEQUENCE OF `der`: how many elements it holds.
+fn decode_sequence_of<'a, T: Decode<'a>>(der: &'a [u8]) -> usize {
+    Vec::<T>::from_der(der).unwrap().len()
+}
+
 impl Side for Project<'_> {
     fn run(&self, workload: Workload) -> Option<usize> {
         let input = self.input;
@@ -147,19 +152,13 @@ impl Side for Project<'_> {
                     .map_or(0, |list| list.len())
             }
             Workload::CrlEncode => self.crl.to_der().unwrap().len(),
-            Workload::OidSequenceDecode => Vec::<ObjectIdentifier>::from_der(&input.oid_sequence)
-                .unwrap()
-                .len(),
-            Workload::IntegerSequenceDecode => {
-                Vec::<u64>::from_der(&input.integer_sequence).unwrap().len()
+            Workload::OidSequenceDecode => {
+                decode_sequence_of::<ObjectIdentifier>(&input.oid_sequence)
             }
-            Workload::BooleanSequenceDecode => Vec::<bool>::from_der(&input.boolean_sequence)
-                .unwrap()
-                .len(),
+            Workload::IntegerSequenceDecode => decode_sequence_of::<u64>(&input.integer_sequence),
+            Workload::BooleanSequenceDecode => decode_sequence_of::<bool>(&input.boolean_sequence),
             Workload::StringSequenceDecode => {
-                Vec::<PrintableStringRef>::from_der(&input.string_sequence)
-                    .unwrap()
-                    .len()
+                decode_sequence_of::<PrintableStringRef>(&input.string_sequence)
             }
         })
     }
