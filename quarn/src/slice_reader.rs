@@ -20,6 +20,7 @@ impl<'a> SliceReader<'a> {
     pub const MAX_DEPTH: u16 = 128;
 
     /// A DER reader over all of `input`, which may hold at most `u32::MAX` bytes.
+    #[inline]
     pub fn new(input: &'a [u8]) -> Result<Self> {
         Length::try_from(input.len())?;
         Ok(Self {
@@ -31,6 +32,7 @@ impl<'a> SliceReader<'a> {
     }
 
     /// Gives `value` if the input is used up, and the trailing-data error otherwise.
+    #[inline]
     pub fn finish<T>(self, value: T) -> Result<T> {
         let remaining = self.remaining_len();
         if remaining != Length::ZERO {
