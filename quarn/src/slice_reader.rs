@@ -167,15 +167,24 @@ impl<'a> Reader<'a> for SliceReader<'a> {
     }
 
     /// Walks the headers of the window's values, skipping their content; input that is no DER
-    /// there is left for the decoders to find and report.
+    /// there is left for the decoders to find and report. Only the lengths matter here, so the
+    /// common header of a one-octet tag and a short length is stepped over without reading its tag.
     fn values_left(&self) -> Option<usize> {
-        let mut scan = self.clone();
+        let window = &self.input[self.position..self.end];
+        let mut at = 0;
         let mut values = 0;
-        while !scan.is_finished() {
-            let header = scan.read_header().ok()?;
-            scan.read_slice(header.length).ok()?;
+        while let Some(&[first, length, ..]) = window.get(at..) {
+            if first & 0x1f != 0x1f && length < 0x80 {
+                at += 2 + usize::from(length);
+            } else {
+                let mut scan = self.clone();
+                scan.position += at;
+                let header = scan.read_header().ok()?;
+                scan.read_slice(header.length).ok()?;
+                at = scan.position - self.position;
+            }
             values += 1;
         }
-        Some(values)
+        (at == window.len()).then_some(values)
     }
 }
