@@ -92,8 +92,8 @@ std::string rust_number(std::int64_t value) {
 
 // The doc line of a component or an assignment: its ASN.1 name, and the constraints, which the
 // Rust type does not check beyond the range of an integer primitive.
-std::string doc_line(std::string_view indent, std::string_view name, const Type& type) {
-  std::string line = std::string(indent) + "/// `" + std::string(name) + "`";
+std::string doc_line(std::string_view indent, std::string_view name, const Type& type, std::string_view note = "") {
+  std::string line = std::string(indent) + "/// `" + std::string(name) + "`" + std::string(note);
   for (std::size_t i = 0; i < type.constraints.size(); ++i) {
     line += (i == 0 ? " with the constraint `" : ", `") + type.constraints[i].text + "`";
   }
@@ -101,8 +101,8 @@ std::string doc_line(std::string_view indent, std::string_view name, const Type&
 }
 
 // The doc line of a component; one the module leaves unnamed says which name the tool gave it.
-std::string component_doc(const Component& component) {
-  std::string line = doc_line("    ", component.name, *component.type);
+std::string component_doc(const Component& component, std::string_view note) {
+  std::string line = doc_line("    ", component.name, *component.type, note);
   if (component.unnamed) line.insert(line.size() - 1, ": unnamed in the module, named after its type");
   return line;
 }
@@ -189,6 +189,10 @@ std::size_t oid_content_octets(std::string_view dotted) {
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
 
+// The Rust name of every type assignment, given before any is written, since a type may be named
+// before its assignment is reached.
+using TypeNames = std::map<const Assignment*, NameScope::Given>;
+
 struct RustType {
   std::string text;
   bool borrows = false;
@@ -206,9 +210,14 @@ struct Placed {
 
 class ModuleWriter {
  public:
-  ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo,
-               WriterOptions options)
-      : resolver_(resolver), module_(module), borrow_memo_(borrow_memo), options_(options) {}
+  ModuleWriter(const Resolver& resolver, const Module& module, const TypeNames& type_names, NameScope module_scope,
+               std::map<const Type*, bool>& borrow_memo, WriterOptions options)
+      : resolver_(resolver),
+        module_(module),
+        borrow_memo_(borrow_memo),
+        options_(options),
+        type_names_(type_names),
+        module_scope_(std::move(module_scope)) {}
 
   // `every_type`: the whole module is written, so a value that no const can hold is an error;
   // else only the types asked for are, and such a value is left out with them.
@@ -244,18 +253,11 @@ class ModuleWriter {
   }
 
  private:
-  Status claim(std::map<std::string, std::string>& names, const std::string& rust, const std::string& asn1,
-               SpanRange span) {
-    const auto [at, fresh] = names.emplace(rust, asn1);
-    if (fresh) return success();
-    return error_at("`" + asn1 + "` and `" + at->second + "` are both written `" + rust + "` in Rust", span);
-  }
-
   Status value_item(const Assignment& assignment) {
     // An information object gives no const; the types that use its class read only the class.
     if (names_class(module_, *assignment.type)) return success();
-    const std::string name = screaming_case(assignment.name);
-    QD_TRY(claim(const_names_, name, assignment.name, assignment.span));
+    const NameScope::Given given = const_names_.give(screaming_case(assignment.name), assignment.name, "_");
+    const std::string& name = given.rust;
     QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
     std::string rust_type;
     std::string value;
@@ -282,16 +284,17 @@ class ModuleWriter {
         if (!every_type_) return success();
         return error_at("values of this type are not supported yet", assignment.span);
     }
-    consts_ += "/// `" + assignment.name + "`\n" + binding("pub const " + name + ": " + rust_type, value) + "\n";
+    consts_ += "/// `" + assignment.name + "`" + given.note + "\n" +
+               binding("pub const " + name + ": " + rust_type, value) + "\n";
     return success();
   }
 
   Status type_item(const Assignment& assignment) {
     const Type& type = *assignment.type;
     current_ = &assignment;
-    const std::string name = camel_case(assignment.name);
-    QD_TRY(claim(type_names_, name, assignment.name, assignment.span));
-    std::string doc = doc_line("", assignment.name, type);
+    const NameScope::Given given = type_name(assignment);
+    const std::string& name = given.rust;
+    std::string doc = doc_line("", assignment.name, type, given.note);
     // `ALGORITHM ::= TYPE-IDENTIFIER` names a class, not a type.
     if (names_class(module_, type)) return success();
     if (is_structure(type)) return struct_item(name, doc, type, type.tags);
@@ -316,6 +319,11 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const RustType rust, rust_type(type, name, ""));
     items_ += doc + binding("pub type " + name + (rust.borrows ? "<'a>" : ""), rust.text) + "\n";
     return success();
+  }
+
+  NameScope::Given type_name(const Assignment& assignment) const {
+    const auto given = type_names_.find(&assignment);
+    return given != type_names_.end() ? given->second : NameScope::Given{camel_case(assignment.name), ""};
   }
 
   static std::string tag_notation(const WrittenTag& tag, bool explicit_) {
@@ -509,14 +517,13 @@ class ModuleWriter {
       if (!type_explicit) type_entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT"));
     }
     QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(type));
-    std::map<std::string, std::string> field_names;
+    NameScope field_names;
     std::string fields;
     std::string defaults;
     bool borrows = false;
     for (const Placed& placed : components) {
       const Component& component = *placed.component;
-      const std::string field = snake_case(component.name);
-      QD_TRY(claim(field_names, field, component.name, component.span));
+      const NameScope::Given field = field_names.give(snake_case(component.name), component.name, "_");
       if (type.kind == Type::Kind::Set && !placed.tag) QD_TRY(refuse_tagless_in_set(component));
       const std::optional<std::string> outer_owner = nested_owner_;
       if (placed.nested_owner) nested_owner_ = placed.nested_owner;
@@ -543,11 +550,12 @@ class ModuleWriter {
         if (placed.tag) entries.push_back(attribute_entry(AttributeKey::Kind::Optional, "true"));
         rust.text = "Option<" + rust.text + ">";
       }
-      fields += component_doc(component) + attribute(entries, "    ") + "    pub " + field + ": " + rust.text + ",\n";
+      fields += component_doc(component, field.note) + attribute(entries, "    ") + "    pub " + field.rust + ": " +
+                rust.text + ",\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
-      const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
-      QD_TRY(claim(field_names, field, field, type.span));
+      const std::string field =
+          field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
       fields += "    /// The components after the extension marker that the module does not list.\n" +
                 attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    pub " + field +
                 ": Vec<" + use_runtime("Any") + "<'a>>,\n";
@@ -593,23 +601,23 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const std::vector<Placed> alternatives, placed_components(type));
     if (alternatives.empty()) return error_at("a CHOICE needs at least one alternative", type.span);
     QD_TRY_ASSIGN(const bool type_explicit, choice_tag_mode_explicit(alternatives));
-    std::map<std::string, std::string> variant_names;
+    NameScope variant_names;
     std::string variants;
     bool borrows = false;
     for (const Placed& placed : alternatives) {
       const Component& alternative = *placed.component;
-      const std::string variant = camel_case(alternative.name);
-      QD_TRY(claim(variant_names, variant, alternative.name, alternative.span));
+      const NameScope::Given variant = variant_names.give(camel_case(alternative.name), alternative.name, "");
       QD_TRY_ASSIGN(RustType rust, rust_type(*alternative.type, name, alternative.name));
       borrows = borrows || rust.borrows;
       QD_TRY_ASSIGN(const bool boxed, holds_itself(*alternative.type));
       if (boxed) rust.text = "Box<" + rust.text + ">";
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
-      variants += component_doc(alternative) + attribute(entries, "    ") + "    " + variant + "(" + rust.text + "),\n";
+      variants += component_doc(alternative, variant.note) + attribute(entries, "    ") + "    " + variant.rust + "(" +
+                  rust.text + "),\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
-      const std::string variant = variant_names.contains("Other") ? "UnlistedAlternative" : "Other";
-      QD_TRY(claim(variant_names, variant, variant, type.span));
+      const std::string variant =
+          variant_names.give(variant_names.contains("Other") ? "UnlistedAlternative" : "Other", "", "").rust;
       variants += "    /// An alternative after the extension marker that the module does not list.\n" +
                   attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant + "(" +
                   use_runtime("Any") + "<'a>),\n";
@@ -622,8 +630,14 @@ class ModuleWriter {
     return success();
   }
 
-  // ENUMERATED items without a number take the smallest number no item has (X.680 20.3).
-  static std::vector<NamedNumber> numbered(const Type& type) {
+  struct EnumVariant {
+    NamedNumber item;
+    NameScope::Given name;
+  };
+
+  // The items, each with its number and its variant's name; ENUMERATED items without a number take
+  // the smallest number no item has (X.680 20.3).
+  static std::vector<EnumVariant> enum_variants(const Type& type, NameScope& names) {
     std::vector<NamedNumber> items = type.named;
     std::set<std::int64_t> used;
     for (const NamedNumber& item : items) {
@@ -636,7 +650,12 @@ class ModuleWriter {
       item.value = next;
       used.insert(next);
     }
-    return items;
+    std::vector<EnumVariant> variants;
+    for (NamedNumber& item : items) {
+      NameScope::Given name = names.give(camel_case(item.name), item.name, "");
+      variants.push_back({std::move(item), std::move(name)});
+    }
+    return variants;
   }
 
   // An INTEGER may hold any number, its named ones or not, and an extensible ENUMERATED the numbers
@@ -646,25 +665,24 @@ class ModuleWriter {
   }
 
   Status enumerated_item(const std::string& name, const std::string& doc, const Type& type) {
-    std::map<std::string, std::string> variant_names;
+    NameScope variant_names;
     std::string variants;
     std::int64_t largest = 0;
-    for (const NamedNumber& item : numbered(type)) {
-      const std::string variant = camel_case(item.name);
-      QD_TRY(claim(variant_names, variant, item.name, item.span));
+    for (const auto& [item, variant] : enum_variants(type, variant_names)) {
       if (item.value < 0) return error_at("negative named numbers are not supported yet", item.span);
       if (item.value > std::numeric_limits<std::uint32_t>::max()) {
         return error_at("named numbers above 4294967295 are not supported yet", item.span);
       }
       largest = std::max(largest, item.value);
-      variants += "    /// `" + item.name + "`\n    " + variant + " = " + rust_number(item.value) + ",\n";
+      variants += "    /// `" + item.name + "`" + variant.note + "\n    " + variant.rust + " = " +
+                  rust_number(item.value) + ",\n";
     }
     const bool unlisted = keeps_unlisted(type);
     // The unlisted numbers can be any the wire holds, so they take the widest `#[repr]`.
     const std::string repr = unlisted || largest > 0xffff ? "u32" : largest > 0xff ? "u16" : "u8";
     if (unlisted) {
-      const std::string variant = variant_names.contains("Other") ? "Unlisted" : "Other";
-      QD_TRY(claim(variant_names, variant, variant, type.span));
+      const std::string variant =
+          variant_names.give(variant_names.contains("Other") ? "Unlisted" : "Other", "", "").rust;
       variants += "    /// A number that the module does not list.\n" +
                   attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant +
                   "(u32),\n";
@@ -686,11 +704,12 @@ class ModuleWriter {
       return std::string(value.number != 0 ? "true" : "false");
     }
     if ((target.kind == Type::Kind::Enumerated || target.kind == Type::Kind::Integer) && !target.named.empty()) {
-      for (const NamedNumber& item : numbered(target)) {
+      NameScope variant_names;
+      for (const auto& [item, variant] : enum_variants(target, variant_names)) {
         const bool match = value.kind == Value::Kind::Name
                                ? item.name == value.name
                                : value.kind == Value::Kind::Number && item.value == value.number;
-        if (match) return rust.text + "::" + camel_case(item.name);
+        if (match) return rust.text + "::" + variant.rust;
       }
       return error_at("the DEFAULT value is none of the type's named numbers", value.span);
     }
@@ -817,12 +836,12 @@ class ModuleWriter {
 
   // The anonymous type is written like an assignment of its own, after the type that holds it;
   // its tags stay with the component.
-  Result<RustType> nested_item(const Type& type, const std::string& name, const std::string& doc) {
+  Result<RustType> nested_item(const Type& type, const std::string& plain_name, const std::string& doc) {
     if (nested_owner_) {
       QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{&module_, &type}, 0));
-      return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+      return RustType{plain_name + (lifetime ? "<'a>" : ""), lifetime};
     }
-    QD_TRY(claim(type_names_, name, name, type.span));
+    const std::string name = module_scope_.give(plain_name, plain_name, "").rust;
     std::string outer_items = std::exchange(items_, "");
     std::string outer_nested = std::exchange(nested_, "");
     Status status = success();
@@ -842,7 +861,7 @@ class ModuleWriter {
   Result<RustType> reference_type(const Type& type) {
     QD_TRY(resolver_.underlying({&module_, &type}));
     QD_TRY_ASSIGN(const Defined defined, resolver_.find(module_, type.name, type.span));
-    const std::string name = camel_case(type.name);
+    const std::string name = type_name(*defined.assignment).rust;
     if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
     QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{defined.module, defined.assignment->type.get()}, 0));
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
@@ -997,8 +1016,9 @@ class ModuleWriter {
   mutable std::set<std::string> runtime_uses_;
   std::set<std::string> derives_;
   std::map<std::string, std::set<std::string>> foreign_uses_;
-  std::map<std::string, std::string> type_names_;
-  std::map<std::string, std::string> const_names_;
+  const TypeNames& type_names_;
+  NameScope module_scope_;  // the module's types and, as they are written, its anonymous ones
+  NameScope const_names_;
   std::string consts_;
   std::string items_;
   std::string nested_;                   // the anonymous types of the assignment being written
@@ -1065,9 +1085,18 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
     if (!status.ok()) written.errors.push_back(std::move(status).error());
   }
   if (!written.errors.empty()) return written;
+  TypeNames type_names;
+  std::vector<NameScope> module_scopes(resolver.modules().size());
+  for (std::size_t i = 0; i < resolver.modules().size(); ++i) {
+    for (const Assignment& assignment : resolver.modules()[i].assignments) {
+      if (assignment.kind != Assignment::Kind::Type) continue;
+      type_names.emplace(&assignment, module_scopes[i].give(camel_case(assignment.name), assignment.name, ""));
+    }
+  }
   std::map<const Type*, bool> borrow_memo;
-  for (const Module& module : resolver.modules()) {
-    ModuleWriter writer(resolver, module, borrow_memo, options);
+  for (std::size_t i = 0; i < resolver.modules().size(); ++i) {
+    const Module& module = resolver.modules()[i];
+    ModuleWriter writer(resolver, module, type_names, std::move(module_scopes[i]), borrow_memo, options);
     for (const Assignment& assignment : module.assignments) {
       if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, roots.empty(), written.errors);
     }

@@ -125,7 +125,6 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"C ::= CLASS { &id OBJECT IDENTIFIER", "m0.asn:5:1: expected `}`, found the end of the file []"},
       {"A ::= SEQUENCE { a C.&obj.&Type }",
        "m0.asn:3:20: fields reached through an object field are not supported yet [C.&obj]"},
-      {"A ::= SEQUENCE { a-b NULL, aB NULL }", "m0.asn:3:28: `aB` and `a-b` are both written `a_b` in Rust [aB]"},
       {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
        "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
       {"A ::= ENUMERATED { a(-1) }", "m0.asn:3:20: negative named numbers are not supported yet [a]"},
@@ -272,6 +271,27 @@ TEST(Asn1CompileTest, NamesFollowRustConventions) {
   EXPECT_EQ(snake_case("PKIX1Explicit88"), "pkix1_explicit88");
   EXPECT_EQ(snake_case("ELDAPv3"), "eldapv3");
   EXPECT_EQ(camel_case("IPAddress"), "IpAddress");
+}
+
+// Of two names written alike in Rust the first keeps the name and the later one is numbered, in
+// every scope; a reference or a DEFAULT before the renamed item's assignment takes the new name.
+TEST(Asn1CompileTest, NamesWrittenAlikeAreNumberedInTheirOrder) {
+  const std::string out =
+      compiled({module("id-dsa-with-sha1 OBJECT IDENTIFIER ::= { 1 2 }\nid-dsaWithSHA1 OBJECT IDENTIFIER ::= { 1 3 }\n"
+                       "S ::= SEQUENCE { a-b Type-a, aB TypeA, e E DEFAULT aB }\nType-a ::= BOOLEAN\n"
+                       "TypeA ::= CHOICE { x-y NULL, xY BOOLEAN }\nE ::= ENUMERATED { a-b, aB }")});
+  for (const char* expected : {
+           "/// `id-dsaWithSHA1` (renamed: `id-dsa-with-sha1` is `ID_DSA_WITH_SHA1`)\n"
+           "pub const ID_DSA_WITH_SHA1_2: ObjectIdentifier",
+           "    /// `a-b`\n    pub a_b: TypeA,\n    /// `aB` (renamed: `a-b` is `a_b`)\n    pub a_b_2: TypeA2,\n",
+           "fn default_s_e() -> E {\n    E::AB2\n}",
+           "/// `TypeA` (renamed: `Type-a` is `TypeA`)\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\npub enum "
+           "TypeA2 {",
+           "    /// `xY` (renamed: `x-y` is `XY`)\n    XY2(bool),\n",
+           "    /// `aB` (renamed: `a-b` is `AB`)\n    AB2 = 1,\n",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
 }
 
 // A tag of a type assignment that is no SEQUENCE moves to the components of the type; COMPONENTS OF
