@@ -12,6 +12,10 @@ mod common;
 mod generated;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
+#[path = "asn1/attribute_certificate/mod.rs"]
+mod generated_attribute_certificate;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/kerberos/mod.rs"]
 mod generated_kerberos;
 #[allow(dead_code)]
@@ -20,8 +24,18 @@ mod generated_kerberos;
 mod generated_ldap;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
+#[path = "asn1/pkcs1/mod.rs"]
+mod generated_pkcs1;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/pkcs5/mod.rs"]
+mod generated_pkcs5;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs8/mod.rs"]
 mod generated_pkcs8;
+#[path = "asn1/pkix_algorithms/mod.rs"]
+mod generated_pkix_algorithms;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/snmp/mod.rs"]
@@ -60,7 +74,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 6] = [
+const RUNS: &[Run] = &[
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -177,6 +191,52 @@ const RUNS: [Run; 6] = [
             "snmpv2_pdu.rs",
             "snmpv3_message_syntax.rs",
             "usm_security_parameters_syntax.rs",
+        ],
+    },
+    // Two names of one OID arc that Rust writes alike, `id-dsa-with-sha1` and `id-dsaWithSHA1`.
+    Run {
+        modules: &["PKIX1Algorithms88.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkix_algorithms",
+        files: &["mod.rs", "pkix1_algorithms88.rs"],
+    },
+    // DEFAULTs and values of SEQUENCE types, whose open types hold values of named types.
+    Run {
+        modules: &["PKCS-1.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkcs1",
+        files: &["mod.rs", "pkcs_1.rs"],
+    },
+    Run {
+        modules: &["PKCS5v2-0.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkcs5",
+        files: &["mod.rs", "pkcs5v2_0.rs"],
+    },
+    // The DEFAULT of a BIT STRING's named bits; of RFC 5280's modules only what it uses.
+    Run {
+        modules: &[
+            "PKIXAttributeCertificate.asn1",
+            "PKIX1Explicit88.asn1",
+            "PKIX1Implicit88.asn1",
+        ],
+        roots: &[
+            "AttributeCertificate",
+            "Targets",
+            "IetfAttrSyntax",
+            "SvceAuthInfo",
+            "RoleSyntax",
+            "Clearance",
+            "AAControls",
+            "ACClearAttrs",
+            "ProxyInfo",
+        ],
+        output: "tests/asn1/attribute_certificate",
+        files: &[
+            "mod.rs",
+            "pkix_attribute_certificate.rs",
+            "pkix1_explicit88.rs",
+            "pkix1_implicit88.rs",
         ],
     },
 ];
