@@ -24,18 +24,8 @@ mod generated_kerberos;
 mod generated_ldap;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
-#[path = "asn1/pkcs1/mod.rs"]
-mod generated_pkcs1;
-#[allow(dead_code)]
-#[deny(warnings, clippy::pedantic)]
-#[path = "asn1/pkcs5/mod.rs"]
-mod generated_pkcs5;
-#[allow(dead_code)]
-#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs8/mod.rs"]
 mod generated_pkcs8;
-#[path = "asn1/pkix_algorithms/mod.rs"]
-mod generated_pkix_algorithms;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/snmp/mod.rs"]
