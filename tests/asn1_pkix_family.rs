@@ -40,7 +40,9 @@ use quarn::asn1::{Any, ObjectIdentifier};
 use quarn::{Decode, Encode, ErrorKind};
 
 use common::{data_file, files, round_trip};
-use generated::pkix1_explicit88::Certificate;
+use generated::pkix1_explicit88::{
+    AlgorithmIdentifier, Certificate, Extensions, SubjectPublicKeyInfo,
+};
 use generated_attribute_certificate::pkix_attribute_certificate::Clearance;
 use generated_pkcs1::pkcs_1::{self, RsaPrivateKey, RsaPublicKey, RsassaPssParams, TrailerField};
 use generated_pkcs5::pkcs5v2_0::{self, Pbes2Params, Pbkdf2Params};
@@ -48,6 +50,10 @@ use generated_pkcs8::pkcs_8::{EncryptedPrivateKeyInfo, PrivateKeyInfo};
 use generated_pkix_algorithms::pkix1_algorithms88::{
     self as algorithms, EcdsaSigValue, EcpkParameters,
 };
+
+/// PKCS #9's `extensionRequest` attribute.
+const PKCS_9_AT_EXTENSION_REQUEST: ObjectIdentifier =
+    ObjectIdentifier::new("1.2.840.113549.1.9.14");
 
 /// The PSS and PBES2 files of `tests/data/pkcs_params/`, made by `tests/data/make_pkcs_params.sh`.
 fn params_file(name: &str) -> Vec<u8> {
@@ -59,12 +65,12 @@ fn parameters(parameters: Option<&Any>) -> Vec<u8> {
     parameters.expect("parameters").to_der().unwrap()
 }
 
-/// The key, its parameters and the signature of a certificate through the generated algorithm
-/// types; what kinds of them it had.
-fn check_certificate(name: &str, der: &[u8], seen: &mut BTreeSet<&'static str>) {
-    let certificate: Certificate = round_trip(name, der);
-    let hand_written: pkix::x509::Certificate = round_trip(name, der);
-    let key_info = &certificate.tbs_certificate.subject_public_key_info;
+/// A public key and its parameters through the generated algorithm types; what kind it was.
+fn check_public_key(
+    name: &str,
+    key_info: &SubjectPublicKeyInfo,
+    seen: &mut BTreeSet<&'static str>,
+) {
     let key = key_info.subject_public_key.raw_bytes();
     match key_info.algorithm.algorithm {
         pkcs_1::RSA_ENCRYPTION | pkcs_1::ID_RSASSA_PSS => {
@@ -91,21 +97,25 @@ fn check_certificate(name: &str, der: &[u8], seen: &mut BTreeSet<&'static str>) 
         }
         _ => {}
     }
-    let signature = certificate.signature.raw_bytes();
-    let algorithm = &certificate.signature_algorithm.algorithm;
-    assert_eq!(
-        *algorithm, hand_written.signature_algorithm.algorithm,
-        "{name}"
-    );
-    if algorithm
+}
+
+/// A signature and its algorithm's parameters through the generated algorithm types.
+fn check_signature(
+    name: &str,
+    algorithm: &AlgorithmIdentifier,
+    signature: &[u8],
+    seen: &mut BTreeSet<&'static str>,
+) {
+    let id = &algorithm.algorithm;
+    if id
         .to_string()
         .starts_with(&algorithms::ID_EC_SIG_TYPE.to_string())
     {
         let _: EcdsaSigValue = round_trip(name, signature);
         seen.insert("ECDSA signature");
     }
-    if *algorithm == pkcs_1::ID_RSASSA_PSS {
-        let der = parameters(certificate.signature_algorithm.parameters.as_ref());
+    if *id == pkcs_1::ID_RSASSA_PSS {
+        let der = parameters(algorithm.parameters.as_ref());
         let params: RsassaPssParams = round_trip(name, &der);
         assert_eq!(
             params.hash_algorithm.algorithm.to_string(),
@@ -114,6 +124,22 @@ fn check_certificate(name: &str, der: &[u8], seen: &mut BTreeSet<&'static str>) 
         );
         seen.insert("PSS signature");
     }
+}
+
+fn check_certificate(name: &str, der: &[u8], seen: &mut BTreeSet<&'static str>) {
+    let certificate: Certificate = round_trip(name, der);
+    let hand_written: pkix::x509::Certificate = round_trip(name, der);
+    assert_eq!(
+        certificate.signature_algorithm.algorithm, hand_written.signature_algorithm.algorithm,
+        "{name}"
+    );
+    check_public_key(
+        name,
+        &certificate.tbs_certificate.subject_public_key_info,
+        seen,
+    );
+    let signature = certificate.signature.raw_bytes();
+    check_signature(name, &certificate.signature_algorithm, signature, seen);
 }
 
 #[test]
@@ -129,6 +155,36 @@ fn certificates_keys_and_signatures_round_trip_through_the_algorithm_types() {
     );
     for kind in ["RSA key", "EC key", "ECDSA signature", "PSS signature"] {
         assert!(seen.contains(kind), "no certificate has an {kind}");
+    }
+}
+
+/// The requests have no generated type of their own (PKCS #10's module takes its classes from
+/// X.500's, which are not at hand); their keys, signatures and requested extensions have.
+#[test]
+fn certification_requests_round_trip_their_keys_and_extensions_through_the_generated_types() {
+    let mut seen = BTreeSet::new();
+    for (name, der) in files("csr-") {
+        let request: pkix::pkcs::CertificationRequest = round_trip(&name, &der);
+        let info = &request.certification_request_info;
+        let key_info_der = info.subject_pk_info.to_der().unwrap();
+        let key_info: SubjectPublicKeyInfo = round_trip(&name, &key_info_der);
+        check_public_key(&name, &key_info, &mut seen);
+        let algorithm_der = request.signature_algorithm.to_der().unwrap();
+        let algorithm: AlgorithmIdentifier = round_trip(&name, &algorithm_der);
+        check_signature(&name, &algorithm, request.signature.raw_bytes(), &mut seen);
+        for attribute in info.attributes.iter() {
+            if attribute.attr_type != PKCS_9_AT_EXTENSION_REQUEST {
+                continue;
+            }
+            for value in attribute.attr_values.iter() {
+                let der = value.to_der().unwrap();
+                let _: Extensions = round_trip(&name, &der);
+                seen.insert("requested extensions");
+            }
+        }
+    }
+    for kind in ["RSA key", "requested extensions"] {
+        assert!(seen.contains(kind), "no request has {kind}");
     }
 }
 
