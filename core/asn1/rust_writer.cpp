@@ -177,11 +177,11 @@ constexpr std::array<UniversalTagName, 8> kOpenValueTags{{{0x01, "Boolean"},
                                                           {0x0a, "Enumerated"},
                                                           {0x30, "Sequence"}}};
 
-// `let NAME = CALL(ARGUMENTS);` as rustfmt lays it out `indent` columns in: on one line if it fits
+// `let NAME = CALL(ARGUMENTS);` as rustfmt lays it out in a function's body: on one line if it fits
 // in 100 columns, else broken after the `=` if the value then fits; arguments wider than 60
 // columns (rustfmt's `fn_call_width`) go one a line.
-std::string let_line(std::size_t indent, const std::string& name, const std::string& call,
-                     const std::vector<std::string>& arguments) {
+std::string let_line(const std::string& name, const std::string& call, const std::vector<std::string>& arguments) {
+  constexpr std::size_t indent = 4;
   const std::string pad(indent, ' ');
   std::string joined;
   for (const std::string& argument : arguments) joined += (joined.empty() ? "" : ", ") + argument;
@@ -326,8 +326,9 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const std::string body,
                   value_body({&module_, assignment.type.get()}, rust, module_, *assignment.value));
     std::string type = rust.text;
-    if (const std::size_t lifetime = type.find("'a"); lifetime != std::string::npos)
+    for (std::size_t lifetime = type.find("'a"); lifetime != std::string::npos; lifetime = type.find("'a", lifetime)) {
       type.replace(lifetime, 2, "'static");
+    }
     const std::string panics =
         body.find(".expect(") == std::string::npos
             ? ""
@@ -834,7 +835,7 @@ class ModuleWriter {
     for (const UniversalTagName& tag : kOpenValueTags) {
       if (tag.identifier != encoded.identifier) continue;
       const std::string name = body.names.give("value", "value", "_").rust;
-      body.lets += let_line(4, name, use_runtime("Any") + "::new",
+      body.lets += let_line(name, use_runtime("Any") + "::new",
                             {"quarn::Tag::" + std::string(tag.rust), byte_string(encoded.content)});
       return name + ".expect(\"the value is a valid encoding\")";
     }
