@@ -12,10 +12,6 @@ mod common;
 mod generated;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
-#[path = "asn1/attribute_certificate/mod.rs"]
-mod generated_attribute_certificate;
-#[allow(dead_code)]
-#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/kerberos/mod.rs"]
 mod generated_kerberos;
 #[allow(dead_code)]
