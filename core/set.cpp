@@ -12,8 +12,10 @@ namespace qd {
 namespace {
 
 // The pieces that each component adds to the impls: a match arm by its index for the reads and
-// the writes, which run in the order of `CANONICAL_ORDER`, and its tag for that order.
+// the writes, which run in the order of `CANONICAL_ORDER`, its tags for that order, and for an
+// untagged component the tag of the value it holds, by which DER places an untagged CHOICE.
 struct ComponentFragments {
+  TokenStream value_tag_arms;
   TokenStream slots;
   TokenStream decode_arms;
   TokenStream any_order_arms;
@@ -25,7 +27,8 @@ struct ComponentFragments {
 };
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
-ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields) {
+ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
+                                      const TokenStream& lifetime) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
   // Under BER the components come in any order and are looked up by tag; what is left is read in
   // the canonical order, where an absent one gives its default, `None` or the error.
@@ -37,6 +40,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   static const Template present("::core::option::Option::Some(#field)");
   static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
   static const Template encode_arm("#index => #encode?,");
+  static const Template value_tag_arm("#index => #value_tag,");
   const TokenStream type_name{make_string_literal(ident.text)};
   ComponentFragments fragments;
   std::vector<TokenStream> names;
@@ -61,7 +65,11 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
         {{"encoder", field.to_encode_tokens()}, {"type_name", type_name}, {"field_name", field_name}}));
     append(fragments.encode_arms,
            encode_arm.expand({{"index", index_literal}, {"encode", field.to_encode_in_field_tokens(type_name)}}));
-    tags.push_back(field.to_tag_tokens());
+    tags.push_back(field.to_tags_tokens(lifetime));
+    if (std::optional<TokenStream> value_tag = field.to_value_tag_tokens()) {
+      append(fragments.value_tag_arms,
+             value_tag_arm.expand({{"index", index_literal}, {"value_tag", std::move(*value_tag)}}));
+    }
   }
   fragments.field_names = join(std::move(names), ',');
   fragments.present_fields = join(std::move(present_fields), ',');
@@ -94,12 +102,21 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
 
 TokenStream read_components(ComponentFragments& fragments, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(Self {})");
-  // Every index comes once in the order, so every slot is filled when the reads are done.
+  // Every index comes once in the order, so every slot is filled when the reads are done. Where
+  // an untagged CHOICE places a component by its value, DER reads them by tag too, each after the
+  // one before it.
   static const Template in_canonical_order(R"(
       #slots
-      if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+      if reader.encoding_rules() == ::quarn::EncodingRules::Ber
+        || ::quarn::orders_by_value(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS)
+      {
+        let mut previous = ::core::option::Option::None;
         while !reader.is_finished() {
           let tag = reader.peek_tag()?;
+          if !::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+            return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+          }
+          previous = ::core::option::Option::Some(tag);
           match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
             #any_order_arms
             _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
@@ -127,12 +144,23 @@ TokenStream read_components(ComponentFragments& fragments, const TokenStream& li
 TokenStream write_components(ComponentFragments& fragments, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(())");
   static const Template in_canonical_order(R"(
-      for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
+      let order = ::quarn::encoding_order(
+        <Self as ::quarn::Set<#lt>>::COMPONENT_TAGS,
+        <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER,
+        #value_tag,
+      );
+      for index in order.iter() {
         match *index { #encode_arms _ => {} }
       }
       ::core::result::Result::Ok(()))");
+  static const Template no_value_tags("|_| ::core::option::Option::None");
+  static const Template value_tags("|index| match index { #arms _ => ::core::option::Option::None }");
   if (fragments.field_names.empty()) return no_components.expand({});
-  return in_canonical_order.expand({{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}});
+  TokenStream value_tag = fragments.value_tag_arms.empty()
+                              ? no_value_tags.expand({})
+                              : value_tags.expand({{"arms", std::move(fragments.value_tag_arms)}});
+  return in_canonical_order.expand(
+      {{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}, {"value_tag", std::move(value_tag)}});
 }
 
 // The two bodies that differ when the struct's own tag is explicit: the content is then the whole
@@ -199,13 +227,13 @@ TokenStream DeriveSet::to_tokens() const {
 
     #[automatically_derived]
     impl #impl_generics ::quarn::Set<#lt> for #ident #type_generics #where_clause {
-      const COMPONENT_TAGS: &'static [::quarn::Tag] = &[#tags];
+      const COMPONENT_TAGS: &'static [::quarn::Tags] = &[#tags];
       const CANONICAL_ORDER: &'static [usize] = &::quarn::canonical_order([#tags]);
     }
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ComponentFragments fragments = collect_components(ident_, fields_);
+  ComponentFragments fragments = collect_components(ident_, fields_, lifetime.lifetime);
   TokenStream tags = fragments.tags;
   ValueCodecs codecs = set_codecs(std::move(fragments), lifetime.lifetime, explicit_tag);
   TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));

@@ -835,11 +835,15 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// The fields take the attributes of a `Sequence`'s but `other`, and DER writes and reads them in
 /// the canonical order of their tags (X.680 8.6: universal, application, context-specific, then
 /// private, each by number), whatever the order of their declaration. A field's tag is its tag
-/// entry, its `type`'s, or its Rust type's `quarn::FixedTag` (of the value inside an `Option` or a
-/// `Box`), so an untagged CHOICE needs a tag of its own in a SET. Two fields of one tag are a
-/// compile error: on the field, when attributes give both tags, or when the order's constant
-/// `quarn::Set::CANONICAL_ORDER` is evaluated, when types give them. `from_der` takes the
-/// components in the canonical order only, as DER does; `from_ber` takes them in any order.
+/// entry, its `type`'s, or the tags that its Rust type's `quarn::Choice::TAGS` gives (of the value
+/// inside an `Option` or a `Box`): one for a type of one tag, those of its alternatives for a
+/// derived CHOICE. An untagged CHOICE stands where the alternative it holds puts it, as X.690 10.3
+/// has DER place it; one that keeps unlisted alternatives (`other`) takes every tag and cannot
+/// stand in a SET untagged. Two fields whose tags meet are a compile error: on the field, when
+/// attributes give both tags, or when the order's constant `quarn::Set::CANONICAL_ORDER` is
+/// evaluated, when types give them. `from_der` takes the components in the canonical order only,
+/// as DER does (`SET components not in DER order` where a CHOICE places them); `from_ber` takes
+/// them in any order.
 ///
 /// ```
 /// use quarn::asn1::{PrintableStringRef, TeletexStringRef};

@@ -57,6 +57,16 @@ TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
 }
 
+// An `Any` under an implicit tag takes the tag in either form, and the form has no place in the
+// order that the tags are for.
+TokenStream TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
+  static const Template one("::quarn::Tags::One(#tag)");
+  static const Template of_type("<#path as ::quarn::Choice<#lifetime>>::TAGS");
+  if (any_form_) return one.expand({{"tag", Tag::InClass(TagForm::Primitive(), *any_form_).to_tokens()}});
+  if (is_fixed()) return one.expand({{"tag", to_tokens()}});
+  return of_type.expand({{"path", path_}, {"lifetime", lifetime}});
+}
+
 TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime) const {
   if (is_fixed()) return to_tokens();
   if (any_form_) return any_form_pattern();

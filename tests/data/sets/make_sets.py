@@ -2,7 +2,8 @@
 """Makes the DER samples of SET types in this directory with pyasn1, an ASN.1 implementation
 independent of quarn, whose DER encoder writes a SET's components in the canonical order of their
 tags (X.690 10.3). The types are X.411's PersonalName and PDSParameter as RFC 5280 prints them, and
-a SET with a component of every tag class, declared against that order.
+a SET with a component of every tag class, declared against that order, and a SET with an
+untagged CHOICE, which pyasn1 orders by the smallest tag of its alternatives whichever is chosen.
 
 Every sample is decoded again by pyasn1 and must encode to the same bytes. The tests (tests/set.rs)
 decode each file through derived types whose fields are declared in another order, re-encode it
@@ -70,6 +71,36 @@ class Mixed(univ.Set):
     )
 
 
+# Reach ::= CHOICE {
+#    phone [0] IMPLICIT NumericString,
+#    email [3] IMPLICIT IA5String }
+class Reach(univ.Choice):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("phone", context(char.NumericString(), 0)),
+        namedtype.NamedType("email", context(char.IA5String(), 3)),
+    )
+
+
+# Contact ::= SET {
+#    name [1] IMPLICIT UTF8String,
+#    note [2] IMPLICIT UTF8String OPTIONAL,
+#    reach Reach }
+class Contact(univ.Set):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("name", context(char.UTF8String(), 1)),
+        namedtype.OptionalNamedType("note", context(char.UTF8String(), 2)),
+        namedtype.NamedType("reach", Reach()),
+    )
+
+
+def contact(alternative, text):
+    value = Contact()
+    value["name"] = "Ada"
+    value["note"] = "n"
+    value["reach"][alternative] = text
+    return value
+
+
 def personal_name(**components):
     value = PersonalName()
     for name, text in components.items():
@@ -101,6 +132,8 @@ SAMPLES = {
     "personal-name-surname-only.der": personal_name(surname="Hopper"),
     "pds-parameter.der": pds_parameter(),
     "mixed-classes.der": mixed(),
+    "contact-email.der": contact("email", "ada@example.org"),
+    "contact-phone.der": contact("phone", "0123"),
 }
 
 
