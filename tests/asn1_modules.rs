@@ -12,6 +12,10 @@ mod common;
 mod generated;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
+#[path = "asn1/constructs/mod.rs"]
+mod generated_constructs;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
 #[path = "asn1/kerberos/mod.rs"]
 mod generated_kerberos;
 #[allow(dead_code)]
@@ -60,7 +64,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 6] = [
+const RUNS: [Run; 7] = [
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -178,6 +182,13 @@ const RUNS: [Run; 6] = [
             "snmpv3_message_syntax.rs",
             "usm_security_parameters_syntax.rs",
         ],
+    },
+    // The constructs that the RFC modules above do not show.
+    Run {
+        modules: &["../fixtures/Constructs.asn1"],
+        roots: &[],
+        output: "tests/asn1/constructs",
+        files: &["mod.rs", "constructs.rs"],
     },
 ];
 
@@ -519,5 +530,16 @@ fn generated_snmp_types_round_trip_the_pyasn1_samples() {
             other => panic!("{name}: {other:?}"),
         };
         assert_eq!(request_id, hand_written_id, "{name}");
+    }
+}
+
+/// pyasn1's SETs that hold an untagged CHOICE, which DER places by the alternative it holds.
+#[test]
+fn generated_set_places_an_untagged_choice_by_its_alternative() {
+    use generated_constructs::constructs::{Contact, Reach};
+    for (name, phone) in [("contact-email.der", false), ("contact-phone.der", true)] {
+        let der = data_file(&format!("sets/{name}"));
+        let contact: Contact = round_trip(name, &der);
+        assert_eq!(matches!(contact.reach, Reach::Phone(_)), phone, "{name}");
     }
 }

@@ -560,15 +560,17 @@ class ModuleWriter {
     return success();
   }
 
-  // A SET orders its components by their tags, and an untagged CHOICE or open type has no one tag
-  // for the derive to order it by. What the resolver cannot follow is left to the type's own
-  // translation to report.
+  // A SET orders its components by their tags and tells them apart by them. An untagged CHOICE has
+  // its alternatives' tags, but one that keeps unlisted alternatives, like an open type, takes
+  // every tag. What the resolver cannot follow is left to the type's own translation to report.
   Status refuse_tagless_in_set(const Component& component) const {
     const Result<InModule> inner = resolver_.underlying({&module_, component.type.get()});
     if (!inner.ok()) return success();
     const Type& target = *inner.value().type;
-    if (target.kind == Type::Kind::Choice && target.tags.empty()) {
-      return error_at("an untagged CHOICE in a SET is not supported yet", component.type->span);
+    if (target.kind == Type::Kind::Choice && target.tags.empty() &&
+        holds_unlisted_as_any(*inner.value().module, target)) {
+      return error_at("an untagged extensible CHOICE in a SET takes every tag, so it has no place in the SET's order",
+                      component.type->span);
     }
     if (target.kind == Type::Kind::Any) {
       return error_at("an untagged open type in a SET has no tag to order it by", component.type->span);

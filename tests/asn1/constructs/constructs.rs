@@ -1,0 +1,36 @@
+//! The ASN.1 module `Constructs`, written by quarn-asn1.
+
+#![allow(
+    clippy::enum_variant_names,
+    clippy::large_enum_variant,
+    clippy::struct_excessive_bools,
+    clippy::struct_field_names
+)]
+
+use quarn::asn1::{Ia5StringRef, NumericStringRef, Utf8StringRef};
+use quarn_derive::{Choice, Set};
+
+/// `Reach`
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub enum Reach<'a> {
+    /// `phone`
+    #[asn1(context_specific = "0")]
+    Phone(NumericStringRef<'a>),
+    /// `email`
+    #[asn1(context_specific = "3")]
+    Email(Ia5StringRef<'a>),
+}
+
+/// `Contact`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct Contact<'a> {
+    /// `name`
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    pub name: Utf8StringRef<'a>,
+    /// `note`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
+    pub note: Option<Utf8StringRef<'a>>,
+    /// `reach`
+    pub reach: Reach<'a>,
+}
