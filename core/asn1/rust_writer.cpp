@@ -578,13 +578,13 @@ class ModuleWriter {
     return success();
   }
 
-  // A CHOICE takes the implicit mode as its own when every alternative is tagged and one of them
-  // implicitly (the derive needs a tag on every alternative for that); else each implicit
-  // alternative says so.
+  // A CHOICE takes the implicit mode as its own when one of its tagged alternatives is implicit, as
+  // a module's default is written once; the type's mode leaves the untagged alternatives as they
+  // are, and the explicit ones say so.
   Result<bool> choice_tag_mode_explicit(const std::vector<Placed>& alternatives) const {
     bool any_implicit = false;
     for (const Placed& placed : alternatives) {
-      if (!placed.tag) return true;
+      if (!placed.tag) continue;
       QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, *placed.tag));
       any_implicit = any_implicit || !explicit_;
     }

@@ -109,7 +109,8 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A ::= SEQUENCE { a [0] B }\nB ::= [1] NULL",
        "m0.asn:3:20: a tag over a tagged type is not supported yet [[0]]"},
       {"A ::= SET { a C }\nC ::= CHOICE { b NULL, ... }",
-       "m0.asn:3:15: an untagged extensible CHOICE in a SET takes every tag, so it has no place in the SET's order [C]"},
+       "m0.asn:3:15: an untagged extensible CHOICE in a SET takes every tag, so it has no place in the SET's order "
+       "[C]"},
       {"A ::= SET { a [0] INTEGER, b ANY }",
        "m0.asn:3:30: an untagged open type in a SET has no tag to order it by [ANY]"},
       {"A ::= SEQUENCE { a REAL }", "m0.asn:3:20: `REAL` is not supported yet [REAL]"},
@@ -341,6 +342,22 @@ TEST(Asn1CompileTest, ExtensibleChoicesKeepUnlistedAlternatives) {
       << out;
   EXPECT_NE(out.find("pub enum B {\n    /// `b`\n    #[asn1(context_specific = \"0\")]\n    B(Null),\n}"),
             std::string::npos)
+      << out;
+}
+
+// The implicit mode of a module is written once on a CHOICE that has an implicit alternative,
+// beside untagged ones; an explicit alternative, over a CHOICE, says so.
+TEST(Asn1CompileTest, ChoicesWriteTheImplicitModeOnceBesideUntaggedAlternatives) {
+  const std::string text =
+      module("A ::= CHOICE { name UTF8String, id [0] INTEGER (0..9), inner [1] B }\nB ::= CHOICE { x NULL }",
+             "DEFINITIONS IMPLICIT TAGS ::=");
+  const std::string out = compiled({text}, {"A"});
+  EXPECT_NE(
+      out.find("#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n#[asn1(tag_mode = \"IMPLICIT\")]\n"
+               "pub enum A<'a> {\n    /// `name`\n    Name(Utf8StringRef<'a>),\n"
+               "    /// `id` with the constraint `(0..9)`\n    #[asn1(context_specific = \"0\")]\n    Id(u8),\n"
+               "    /// `inner`\n    #[asn1(context_specific = \"1\", tag_mode = \"EXPLICIT\")]\n    Inner(B),\n}"),
+      std::string::npos)
       << out;
 }
 
