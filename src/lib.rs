@@ -81,6 +81,7 @@
 //! | `context_specific` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
 //! | `application` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
 //! | `private` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
+//! | `universal` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[UNIVERSAL n]`, as a module of 1988 writes the later types (`[UNIVERSAL 12] IMPLICIT OCTET STRING` is a UTF8String's encoding); the tag is the runtime's `Tag` of that type where it has one | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
 //! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded, and `from_der` refuses it written out (`from_ber` takes it) | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
@@ -106,8 +107,8 @@
 //! go: past it, decoding is an error. Generic parameters and where clauses are carried over to the
 //! impls as written, without added bounds: a bound that a field needs is written on the type.
 //!
-//! A field, a variant or a struct takes at most one of `context_specific`, `application` and
-//! `private`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
+//! A field, a variant or a struct takes at most one of `context_specific`, `application`,
+//! `private` and `universal`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
 //! (so that both derive on one type) and `tag_mode` alone on an enum, and `Choice` `tag_mode`
 //! alone: a CHOICE has no tag of its own. `Enumerated` reads the type-level `type` and the
 //! `#[repr]`; on its variants it accepts `other` alone.

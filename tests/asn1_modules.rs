@@ -543,3 +543,18 @@ fn generated_set_places_an_untagged_choice_by_its_alternative() {
         assert_eq!(matches!(contact.reach, Reach::Phone(_)), phone, "{name}");
     }
 }
+
+/// openssl's SEQUENCE of universal tags: `[UNIVERSAL 12] IMPLICIT` over an OCTET STRING reads and
+/// writes a UTF8String's bytes, `[UNIVERSAL 16] EXPLICIT` a SEQUENCE around the INTEGER.
+#[test]
+fn generated_universal_tags_round_trip_openssls_encoding() {
+    use generated_constructs::constructs::Label;
+    let der = data_file("constructs/universal-tags.der");
+    let label: Label = round_trip("universal-tags.der", &der);
+    assert_eq!(label.text.as_bytes(), "café".as_bytes());
+    assert_eq!(label.wrapped.as_bytes(), [5]);
+    assert_eq!(
+        label.legacy.map(|legacy| legacy.as_bytes()),
+        Some(&[0, b'H', 0, b'i'][..])
+    );
+}

@@ -458,20 +458,22 @@ class ModuleWriter {
     return append_components(*included.type, depth + 1, assignment_name_of(*included.type), placed);
   }
 
+  // `context_specific = "0"`, `universal = "12"`: the derives' key of the tag's class, and its number.
+  static std::string class_number_entry(const WrittenTag& tag) {
+    const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
+                             : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
+                             : tag.tag_class == TagClassName::Private         ? TagClass::Kind::Private
+                                                                              : TagClass::Kind::Universal);
+    return attribute_entry(AttributeKey::of(tag_class), std::to_string(tag.number));
+  }
+
   // The `asn1` entries of a tag: its class and number, and its mode where it differs from
   // `type_explicit`, the mode the type gives its fields.
   Result<std::vector<std::string>> tag_entries(const Placed& placed, bool type_explicit) const {
     std::vector<std::string> entries;
     if (!placed.tag) return entries;
     const WrittenTag& tag = *placed.tag;
-    std::optional<TagClass> tag_class;
-    switch (tag.tag_class) {
-      case TagClassName::Universal: return error_at("UNIVERSAL tags are not supported", tag.span);
-      case TagClassName::Application: tag_class = TagClass(TagClass::Kind::Application); break;
-      case TagClassName::ContextSpecific: tag_class = TagClass(TagClass::Kind::ContextSpecific); break;
-      case TagClassName::Private: tag_class = TagClass(TagClass::Kind::Private); break;
-    }
-    entries.push_back(attribute_entry(AttributeKey::of(*tag_class), std::to_string(tag.number)));
+    entries.push_back(class_number_entry(tag));
     QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, tag));
     if (explicit_ != type_explicit)
       entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, explicit_ ? "EXPLICIT" : "IMPLICIT"));
@@ -499,11 +501,7 @@ class ModuleWriter {
     bool type_explicit = true;
     if (!own_tags.empty()) {
       const WrittenTag& tag = own_tags[0];
-      if (tag.tag_class == TagClassName::Universal) return error_at("UNIVERSAL tags are not supported", tag.span);
-      const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
-                               : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
-                                                                                : TagClass::Kind::Private);
-      type_entries.push_back(attribute_entry(AttributeKey::of(tag_class), std::to_string(tag.number)));
+      type_entries.push_back(class_number_entry(tag));
       type_explicit = tag.mode == TagModeWritten::Explicit ||
                       (tag.mode == TagModeWritten::Default && module_.tag_default == TagDefault::Explicit);
       if (!type_explicit) type_entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT"));

@@ -7,8 +7,8 @@
     clippy::struct_field_names
 )]
 
-use quarn::asn1::{Ia5StringRef, NumericStringRef, Utf8StringRef};
-use quarn_derive::{Choice, Set};
+use quarn::asn1::{Ia5StringRef, IntRef, NumericStringRef, OctetStringRef, Utf8StringRef};
+use quarn_derive::{Choice, Sequence, Set};
 
 /// `Reach`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
@@ -33,4 +33,23 @@ pub struct Contact<'a> {
     pub note: Option<Utf8StringRef<'a>>,
     /// `reach`
     pub reach: Reach<'a>,
+}
+
+/// `Text`
+///
+/// Tagged `[UNIVERSAL 12] IMPLICIT`: the components of this type carry the tag, the type alone is read and written without it.
+pub type Text<'a> = OctetStringRef<'a>;
+
+/// `Label`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Label<'a> {
+    /// `text`
+    #[asn1(universal = "12", tag_mode = "IMPLICIT")]
+    pub text: Text<'a>,
+    /// `wrapped`
+    #[asn1(universal = "16")]
+    pub wrapped: IntRef<'a>,
+    /// `legacy`
+    #[asn1(universal = "30", tag_mode = "IMPLICIT", optional = "true")]
+    pub legacy: Option<OctetStringRef<'a>>,
 }
