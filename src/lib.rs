@@ -87,7 +87,7 @@
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
-//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
+//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field; one `Set` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones (of a `Set`, every component of a tag that no other field has) | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
 //! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
 //!
 //! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
@@ -833,7 +833,7 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// ```
 /// Derives the codecs of an ASN.1 `SET` on a struct with named fields.
 ///
-/// The fields take the attributes of a `Sequence`'s but `other`, and DER writes and reads them in
+/// The fields take the attributes of a `Sequence`'s, and DER writes and reads them in
 /// the canonical order of their tags (X.680 8.6: universal, application, context-specific, then
 /// private, each by number), whatever the order of their declaration. A field's tag is its tag
 /// entry, its `type`'s, or the tags that its Rust type's `quarn::Choice::TAGS` gives (of the value
@@ -844,7 +844,9 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// attributes give both tags, or when the order's constant `quarn::Set::CANONICAL_ORDER` is
 /// evaluated, when types give them. `from_der` takes the components in the canonical order only,
 /// as DER does (`SET components not in DER order` where a CHOICE places them); `from_ber` takes
-/// them in any order.
+/// them in any order. One field marked `other`, a `Vec<Any>`, makes the SET extensible: it keeps
+/// the components of tags that no other field has, as they came, and DER writes them back where
+/// their tags put them among the others.
 ///
 /// ```
 /// use quarn::asn1::{PrintableStringRef, TeletexStringRef};

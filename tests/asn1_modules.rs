@@ -608,3 +608,14 @@ fn the_readme_shows_what_the_tool_writes() {
     assert_eq!(output.status.code(), Some(1));
     assert_eq!(String::from_utf8_lossy(&output.stderr), error);
 }
+
+/// pyasn1's encoding of a later version of an extensible SET, which adds a component on each side
+/// of a listed one: both are kept and written back in place.
+#[test]
+fn generated_extensible_set_keeps_a_later_versions_components() {
+    use generated_constructs::constructs::Versioned;
+    let der = data_file("sets/versioned-later.der");
+    let versioned: Versioned = round_trip("versioned-later.der", &der);
+    assert_eq!((versioned.id, versioned.name.as_str()), (7, "v"));
+    assert_eq!(versioned.extensions.len(), 2);
+}

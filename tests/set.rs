@@ -6,7 +6,7 @@
 use std::fmt::Debug;
 
 use quarn::asn1::{
-    Ia5StringRef, NumericStringRef, OctetStringRef, PrintableStringRef, TeletexStringRef,
+    Any, Ia5StringRef, NumericStringRef, OctetStringRef, PrintableStringRef, TeletexStringRef,
     Utf8StringRef,
 };
 use quarn::{Decode, Encode, ErrorKind};
@@ -67,6 +67,18 @@ struct Contact<'a> {
     note: Option<Utf8StringRef<'a>>,
     #[asn1(context_specific = "1")]
     name: Utf8StringRef<'a>,
+}
+
+/// The first version of an extensible SET, which keeps what a later one adds.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct Versioned<'a> {
+    #[asn1(context_specific = "2")]
+    name: Utf8StringRef<'a>,
+    #[asn1(other = "true")]
+    unlisted: Vec<Any<'a>>,
+    #[asn1(context_specific = "0")]
+    id: u8,
 }
 
 /// A SET stands in a SEQUENCE as any other value of one tag does.
@@ -270,4 +282,39 @@ fn an_untagged_choice_stands_where_its_alternative_puts_it() {
     assert!(Contact::from_ber(&twice).is_err());
     let without_name = [&[0x31, 0x14][..], &email[7..]].concat();
     assert!(Contact::from_der(&without_name).is_err());
+}
+
+/// The components of a later version come back where their tags put them, between the listed
+/// ones and after them, whatever order the field holds them in.
+#[test]
+fn an_extensible_set_keeps_the_components_it_does_not_list() {
+    let later = file("versioned-later.der");
+    let versioned = Versioned::from_der(&later).unwrap();
+    assert_eq!((versioned.id, versioned.name.as_str()), (7, "v"));
+    let tags: Vec<_> = versioned.unlisted.iter().map(Any::tag).collect();
+    assert_eq!(tags, [context(1), context(5)]);
+    assert_eq!(versioned.to_der().unwrap(), later);
+    let mut reversed = Versioned::from_der(&later).unwrap();
+    reversed.unlisted.reverse();
+    assert_eq!(reversed.to_der().unwrap(), later);
+
+    // Under DER an unlisted component stands in the order too; BER takes it anywhere, and the
+    // value encodes back to DER.
+    let (listed, note) = later[2..].split_at(later.len() - 2 - 7);
+    let note_first = [&later[..2], note, listed].concat();
+    assert_eq!(
+        Versioned::from_der(&note_first).unwrap_err().kind(),
+        ErrorKind::SetComponentOrder
+    );
+    assert_eq!(
+        Versioned::from_ber(&note_first).unwrap().to_der().unwrap(),
+        later
+    );
+}
+
+fn context(number: u32) -> quarn::Tag {
+    quarn::Tag::ContextSpecific {
+        constructed: false,
+        number: quarn::TagNumber::new(number),
+    }
 }

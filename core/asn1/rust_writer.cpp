@@ -359,12 +359,10 @@ class ModuleWriter {
     return error_at("a tagged type is supported only as the type of a component yet", type.span);
   }
 
-  // A SEQUENCE with an extension marker keeps the components of later versions, as they came, and
-  // a CHOICE their alternatives; both hold them as `Any`. A SET's components have no "after" for
-  // such a field to collect.
+  // A SEQUENCE or SET with an extension marker keeps the components of later versions, as they
+  // came, and a CHOICE their alternatives; all hold them as `Any`.
   static bool holds_unlisted_as_any(const Module& module, const Type& type) {
-    return (type.kind == Type::Kind::Sequence || type.kind == Type::Kind::Choice) &&
-           (type.extensible || module.extensibility_implied);
+    return (is_structure(type) || type.kind == Type::Kind::Choice) && (type.extensible || module.extensibility_implied);
   }
 
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.

@@ -15,6 +15,7 @@ class SequenceField {
   TokenStream to_encode_in_field_tokens(const TokenStream& type_name) const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
+  const Type& field_type() const { return field_type_; }
   // The tag the field's value begins with, as the derive knows it.
   std::optional<KnownTag> known_tag() const;
   // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.

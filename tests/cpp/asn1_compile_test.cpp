@@ -301,8 +301,8 @@ TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheCompone
       "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n");
 }
 
-// A SET is a `Set` struct: tagged, nested, extensible or not, and with no field for unlisted
-// components, which a SET has no place after the known ones for.
+// A SET is a `Set` struct: tagged, nested, extensible or not; an extensible one keeps the
+// components it does not list, as a SEQUENCE does.
 TEST(Asn1CompileTest, SetsAreSetStructs) {
   const std::string text = module("S ::= [APPLICATION 1] SET { a [0] BOOLEAN, n SET { x INTEGER OPTIONAL }, ... }",
                                   "DEFINITIONS IMPLICIT TAGS ::=");
@@ -313,7 +313,9 @@ TEST(Asn1CompileTest, SetsAreSetStructs) {
       << out;
   EXPECT_EQ(struct_body(out),
             "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\")]\n    pub a: bool,\n"
-            "    /// `n`\n    pub n: SN<'a>,\n}\n\n"
+            "    /// `n`\n    pub n: SN<'a>,\n"
+            "    /// The components after the extension marker that the module does not list.\n"
+            "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n\n"
             "/// The type in the component `n` of [`S`].\n#[derive(Set, Clone, Debug, PartialEq, Eq)]\n"
             "pub struct SN<'a> {\n    /// `x`\n    pub x: Option<IntRef<'a>>,\n}\n");
 }

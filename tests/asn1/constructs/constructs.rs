@@ -7,7 +7,7 @@
     clippy::struct_field_names
 )]
 
-use quarn::asn1::{Ia5StringRef, IntRef, NumericStringRef, OctetStringRef, Utf8StringRef};
+use quarn::asn1::{Any, Ia5StringRef, IntRef, NumericStringRef, OctetStringRef, Utf8StringRef};
 use quarn_derive::{Choice, Sequence, Set};
 
 /// `Reach`
@@ -33,6 +33,20 @@ pub struct Contact<'a> {
     pub note: Option<Utf8StringRef<'a>>,
     /// `reach`
     pub reach: Reach<'a>,
+}
+
+/// `Versioned`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct Versioned<'a> {
+    /// `id` with the constraint `(0..255)`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub id: u8,
+    /// `name`
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+    pub name: Utf8StringRef<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
 }
 
 /// `Text`

@@ -3,7 +3,8 @@
 independent of quarn, whose DER encoder writes a SET's components in the canonical order of their
 tags (X.690 10.3). The types are X.411's PersonalName and PDSParameter as RFC 5280 prints them, and
 a SET with a component of every tag class, declared against that order, and a SET with an
-untagged CHOICE, which pyasn1 orders by the smallest tag of its alternatives whichever is chosen.
+untagged CHOICE, which pyasn1's DER encoder places by the alternative it holds (X.690 10.3), and
+the later version of an extensible SET, whose components an earlier version does not all list.
 
 Every sample is decoded again by pyasn1 and must encode to the same bytes. The tests (tests/set.rs)
 decode each file through derived types whose fields are declared in another order, re-encode it
@@ -93,6 +94,27 @@ class Contact(univ.Set):
     )
 
 
+# Versioned ::= SET { id [0] INTEGER, name [2] UTF8String, ... } in its first version; the
+# second adds components on both sides of `name`:
+# Versioned ::= SET { id [0] INTEGER, name [2] UTF8String, ..., flag [1] BOOLEAN, note [5] UTF8String }
+class VersionedLater(univ.Set):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("id", context(univ.Integer(), 0)),
+        namedtype.NamedType("name", context(char.UTF8String(), 2)),
+        namedtype.NamedType("flag", context(univ.Boolean(), 1)),
+        namedtype.NamedType("note", context(char.UTF8String(), 5)),
+    )
+
+
+def versioned_later():
+    value = VersionedLater()
+    value["id"] = 7
+    value["name"] = "v"
+    value["flag"] = True
+    value["note"] = "later"
+    return value
+
+
 def contact(alternative, text):
     value = Contact()
     value["name"] = "Ada"
@@ -134,6 +156,7 @@ SAMPLES = {
     "mixed-classes.der": mixed(),
     "contact-email.der": contact("email", "ada@example.org"),
     "contact-phone.der": contact("phone", "0123"),
+    "versioned-later.der": versioned_later(),
 }
 
 
