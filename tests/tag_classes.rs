@@ -3,7 +3,7 @@
 
 use std::fmt::Debug;
 
-use quarn::asn1::OctetStringRef;
+use quarn::asn1::{Any, OctetStringRef};
 use quarn::{Decode, Encode, FixedTag, Tag, TagNumber};
 use quarn_derive::{Choice, Sequence, ValueOrd};
 
@@ -203,6 +203,8 @@ enum Legacy<'a> {
     Iri(OctetStringRef<'a>),
     #[asn1(universal = "16", tag_mode = "EXPLICIT")]
     Wrapped(u8),
+    #[asn1(universal = "19")]
+    Raw(Any<'a>),
 }
 
 #[test]
@@ -218,6 +220,13 @@ fn universal_tags_stand_for_the_types_of_their_numbers() {
         assert_round_trip(&hex(der), value);
     }
     assert!(<Legacy as quarn::Choice>::TAGS.contain(Tag::Utf8String));
+    // An `Any` under an implicit universal tag holds that tag as read.
+    let printable = hex("13 01 50");
+    let Legacy::Raw(raw) = Legacy::from_der(&printable).unwrap() else {
+        panic!("13 01 50 is not the raw alternative");
+    };
+    assert_eq!((raw.tag(), raw.value()), (Tag::PrintableString, &b"P"[..]));
+    assert_eq!(Legacy::Raw(raw).to_der().unwrap(), printable);
     // A primitive OCTET STRING is none of its alternatives.
     assert!(Legacy::from_der(&hex("04 02 68 69")).is_err());
 }
