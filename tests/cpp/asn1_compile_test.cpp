@@ -101,8 +101,6 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A MACRO ::= BEGIN TYPE NOTATION ::= \"X\"",
        "m0.asn:5:1: expected an assignment or `END`, found the end of the file []"},
       {"M-ID MACRO ::= BEGIN END\nx M-ID STATUS { a }", "m0.asn:6:1: expected `::=`, found the end of the file []"},
-      {"A ::= SEQUENCE { a [UNIVERSAL 4] IMPLICIT INTEGER }",
-       "m0.asn:3:20: UNIVERSAL tags are not supported [[UNIVERSAL 4] IMPLICIT]"},
       {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
       {"A ::= [APPLICATION 1] SEQUENCE OF NULL\nB ::= SEQUENCE OF A",
        "m0.asn:4:19: a tagged type is supported only as the type of a component yet [A]"},
@@ -442,8 +440,8 @@ TEST(Asn1CompileTest, UnnamedComponentsAreNamedAfterTheirTypes) {
             "    /// `choice`: unnamed in the module, named after its type\n    pub choice: VChoice,\n"
             "    /// `flag`: unnamed in the module, named after its type\n    pub flag: Flag,\n}\n\n"
             "/// The type in the component `choice` of [`V`].\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n"
-            "pub enum VChoice {\n    /// `v`\n    V(Null),\n    /// `e`\n"
-            "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    E(Null),\n}\n\n"
+            "#[asn1(tag_mode = \"IMPLICIT\")]\npub enum VChoice {\n    /// `v`\n    V(Null),\n    /// `e`\n"
+            "    #[asn1(context_specific = \"0\")]\n    E(Null),\n}\n\n"
             "/// `Flag`\npub type Flag = bool;\n");
 }
 
