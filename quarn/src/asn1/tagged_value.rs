@@ -45,7 +45,9 @@ pub(crate) const fn tagging_class(index: u8) -> Class {
         1 => Class::Application,
         2 => Class::ContextSpecific,
         3 => Class::Private,
-        _ => panic!("a tagged value's class is UNIVERSAL, APPLICATION, CONTEXT-SPECIFIC or PRIVATE"),
+        _ => {
+            panic!("a tagged value's class is UNIVERSAL, APPLICATION, CONTEXT-SPECIFIC or PRIVATE")
+        }
     }
 }
 
