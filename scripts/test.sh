@@ -48,7 +48,7 @@ cargo test --manifest-path tests/compiler/Cargo.toml
 echo "== the module compiler's output for the RFC modules: rustfmt's layout, clippy's pedantic lints"
 rustfmt --edition 2021 --check tests/asn1/*/*.rs
 # The test crates deny the pedantic lints on the output.
-cargo clippy --test asn1_modules
+cargo clippy --test asn1_modules --test asn1_pkix_family
 cargo clippy --test asn1_cms --test ocsp_tsp_pkcs12 --test ber_peers
 
 echo "== the crate built by Clang, with libstdc++ and with libc++"

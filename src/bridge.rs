@@ -251,7 +251,7 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             };
             let (text, next) = length_prefixed_text(bytes, pos + 4)?;
             pos = next;
-            let Ok(mut literal) = Literal::from_str(text) else {
+            let Some(mut literal) = make_literal(text) else {
                 return Err("invalid literal");
             };
             literal.set_span(span);
@@ -322,6 +322,39 @@ fn is_unicode_ident(name: &str) -> bool {
     let mut chars = name.chars();
     let first_ok = chars.next().is_some_and(|c| c == '_' || c.is_alphabetic());
     first_ok && chars.all(|c| c == '_' || c.is_alphanumeric())
+}
+
+/// A literal from its text. `Literal::from_str` has the compiler lex it, a call each; the plain
+/// strings and numbers that most of the core's literals are get built here instead, to the same
+/// text (`Literal::string` leaves printable ASCII but for `"`, `\\` and `'` as it is).
+fn make_literal(text: &str) -> Option<Literal> {
+    let bytes = text.as_bytes();
+    let len = bytes.len();
+    if len >= 2 && bytes[0] == b'"' && bytes[len - 1] == b'"' {
+        let mut i = 1;
+        while i < len - 1 {
+            let c = bytes[i];
+            if c < 0x20 || c > 0x7e || c == b'"' || c == b'\\' || c == b'\'' {
+                return Literal::from_str(text).ok();
+            }
+            i += 1;
+        }
+        return Some(Literal::string(&text[1..len - 1]));
+    }
+    if len > 0 && len <= 19 && (bytes[0] != b'0' || len == 1) {
+        let mut value: u64 = 0;
+        let mut i = 0;
+        while i < len {
+            let c = bytes[i];
+            if !c.is_ascii_digit() {
+                return Literal::from_str(text).ok();
+            }
+            value = value * 10 + (c - b'0') as u64;
+            i += 1;
+        }
+        return Some(Literal::u64_unsuffixed(value));
+    }
+    Literal::from_str(text).ok()
 }
 
 fn make_ident(name: &str, raw: bool, span: Span) -> Result<Ident, &'static str> {

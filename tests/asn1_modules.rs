@@ -65,7 +65,7 @@ struct Run {
     files: &'static [&'static str],
 }
 
-const RUNS: [Run; 7] = [
+const RUNS: &[Run] = &[
     // Both modules whole: `ORAddress`'s SET types bring in `GeneralName` and all that uses it.
     Run {
         modules: &["PKIX1Explicit88.asn1", "PKIX1Implicit88.asn1"],
@@ -190,6 +190,52 @@ const RUNS: [Run; 7] = [
         roots: &[],
         output: "tests/asn1/constructs",
         files: &["mod.rs", "constructs.rs"],
+    },
+    // Two names of one OID arc that Rust writes alike, `id-dsa-with-sha1` and `id-dsaWithSHA1`.
+    Run {
+        modules: &["PKIX1Algorithms88.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkix_algorithms",
+        files: &["mod.rs", "pkix1_algorithms88.rs"],
+    },
+    // DEFAULTs and values of SEQUENCE types, whose open types hold values of named types.
+    Run {
+        modules: &["PKCS-1.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkcs1",
+        files: &["mod.rs", "pkcs_1.rs"],
+    },
+    Run {
+        modules: &["PKCS5v2-0.asn1"],
+        roots: &[],
+        output: "tests/asn1/pkcs5",
+        files: &["mod.rs", "pkcs5v2_0.rs"],
+    },
+    // The DEFAULT of a BIT STRING's named bits; of RFC 5280's modules only what it uses.
+    Run {
+        modules: &[
+            "PKIXAttributeCertificate.asn1",
+            "PKIX1Explicit88.asn1",
+            "PKIX1Implicit88.asn1",
+        ],
+        roots: &[
+            "AttributeCertificate",
+            "Targets",
+            "IetfAttrSyntax",
+            "SvceAuthInfo",
+            "RoleSyntax",
+            "Clearance",
+            "AAControls",
+            "ACClearAttrs",
+            "ProxyInfo",
+        ],
+        output: "tests/asn1/attribute_certificate",
+        files: &[
+            "mod.rs",
+            "pkix_attribute_certificate.rs",
+            "pkix1_explicit88.rs",
+            "pkix1_implicit88.rs",
+        ],
     },
 ];
 

@@ -25,23 +25,41 @@ struct WrittenTag {
   SpanRange span;
 };
 
-// A number, `TRUE`/`FALSE`, a name, a braced list (OID components or named bits), or a quoted
-// string; the parser cannot tell which type a value is of.
+struct Type;
+
+// A number, `TRUE`/`FALSE`, a name, a braced list (OID components or named bits, or the components
+// of a SEQUENCE value), an open type's `Type : value`, or a quoted string; the parser cannot tell
+// which type a value is of.
 struct Value {
   // Unparsed: braces around more than names and numbers, such as an information object.
-  enum class Kind { Number, Boolean, Name, Braced, Quoted, Null, Unparsed };
+  enum class Kind { Number, Boolean, Name, Braced, Quoted, Null, Open, Unparsed };
   struct Item {
     std::string name;                    // empty for a bare number
     std::optional<std::int64_t> number;  // `n` or `name(n)`
     SpanRange span;
   };
 
+  struct Component;
+
   Kind kind = Kind::Number;
   std::int64_t number = 0;  // also the boolean, as 0 or 1
   bool above_i64 = false;   // an end of a range that only u64 holds; `number` is then i64's largest
-  std::string name;
+  std::string name;         // Quoted: the string with its quotes and its `B` or `H`
   std::vector<Item> items;
+  // `{ name value, ... }`: braces that read as a SEQUENCE's components, also where they read as
+  // items too (`{ a b, c d }`); the type tells which reading holds.
+  bool reads_as_components = false;
+  std::vector<Component> components;
+  // `Type : value`: the value of an open type, with the type it is of.
+  std::shared_ptr<const Type> open_type;
+  std::shared_ptr<const Value> open_value;
   SpanRange span;
+};
+
+struct Value::Component {
+  std::string name;
+  Value value;
+  SpanRange span;  // the name
 };
 
 struct NamedNumber {
@@ -63,8 +81,6 @@ struct Constraint {
   std::optional<ValueRange> range;  // nothing for a constraint that is not a plain range
   SpanRange span;
 };
-
-struct Type;
 
 struct Component {
   enum class Kind { Named, ComponentsOf };

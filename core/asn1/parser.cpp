@@ -228,7 +228,7 @@ class Asn1Parser {
       take();
     }
     take();
-    QD_TRY(parse_value());
+    QD_TRY(parse_value(0));
     return success();
   }
 
@@ -282,7 +282,7 @@ class Asn1Parser {
     assignment.kind = Assignment::Kind::Value;
     QD_TRY_ASSIGN(assignment.type, parse_type(0));
     QD_TRY(expect_kind(TokenKind::Assign, "`::=`"));
-    QD_TRY_ASSIGN(assignment.value, parse_value());
+    QD_TRY_ASSIGN(assignment.value, parse_value(0));
     return assignment;
   }
 
@@ -541,7 +541,7 @@ class Asn1Parser {
     do {
       if (enumerated && consume_kind(TokenKind::Ellipsis)) {
         type.extensible = true;
-        if (consume("!")) QD_TRY(parse_value());
+        if (consume("!")) QD_TRY(parse_value(0));
         continue;
       }
       NamedNumber named;
@@ -571,7 +571,7 @@ class Asn1Parser {
       if (consume_kind(TokenKind::Ellipsis)) {
         type.extensible = true;
         in_additions = !in_additions;
-        if (consume("!")) QD_TRY(parse_value());
+        if (consume("!")) QD_TRY(parse_value(0));
         continue;
       }
       if (consume_kind(TokenKind::VersionOpen)) {
@@ -622,7 +622,7 @@ class Asn1Parser {
     if (consume("OPTIONAL")) {
       component.optional = true;
     } else if (consume("DEFAULT")) {
-      QD_TRY_ASSIGN(component.default_, parse_value());
+      QD_TRY_ASSIGN(component.default_, parse_value(0));
     }
     return component;
   }
@@ -755,7 +755,11 @@ class Asn1Parser {
     return fault == std::errc() && ptr == digits.data() + digits.size();
   }
 
-  Result<Value> parse_value() {
+  // `depth`: the braces the value is in, bounded as types are.
+  Result<Value> parse_value(int depth) {
+    if (depth >= kMaxTypeDepth) {
+      return error_at("values nested deeper than " + std::to_string(kMaxTypeDepth) + " levels", here());
+    }
     Value value;
     value.span = here();
     const Asn1Token& token = peek();
@@ -769,7 +773,7 @@ class Asn1Parser {
       value.name = std::string(take().text);
       return value;
     }
-    if (token.is("{")) return parse_braced_value(std::move(value));
+    if (token.is("{")) return parse_braced_value(std::move(value), depth);
     if (token.kind != TokenKind::Name) return expected("a value");
     if (token.is("TRUE") || token.is("FALSE")) {
       value.kind = Value::Kind::Boolean;
@@ -784,17 +788,67 @@ class Asn1Parser {
     return value;
   }
 
-  // { a b(1) 2 } for an OID, { a, b } for named bits: names, numbers and `name(number)`; other
-  // braces, such as an information object's, are passed over as Unparsed.
-  Result<Value> parse_braced_value(Value value) {
+  // { a b(1) 2 } for an OID, { a, b } for named bits: names, numbers and `name(number)`; the
+  // components of a SEQUENCE value, { a 1, b { 2 } }; other braces, such as an information object's,
+  // are passed over as Unparsed.
+  Result<Value> parse_braced_value(Value value, int depth) {
     const std::size_t start = pos_;
+    Result<Value> components = parse_component_values(value, depth);
+    const std::size_t components_end = pos_;
+    pos_ = start;
     Result<Value> plain = parse_plain_braces(value);
-    if (plain.ok()) return plain;
+    if (plain.ok()) {
+      if (components.ok()) {
+        plain.value().reads_as_components = true;
+        plain.value().components = std::move(components).value().components;
+      }
+      return plain;
+    }
+    if (components.ok()) {
+      pos_ = components_end;
+      return components;
+    }
     pos_ = start;
     QD_TRY(skip_braces());
     value.kind = Value::Kind::Unparsed;
     value.span = since(value.span.first);
     return value;
+  }
+
+  // { name value, ... }, each value perhaps an open type's `Type : value`.
+  Result<Value> parse_component_values(Value value, int depth) {
+    value.kind = Value::Kind::Braced;
+    value.reads_as_components = true;
+    take();
+    while (!consume("}")) {
+      if (!value.components.empty()) QD_TRY(expect(","));
+      Value::Component component;
+      component.span = here();
+      if (peek().kind != TokenKind::Name || !starts_lower(peek().text)) return expected("a component name");
+      component.name = std::string(take().text);
+      QD_TRY_ASSIGN(component.value, parse_component_value(depth + 1));
+      value.components.push_back(std::move(component));
+    }
+    value.span = since(value.span.first);
+    return value;
+  }
+
+  Result<Value> parse_component_value(int depth) {
+    const std::size_t start = pos_;
+    if (peek().kind == TokenKind::Name && starts_upper(peek().text)) {
+      Result<std::unique_ptr<Type>> type = parse_type(depth);
+      if (type.ok() && consume(":")) {
+        Value value;
+        value.kind = Value::Kind::Open;
+        value.open_type = std::move(type).value();
+        QD_TRY_ASSIGN(Value inner, parse_value(depth));
+        value.span = since(tokens_[start].span);
+        value.open_value = std::make_shared<const Value>(std::move(inner));
+        return value;
+      }
+      pos_ = start;
+    }
+    return parse_value(depth);
   }
 
   Result<Value> parse_plain_braces(Value value) {

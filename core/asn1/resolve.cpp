@@ -17,6 +17,12 @@ struct WellKnownArc {
 constexpr std::array<WellKnownArc, 5> kRootArcs{
     {{"itu-t", "0"}, {"ccitt", "0"}, {"iso", "1"}, {"joint-iso-itu-t", "2"}, {"joint-iso-ccitt", "2"}}};
 
+const Type kObjectIdentifierType = [] {
+  Type type;
+  type.kind = Type::Kind::ObjectIdentifier;
+  return type;
+}();
+
 std::size_t index_of(const std::vector<Module>& modules, const Module& module) {
   return static_cast<std::size_t>(&module - modules.data());
 }
@@ -166,6 +172,45 @@ Result<std::int64_t> Resolver::integer_value_at(const Module& from, const Value&
     return error_at("`" + value.name + "` is a type, not a value", value.span);
   }
   return integer_value_at(*defined.module, *defined.assignment->value, depth + 1);
+}
+
+bool Resolver::names_class_itself(const Module& module, const Type& type) const {
+  if (type.kind != Type::Kind::Reference) return false;
+  if (is_builtin_class(type.name)) return true;
+  Result<Defined> defined = find(module, type.name, type.span);
+  return defined.ok() && defined.value().assignment->kind == Assignment::Kind::Class;
+}
+
+Result<const Type*> Resolver::class_field_type(const Module& module, const Type& type) const {
+  return class_field_type(module, type.name, type);
+}
+
+Result<const Type*> Resolver::class_field_type(const Module& module, const std::string& class_name,
+                                               const Type& type) const {
+  const std::string& field = type.keyword;
+  const bool type_field = field.size() > 1 && field[1] >= 'A' && field[1] <= 'Z';
+  if (is_builtin_class(class_name)) {
+    if (field == "&id") return &kObjectIdentifierType;
+    if (type_field) return static_cast<const Type*>(nullptr);
+    return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+  }
+  QD_TRY_ASSIGN(const Defined defined, find(module, class_name, type.span));
+  const Assignment& assignment = *defined.assignment;
+  if (assignment.kind == Assignment::Kind::Type && names_class_itself(*defined.module, *assignment.type)) {
+    return class_field_type(*defined.module, assignment.type->name, type);
+  }
+  if (defined.assignment->kind != Assignment::Kind::Class) {
+    return error_at("`" + type.name + "` is not an information object class", type.span);
+  }
+  for (const ClassField& declared : defined.assignment->fields) {
+    if (declared.name != field) continue;
+    if (type_field) return static_cast<const Type*>(nullptr);
+    if (!declared.type || (declared.type->kind == Type::Kind::Reference && defined.module != &module)) {
+      return error_at("the type of the class field `" + field + "` is not supported yet", type.span);
+    }
+    return declared.type.get();
+  }
+  return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
 }
 
 }  // namespace qd::asn1

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asn1/module.h"
@@ -39,6 +40,15 @@ class Resolver {
   // always for a CHOICE or an open type (X.680 31.2.7).
   Result<bool> explicit_tag(InModule tagged, const WrittenTag& tag) const;
 
+  // X.681's built-in classes, each with an `&id` OBJECT IDENTIFIER and a `&Type`.
+  static bool is_builtin_class(std::string_view name) { return name == "TYPE-IDENTIFIER" || name == "ABSTRACT-SYNTAX"; }
+  // A class itself: a built-in one or a CLASS assignment, not an alias of one.
+  bool names_class_itself(const Module& module, const Type& type) const;
+  // The type of `CLASS.&field`: nothing for a type field, which holds any type (an open type), or
+  // the type a value field is declared with, which must be written in this module. A class alias
+  // such as `BAG-TYPE ::= TYPE-IDENTIFIER` stands for the class it names.
+  Result<const Type*> class_field_type(const Module& module, const Type& type) const;
+
   // `{ id-pkix 1 }` as "1.3.6.1.5.5.7.1"; names stand for OID values or, in the first place, for
   // the well-known arcs.
   Result<std::string> oid_value(const Module& from, const Value& value) const;
@@ -49,6 +59,8 @@ class Resolver {
 
   Result<std::string> oid_value_at(const Module& from, const Value& value, int depth) const;
   Result<std::int64_t> integer_value_at(const Module& from, const Value& value, int depth) const;
+  // With the class named `class_name`, which an alias replaces by the class it names.
+  Result<const Type*> class_field_type(const Module& module, const std::string& class_name, const Type& type) const;
 
   const std::vector<Module>* modules_;
   // Per module: its own assignments, and the imported names with the module they come from.

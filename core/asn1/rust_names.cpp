@@ -83,4 +83,17 @@ std::string screaming_case(std::string_view name) {
   return out;
 }
 
+NameScope::Given NameScope::give(const std::string& rust, const std::string& asn1, std::string_view separator) {
+  const auto taken = asn1_of_.find(rust);
+  if (taken == asn1_of_.end()) {
+    asn1_of_.emplace(rust, asn1);
+    return {rust, ""};
+  }
+  const std::string note = " (renamed: `" + taken->second + "` is `" + rust + "`)";
+  for (int number = 2;; ++number) {
+    std::string numbered = rust + std::string(separator) + std::to_string(number);
+    if (asn1_of_.emplace(numbered, asn1).second) return {std::move(numbered), note};
+  }
+}
+
 }  // namespace qd::asn1

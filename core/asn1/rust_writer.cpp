@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "asn1/der_value.h"
 #include "asn1/rust_names.h"
 #include "attributes/attribute_key.h"
 #include "tag.h"
@@ -92,8 +93,8 @@ std::string rust_number(std::int64_t value) {
 
 // The doc line of a component or an assignment: its ASN.1 name, and the constraints, which the
 // Rust type does not check beyond the range of an integer primitive.
-std::string doc_line(std::string_view indent, std::string_view name, const Type& type) {
-  std::string line = std::string(indent) + "/// `" + std::string(name) + "`";
+std::string doc_line(std::string_view indent, std::string_view name, const Type& type, std::string_view note = "") {
+  std::string line = std::string(indent) + "/// `" + std::string(name) + "`" + std::string(note);
   for (std::size_t i = 0; i < type.constraints.size(); ++i) {
     line += (i == 0 ? " with the constraint `" : ", `") + type.constraints[i].text + "`";
   }
@@ -101,8 +102,8 @@ std::string doc_line(std::string_view indent, std::string_view name, const Type&
 }
 
 // The doc line of a component; one the module leaves unnamed says which name the tool gave it.
-std::string component_doc(const Component& component) {
-  std::string line = doc_line("    ", component.name, *component.type);
+std::string component_doc(const Component& component, std::string_view note) {
+  std::string line = doc_line("    ", component.name, *component.type, note);
   if (component.unnamed) line.insert(line.size() - 1, ": unnamed in the module, named after its type");
   return line;
 }
@@ -146,12 +147,6 @@ std::string use_line(const std::string& prefix, const std::set<std::string>& nam
   return out + "    " + row + "\n};\n";
 }
 
-const Type kObjectIdentifierType = [] {
-  Type type;
-  type.kind = Type::Kind::ObjectIdentifier;
-  return type;
-}();
-
 // References followed one inside another when a type's lifetime or boxing is worked out, at most:
 // a longer chain is an error, so that those walks stay within the stack.
 constexpr int kMaxReferenceDepth = 256;
@@ -159,35 +154,73 @@ constexpr int kMaxReferenceDepth = 256;
 // The content octets that the runtime's `ObjectIdentifier` holds in a const.
 constexpr std::size_t kConstOidOctets = 22;
 
-// The content octets of an OID in dotted form: base 128, the first two arcs joined (X.690 8.19).
-std::size_t oid_content_octets(std::string_view dotted) {
-  std::vector<std::uint64_t> arcs;
-  std::uint64_t arc = 0;
-  for (const char c : dotted) {
-    if (c == '.') {
-      arcs.push_back(arc);
-      arc = 0;
-    } else {
-      arc = arc * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+// A byte string literal, `b"\x06\x05"`: one token, which rustfmt never breaks, however long.
+std::string byte_string(const std::vector<std::uint8_t>& octets) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out = "b\"";
+  for (const std::uint8_t octet : octets) out += std::string("\\x") + kDigits[octet >> 4] + kDigits[octet & 0xf];
+  return out + "\"";
+}
+
+// The universal tags an open type's value may have, by their identifier octet, as the runtime
+// names them.
+struct UniversalTagName {
+  std::uint8_t identifier;
+  std::string_view rust;
+};
+constexpr std::array<UniversalTagName, 8> kOpenValueTags{{{0x01, "Boolean"},
+                                                          {0x02, "Integer"},
+                                                          {0x03, "BitString"},
+                                                          {0x04, "OctetString"},
+                                                          {0x05, "Null"},
+                                                          {0x06, "ObjectIdentifier"},
+                                                          {0x0a, "Enumerated"},
+                                                          {0x30, "Sequence"}}};
+
+// `let NAME = CALL(ARGUMENTS);` as rustfmt lays it out in a function's body: on one line if it fits
+// in 100 columns, else broken after the `=` if the value then fits; arguments wider than 60
+// columns (rustfmt's `fn_call_width`) go one a line.
+std::string let_line(const std::string& name, const std::string& call, const std::vector<std::string>& arguments) {
+  constexpr std::size_t indent = 4;
+  const std::string pad(indent, ' ');
+  std::string joined;
+  for (const std::string& argument : arguments) joined += (joined.empty() ? "" : ", ") + argument;
+  const std::string value = call + "(" + joined + ")";
+  const std::string line = pad + "let " + name + " = " + value + ";";
+  const bool arguments_fit = joined.size() <= 60;
+  if (arguments_fit && line.size() <= 100) return line + "\n";
+  if (arguments_fit && indent + 4 + value.size() + 1 <= 100) {
+    return pad + "let " + name + " =\n" + pad + "    " + value + ";\n";
   }
-  arcs.push_back(arc);
-  if (arcs.size() >= 2) {
-    arcs[1] += arcs[0] * 40;
-    arcs.erase(arcs.begin());
+  std::string out = pad + "let " + name + " = " + call + "(\n";
+  for (const std::string& argument : arguments) out += pad + "    " + argument + ",\n";
+  return out + pad + ");\n";
+}
+
+// A struct literal as rustfmt lays it out `indent` columns in: on one line while its fields take
+// at most 18 columns (rustfmt's `struct_lit_width`), else one field a line.
+std::string struct_literal(std::size_t indent, const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& fields) {
+  if (fields.empty()) return name + " {}";
+  std::string joined;
+  bool multiline = false;
+  for (const auto& [field, value] : fields) {
+    joined += (joined.empty() ? "" : ", ") + field + ": " + value;
+    multiline = multiline || value.find('\n') != std::string::npos;
   }
-  std::size_t octets = 0;
-  for (std::uint64_t value : arcs) {
-    do {
-      ++octets;
-      value >>= 7;
-    } while (value != 0);
-  }
-  return octets;
+  if (!multiline && joined.size() <= 18) return name + " { " + joined + " }";
+  const std::string pad(indent + 4, ' ');
+  std::string out = name + " {\n";
+  for (const auto& [field, value] : fields) out += pad + field + ": " + value + ",\n";
+  return out + std::string(indent, ' ') + "}";
 }
 
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
+
+// The Rust name of every type assignment, given before any is written, since a type may be named
+// before its assignment is reached.
+using TypeNames = std::map<const Assignment*, NameScope::Given>;
 
 struct RustType {
   std::string text;
@@ -206,9 +239,14 @@ struct Placed {
 
 class ModuleWriter {
  public:
-  ModuleWriter(const Resolver& resolver, const Module& module, std::map<const Type*, bool>& borrow_memo,
-               WriterOptions options)
-      : resolver_(resolver), module_(module), borrow_memo_(borrow_memo), options_(options) {}
+  ModuleWriter(const Resolver& resolver, const Module& module, const TypeNames& type_names, NameScope module_scope,
+               std::map<const Type*, bool>& borrow_memo, WriterOptions options)
+      : resolver_(resolver),
+        module_(module),
+        borrow_memo_(borrow_memo),
+        options_(options),
+        type_names_(type_names),
+        module_scope_(std::move(module_scope)) {}
 
   // `every_type`: the whole module is written, so a value that no const can hold is an error;
   // else only the types asked for are, and such a value is left out with them.
@@ -244,25 +282,18 @@ class ModuleWriter {
   }
 
  private:
-  Status claim(std::map<std::string, std::string>& names, const std::string& rust, const std::string& asn1,
-               SpanRange span) {
-    const auto [at, fresh] = names.emplace(rust, asn1);
-    if (fresh) return success();
-    return error_at("`" + asn1 + "` and `" + at->second + "` are both written `" + rust + "` in Rust", span);
-  }
-
   Status value_item(const Assignment& assignment) {
     // An information object gives no const; the types that use its class read only the class.
     if (names_class(module_, *assignment.type)) return success();
-    const std::string name = screaming_case(assignment.name);
-    QD_TRY(claim(const_names_, name, assignment.name, assignment.span));
+    const NameScope::Given given = const_names_.give(screaming_case(assignment.name), assignment.name, "_");
+    const std::string& name = given.rust;
     QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
     std::string rust_type;
     std::string value;
     switch (type.type->kind) {
       case Type::Kind::ObjectIdentifier: {
         rust_type = use_runtime("ObjectIdentifier");
-        QD_TRY_ASSIGN(value, oid_constant(*assignment.value));
+        QD_TRY_ASSIGN(value, oid_constant(module_, *assignment.value));
         break;
       }
       case Type::Kind::Integer: {
@@ -280,18 +311,39 @@ class ModuleWriter {
         break;
       default:
         if (!every_type_) return success();
-        return error_at("values of this type are not supported yet", assignment.span);
+        return function_item(assignment);
     }
-    consts_ += "/// `" + assignment.name + "`\n" + binding("pub const " + name + ": " + rust_type, value) + "\n";
+    consts_ += "/// `" + assignment.name + "`" + given.note + "\n" +
+               binding("pub const " + name + ": " + rust_type, value) + "\n";
+    return success();
+  }
+
+  // A value of another type is made by a function, as the runtime's types cannot all be built in
+  // a const; it borrows only what the program holds.
+  Status function_item(const Assignment& assignment) {
+    const NameScope::Given name = function_names_.give(snake_case(assignment.name), assignment.name, "_");
+    QD_TRY_ASSIGN(const RustType rust, value_type(*assignment.type, assignment.span));
+    QD_TRY_ASSIGN(const std::string body,
+                  value_body({&module_, assignment.type.get()}, rust, module_, *assignment.value));
+    std::string type = rust.text;
+    for (std::size_t lifetime = type.find("'a"); lifetime != std::string::npos; lifetime = type.find("'a", lifetime)) {
+      type.replace(lifetime, 2, "'static");
+    }
+    const std::string panics =
+        body.find(".expect(") == std::string::npos
+            ? ""
+            : "///\n/// # Panics\n///\n/// Never: quarn-asn1 checked the value when it wrote it.\n";
+    consts_ += "/// `" + assignment.name + "`" + name.note + "\n" + panics + "#[must_use]\npub fn " + name.rust +
+               "() -> " + type + " {\n" + body + "}\n\n";
     return success();
   }
 
   Status type_item(const Assignment& assignment) {
     const Type& type = *assignment.type;
     current_ = &assignment;
-    const std::string name = camel_case(assignment.name);
-    QD_TRY(claim(type_names_, name, assignment.name, assignment.span));
-    std::string doc = doc_line("", assignment.name, type);
+    const NameScope::Given given = type_name(assignment);
+    const std::string& name = given.rust;
+    std::string doc = doc_line("", assignment.name, type, given.note);
     // `ALGORITHM ::= TYPE-IDENTIFIER` names a class, not a type.
     if (names_class(module_, type)) return success();
     if (is_structure(type)) return struct_item(name, doc, type, type.tags);
@@ -316,6 +368,11 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const RustType rust, rust_type(type, name, ""));
     items_ += doc + binding("pub type " + name + (rust.borrows ? "<'a>" : ""), rust.text) + "\n";
     return success();
+  }
+
+  NameScope::Given type_name(const Assignment& assignment) const {
+    const auto given = type_names_.find(&assignment);
+    return given != type_names_.end() ? given->second : NameScope::Given{camel_case(assignment.name), ""};
   }
 
   static std::string tag_notation(const WrittenTag& tag, bool explicit_) {
@@ -478,13 +535,14 @@ class ModuleWriter {
     return entries;
   }
 
-  // On one line when it fits in 100 columns, else one entry a line, as rustfmt lays it out.
+  // On one line when it fits in 100 columns and its entries in 70 (rustfmt's `attr_fn_like_width`),
+  // else one entry a line, as rustfmt lays it out.
   static std::string attribute(const std::vector<std::string>& entries, std::string_view indent) {
     if (entries.empty()) return "";
     std::string joined;
     for (const std::string& entry : entries) joined += (joined.empty() ? "" : ", ") + entry;
     const std::string line = std::string(indent) + "#[asn1(" + joined + ")]";
-    if (line.size() <= 100) return line + "\n";
+    if (line.size() <= 100 && joined.size() <= 70) return line + "\n";
     std::string out = std::string(indent) + "#[asn1(\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
       out += std::string(indent) + "    " + entries[i] + (i + 1 < entries.size() ? ",\n" : "\n");
@@ -505,14 +563,13 @@ class ModuleWriter {
       if (!type_explicit) type_entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT"));
     }
     QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(type));
-    std::map<std::string, std::string> field_names;
+    NameScope field_names;
     std::string fields;
     std::string defaults;
     bool borrows = false;
     for (const Placed& placed : components) {
       const Component& component = *placed.component;
-      const std::string field = snake_case(component.name);
-      QD_TRY(claim(field_names, field, component.name, component.span));
+      const NameScope::Given field = field_names.give(snake_case(component.name), component.name, "_");
       if (type.kind == Type::Kind::Set && !placed.tag) QD_TRY(refuse_tagless_in_set(component));
       const std::optional<std::string> outer_owner = nested_owner_;
       if (placed.nested_owner) nested_owner_ = placed.nested_owner;
@@ -530,20 +587,21 @@ class ModuleWriter {
       }
       QD_TRY_ASSIGN(std::vector<std::string> entries, tag_entries(placed, type_explicit));
       if (component.default_) {
-        const std::string function = "default_" + snake_case(name) + "_" + snake_case(component.name);
-        QD_TRY_ASSIGN(const std::string value, default_value(*component.type, rust, *component.default_));
+        const std::string function = default_function(name, component.name);
+        QD_TRY_ASSIGN(const std::string body,
+                      value_body(InModule{&module_, component.type.get()}, rust, module_, *component.default_));
         entries.push_back(attribute_entry(AttributeKey::Kind::Default, function));
-        defaults +=
-            "fn " + function + (rust.borrows ? "<'a>" : "") + "() -> " + rust.text + " {\n    " + value + "\n}\n\n";
+        defaults += "fn " + function + (rust.borrows ? "<'a>" : "") + "() -> " + rust.text + " {\n" + body + "}\n\n";
       } else if (component.optional || component.extension_addition) {
         if (placed.tag) entries.push_back(attribute_entry(AttributeKey::Kind::Optional, "true"));
         rust.text = "Option<" + rust.text + ">";
       }
-      fields += component_doc(component) + attribute(entries, "    ") + "    pub " + field + ": " + rust.text + ",\n";
+      fields += component_doc(component, field.note) + attribute(entries, "    ") + "    pub " + field.rust + ": " +
+                rust.text + ",\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
-      const std::string field = field_names.contains("extensions") ? "unlisted_components" : "extensions";
-      QD_TRY(claim(field_names, field, field, type.span));
+      const std::string field =
+          field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
       fields += "    /// The components after the extension marker that the module does not list.\n" +
                 attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    pub " + field +
                 ": Vec<" + use_runtime("Any") + "<'a>>,\n";
@@ -591,23 +649,23 @@ class ModuleWriter {
     QD_TRY_ASSIGN(const std::vector<Placed> alternatives, placed_components(type));
     if (alternatives.empty()) return error_at("a CHOICE needs at least one alternative", type.span);
     QD_TRY_ASSIGN(const bool type_explicit, choice_tag_mode_explicit(alternatives));
-    std::map<std::string, std::string> variant_names;
+    NameScope variant_names;
     std::string variants;
     bool borrows = false;
     for (const Placed& placed : alternatives) {
       const Component& alternative = *placed.component;
-      const std::string variant = camel_case(alternative.name);
-      QD_TRY(claim(variant_names, variant, alternative.name, alternative.span));
+      const NameScope::Given variant = variant_names.give(camel_case(alternative.name), alternative.name, "");
       QD_TRY_ASSIGN(RustType rust, rust_type(*alternative.type, name, alternative.name));
       borrows = borrows || rust.borrows;
       QD_TRY_ASSIGN(const bool boxed, holds_itself(*alternative.type));
       if (boxed) rust.text = "Box<" + rust.text + ">";
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
-      variants += component_doc(alternative) + attribute(entries, "    ") + "    " + variant + "(" + rust.text + "),\n";
+      variants += component_doc(alternative, variant.note) + attribute(entries, "    ") + "    " + variant.rust + "(" +
+                  rust.text + "),\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
-      const std::string variant = variant_names.contains("Other") ? "UnlistedAlternative" : "Other";
-      QD_TRY(claim(variant_names, variant, variant, type.span));
+      const std::string variant =
+          variant_names.give(variant_names.contains("Other") ? "UnlistedAlternative" : "Other", "", "").rust;
       variants += "    /// An alternative after the extension marker that the module does not list.\n" +
                   attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant + "(" +
                   use_runtime("Any") + "<'a>),\n";
@@ -620,8 +678,14 @@ class ModuleWriter {
     return success();
   }
 
-  // ENUMERATED items without a number take the smallest number no item has (X.680 20.3).
-  static std::vector<NamedNumber> numbered(const Type& type) {
+  struct EnumVariant {
+    NamedNumber item;
+    NameScope::Given name;
+  };
+
+  // The items, each with its number and its variant's name; ENUMERATED items without a number take
+  // the smallest number no item has (X.680 20.3).
+  static std::vector<EnumVariant> enum_variants(const Type& type, NameScope& names) {
     std::vector<NamedNumber> items = type.named;
     std::set<std::int64_t> used;
     for (const NamedNumber& item : items) {
@@ -634,7 +698,12 @@ class ModuleWriter {
       item.value = next;
       used.insert(next);
     }
-    return items;
+    std::vector<EnumVariant> variants;
+    for (NamedNumber& item : items) {
+      NameScope::Given name = names.give(camel_case(item.name), item.name, "");
+      variants.push_back({std::move(item), std::move(name)});
+    }
+    return variants;
   }
 
   // An INTEGER may hold any number, its named ones or not, and an extensible ENUMERATED the numbers
@@ -644,25 +713,24 @@ class ModuleWriter {
   }
 
   Status enumerated_item(const std::string& name, const std::string& doc, const Type& type) {
-    std::map<std::string, std::string> variant_names;
+    NameScope variant_names;
     std::string variants;
     std::int64_t largest = 0;
-    for (const NamedNumber& item : numbered(type)) {
-      const std::string variant = camel_case(item.name);
-      QD_TRY(claim(variant_names, variant, item.name, item.span));
+    for (const auto& [item, variant] : enum_variants(type, variant_names)) {
       if (item.value < 0) return error_at("negative named numbers are not supported yet", item.span);
       if (item.value > std::numeric_limits<std::uint32_t>::max()) {
         return error_at("named numbers above 4294967295 are not supported yet", item.span);
       }
       largest = std::max(largest, item.value);
-      variants += "    /// `" + item.name + "`\n    " + variant + " = " + rust_number(item.value) + ",\n";
+      variants += "    /// `" + item.name + "`" + variant.note + "\n    " + variant.rust + " = " +
+                  rust_number(item.value) + ",\n";
     }
     const bool unlisted = keeps_unlisted(type);
     // The unlisted numbers can be any the wire holds, so they take the widest `#[repr]`.
     const std::string repr = unlisted || largest > 0xffff ? "u32" : largest > 0xff ? "u16" : "u8";
     if (unlisted) {
-      const std::string variant = variant_names.contains("Other") ? "Unlisted" : "Other";
-      QD_TRY(claim(variant_names, variant, variant, type.span));
+      const std::string variant =
+          variant_names.give(variant_names.contains("Other") ? "Unlisted" : "Other", "", "").rust;
       variants += "    /// A number that the module does not list.\n" +
                   attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant +
                   "(u32),\n";
@@ -675,37 +743,176 @@ class ModuleWriter {
     return success();
   }
 
-  // The Rust expression of a DEFAULT value: booleans, numbers of a primitive integer, named
-  // numbers of a type written as an enum, and OIDs.
-  Result<std::string> default_value(const Type& type, const RustType& rust, const Value& value) const {
-    QD_TRY_ASSIGN(const InModule inner, resolver_.underlying({&module_, &type}));
+  static std::string default_function(const std::string& rust_struct, const std::string& component) {
+    return "default_" + snake_case(rust_struct) + "_" + snake_case(component);
+  }
+
+  // The body of a function that makes a value, 4 columns in: a `let` for each open type's value,
+  // then the value's expression.
+  Result<std::string> value_body(InModule type, const RustType& rust, const Module& value_module, const Value& value) {
+    ValueBody body;
+    QD_TRY_ASSIGN(const std::string expression, value_expression(type, rust, value_module, value, body, 4, 0));
+    return body.lets + "    " + expression + "\n";
+  }
+
+  struct ValueBody {
+    std::string lets;
+    NameScope names;
+  };
+
+  // The Rust expression of a value laid out `indent` columns in: booleans, numbers of a primitive
+  // or big integer, named numbers of a type written as an enum, OIDs, strings of bits and octets,
+  // NULL, SEQUENCE values of this module's types, and open types' values, which are encoded here.
+  // `rust` is the Rust type the value is of.
+  Result<std::string> value_expression(InModule type, const RustType& rust, const Module& value_module,
+                                       const Value& value, ValueBody& body, std::size_t indent, int depth) {
+    if (depth == kMaxReferenceDepth) return error_at("values nested too deep", value.span);
+    if (type.type->kind == Type::Kind::ClassField) {
+      QD_TRY_ASSIGN(const Type* field_type, class_field_type(*type.module, *type.type));
+      if (field_type != nullptr) {
+        return value_expression({type.module, field_type}, rust, value_module, value, body, indent, depth + 1);
+      }
+    }
+    QD_TRY_ASSIGN(const InModule inner, resolver_.underlying(type));
     const Type& target = *inner.type;
     if (target.kind == Type::Kind::Boolean && value.kind == Value::Kind::Boolean) {
       return std::string(value.number != 0 ? "true" : "false");
     }
     if ((target.kind == Type::Kind::Enumerated || target.kind == Type::Kind::Integer) && !target.named.empty()) {
-      for (const NamedNumber& item : numbered(target)) {
+      NameScope variant_names;
+      for (const auto& [item, variant] : enum_variants(target, variant_names)) {
         const bool match = value.kind == Value::Kind::Name
                                ? item.name == value.name
                                : value.kind == Value::Kind::Number && item.value == value.number;
-        if (match) return rust.text + "::" + camel_case(item.name);
+        if (match) return without_lifetime(rust.text) + "::" + variant.rust;
       }
       return error_at("the DEFAULT value is none of the type's named numbers", value.span);
     }
-    if (target.kind == Type::Kind::ObjectIdentifier) return oid_constant(value);
+    if (target.kind == Type::Kind::ObjectIdentifier) return oid_constant(value_module, value);
     if (target.kind == Type::Kind::Integer && value.kind == Value::Kind::Number) {
       if (!rust.borrows) return rust_number(value.number);
       // The field's type may be an alias, such as `BaseDistance`, of the runtime's big integer.
       QD_TRY_ASSIGN(const RustType integer, integer_type(target));
       return big_integer_value(integer, value);
     }
-    return error_at("DEFAULT values of this type are not supported yet", value.span);
+    if (target.kind == Type::Kind::Null && value.kind == Value::Kind::Null) return use_runtime("Null");
+    if (target.kind == Type::Kind::BitString &&
+        (value.kind == Value::Kind::Quoted || value.kind == Value::Kind::Braced)) {
+      QD_TRY_ASSIGN(const std::vector<std::uint8_t> octets, bit_string_octets(target, value));
+      return use_runtime("BitStringRef") + "::new(" + std::to_string(octets[0]) + ", " +
+             byte_string({octets.begin() + 1, octets.end()}) + ").expect(\"the value is a valid BIT STRING\")";
+    }
+    if (target.kind == Type::Kind::OctetString && value.kind == Value::Kind::Quoted) {
+      QD_TRY_ASSIGN(const std::vector<std::uint8_t> octets, octet_string_octets(value));
+      return use_runtime("OctetStringRef") + "::new(" + byte_string(octets) +
+             ").expect(\"the value is a valid OCTET STRING\")";
+    }
+    if (target.kind == Type::Kind::Sequence && value.kind == Value::Kind::Braced && value.reads_as_components) {
+      return struct_value(inner, value_module, value, body, indent, depth);
+    }
+    if ((target.kind == Type::Kind::Any || target.kind == Type::Kind::ClassField) && value.kind == Value::Kind::Open) {
+      return open_value(type, value_module, value, body);
+    }
+    if (value.kind == Value::Kind::Name) {
+      QD_TRY_ASSIGN(const Defined defined, resolver_.find(value_module, value.name, value.span));
+      if (defined.assignment->kind == Assignment::Kind::Value && defined.assignment->value) {
+        return value_expression(type, rust, *defined.module, *defined.assignment->value, body, indent, depth + 1);
+      }
+    }
+    return error_at("values of this type are not supported yet", value.span);
+  }
+
+  static std::string without_lifetime(const std::string& rust) {
+    const std::size_t generic = rust.find('<');
+    return generic == std::string::npos ? rust : rust.substr(0, generic);
+  }
+
+  // The encoding of an open type's value, bound to a `let` so that the lines stay short.
+  Result<std::string> open_value(InModule type, const Module& value_module, const Value& value, ValueBody& body) {
+    QD_TRY_ASSIGN(const DerValue encoded, der_value(resolver_, type, value_module, value));
+    for (const UniversalTagName& tag : kOpenValueTags) {
+      if (tag.identifier != encoded.identifier) continue;
+      const std::string name = body.names.give("value", "value", "_").rust;
+      body.lets += let_line(name, use_runtime("Any") + "::new",
+                            {"quarn::Tag::" + std::string(tag.rust), byte_string(encoded.content)});
+      return name + ".expect(\"the value is a valid encoding\")";
+    }
+    return error_at("an open type's value of this type is not supported yet", value.span);
+  }
+
+  // A struct literal; a component the value leaves out is `None`, or its DEFAULT.
+  Result<std::string> struct_value(InModule type, const Module& value_module, const Value& value, ValueBody& body,
+                                   std::size_t indent, int depth) {
+    const Assignment* assignment = nullptr;
+    for (const Assignment& candidate : module_.assignments) {
+      if (candidate.type.get() == type.type) assignment = &candidate;
+    }
+    if (type.module != &module_ || assignment == nullptr) {
+      return error_at("a value of a SEQUENCE that is not a type assignment of this module is not supported yet",
+                      value.span);
+    }
+    const std::string struct_name = type_name(*assignment).rust;
+    QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(*type.type));
+    std::vector<const Component*> named;
+    for (const Placed& placed : components) named.push_back(placed.component);
+    QD_TRY(check_component_names(named, value));
+    NameScope field_names;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t used = 0;
+    for (const Placed& placed : components) {
+      const Component& component = *placed.component;
+      const std::string field = field_names.give(snake_case(component.name), component.name, "_").rust;
+      const Value::Component* given = nullptr;
+      for (const Value::Component& candidate : value.components) {
+        if (candidate.name == component.name) given = &candidate;
+      }
+      const bool optional = !component.default_ && (component.optional || component.extension_addition);
+      if (given == nullptr) {
+        if (component.default_) {
+          fields.emplace_back(field, default_function(struct_name, component.name) + "()");
+        } else if (optional) {
+          fields.emplace_back(field, "None");
+        } else {
+          return error_at("the value leaves out the component `" + component.name + "`", value.span);
+        }
+        continue;
+      }
+      ++used;
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
+      if (boxed) return error_at("a value of a type that holds itself is not supported yet", given->span);
+      QD_TRY_ASSIGN(const RustType field_type, value_type(*component.type, given->span));
+      QD_TRY_ASSIGN(const std::string expression,
+                    value_expression(InModule{&module_, component.type.get()}, field_type, value_module, given->value,
+                                     body, indent + 4, depth + 1));
+      fields.emplace_back(field, optional ? "Some(" + expression + ")" : expression);
+    }
+    if (used != value.components.size()) return error_at("the value gives a component twice", value.span);
+    if (holds_unlisted_as_any(module_, *type.type)) {
+      const std::string field =
+          field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
+      fields.emplace_back(field, "Vec::new()");
+    }
+    return struct_literal(indent, struct_name, fields);
+  }
+
+  // The Rust type of a component's type where it is named, not written: anonymous types, which
+  // `rust_type` writes as items, are not values this writer makes.
+  Result<RustType> value_type(const Type& type, SpanRange span) {
+    if (plain_keyword(type)) return rust_type(type, "", "");
+    if (type.kind == Type::Kind::Reference) return reference_type(type);
+    if (type.kind == Type::Kind::Integer && type.named.empty()) return integer_type(type);
+    if (type.kind == Type::Kind::ClassField) {
+      QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
+      if (field_type == nullptr) return RustType{use_runtime("Any") + "<'a>", true};
+      return value_type(*field_type, span);
+    }
+    return error_at("a value of an anonymous type is not supported yet", span);
   }
 
   // `ObjectIdentifier::new("1.2.3")`, a const expression, for a value of an OBJECT IDENTIFIER.
-  Result<std::string> oid_constant(const Value& value) const {
-    QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(module_, value));
-    if (oid_content_octets(dotted) > kConstOidOctets) {
+  Result<std::string> oid_constant(const Module& value_module, const Value& value) const {
+    QD_TRY_ASSIGN(const std::string dotted, resolver_.oid_value(value_module, value));
+    if (oid_octets(dotted).size() > kConstOidOctets) {
       return error_at("an OBJECT IDENTIFIER of more than " + std::to_string(kConstOidOctets) +
                           " content octets cannot be a const yet",
                       value.span);
@@ -815,12 +1022,12 @@ class ModuleWriter {
 
   // The anonymous type is written like an assignment of its own, after the type that holds it;
   // its tags stay with the component.
-  Result<RustType> nested_item(const Type& type, const std::string& name, const std::string& doc) {
+  Result<RustType> nested_item(const Type& type, const std::string& plain_name, const std::string& doc) {
     if (nested_owner_) {
       QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{&module_, &type}, 0));
-      return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
+      return RustType{plain_name + (lifetime ? "<'a>" : ""), lifetime};
     }
-    QD_TRY(claim(type_names_, name, name, type.span));
+    const std::string name = module_scope_.give(plain_name, plain_name, "").rust;
     std::string outer_items = std::exchange(items_, "");
     std::string outer_nested = std::exchange(nested_, "");
     Status status = success();
@@ -840,7 +1047,7 @@ class ModuleWriter {
   Result<RustType> reference_type(const Type& type) {
     QD_TRY(resolver_.underlying({&module_, &type}));
     QD_TRY_ASSIGN(const Defined defined, resolver_.find(module_, type.name, type.span));
-    const std::string name = camel_case(type.name);
+    const std::string name = type_name(*defined.assignment).rust;
     if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
     QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{defined.module, defined.assignment->type.get()}, 0));
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
@@ -883,9 +1090,6 @@ class ModuleWriter {
     }
   }
 
-  // X.681's built-in classes, each with an `&id` OBJECT IDENTIFIER and a `&Type`.
-  static bool is_builtin_class(std::string_view name) { return name == "TYPE-IDENTIFIER" || name == "ABSTRACT-SYNTAX"; }
-
   // A class, or an alias of one such as `BAG-TYPE ::= TYPE-IDENTIFIER`; an alias of an alias is
   // not followed, so that a cycle of aliases ends.
   bool names_class(const Module& module, const Type& type) const {
@@ -897,45 +1101,11 @@ class ModuleWriter {
   }
 
   bool names_class_itself(const Module& module, const Type& type) const {
-    if (type.kind != Type::Kind::Reference) return false;
-    if (is_builtin_class(type.name)) return true;
-    Result<Defined> defined = resolver_.find(module, type.name, type.span);
-    return defined.ok() && defined.value().assignment->kind == Assignment::Kind::Class;
+    return resolver_.names_class_itself(module, type);
   }
 
-  // The type of `CLASS.&field`: nothing for a type field, which holds any type (an open type), or
-  // the type a value field is declared with, which must be written in this module.
   Result<const Type*> class_field_type(const Module& module, const Type& type) const {
-    return class_field_type(module, type.name, type);
-  }
-
-  // The same with the class named `class_name`, which a class alias such as `BAG-TYPE ::=
-  // TYPE-IDENTIFIER` replaces by the class it names.
-  Result<const Type*> class_field_type(const Module& module, const std::string& class_name, const Type& type) const {
-    const std::string& field = type.keyword;
-    const bool type_field = field.size() > 1 && field[1] >= 'A' && field[1] <= 'Z';
-    if (is_builtin_class(class_name)) {
-      if (field == "&id") return &kObjectIdentifierType;
-      if (type_field) return static_cast<const Type*>(nullptr);
-      return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
-    }
-    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, class_name, type.span));
-    const Assignment& assignment = *defined.assignment;
-    if (assignment.kind == Assignment::Kind::Type && names_class_itself(*defined.module, *assignment.type)) {
-      return class_field_type(*defined.module, assignment.type->name, type);
-    }
-    if (defined.assignment->kind != Assignment::Kind::Class) {
-      return error_at("`" + type.name + "` is not an information object class", type.span);
-    }
-    for (const ClassField& declared : defined.assignment->fields) {
-      if (declared.name != field) continue;
-      if (type_field) return static_cast<const Type*>(nullptr);
-      if (!declared.type || (declared.type->kind == Type::Kind::Reference && defined.module != &module)) {
-        return error_at("the type of the class field `" + field + "` is not supported yet", type.span);
-      }
-      return declared.type.get();
-    }
-    return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+    return resolver_.class_field_type(module, type);
   }
 
   // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
@@ -995,8 +1165,10 @@ class ModuleWriter {
   mutable std::set<std::string> runtime_uses_;
   std::set<std::string> derives_;
   std::map<std::string, std::set<std::string>> foreign_uses_;
-  std::map<std::string, std::string> type_names_;
-  std::map<std::string, std::string> const_names_;
+  const TypeNames& type_names_;
+  NameScope module_scope_;  // the module's types and, as they are written, its anonymous ones
+  NameScope const_names_;
+  NameScope function_names_;
   std::string consts_;
   std::string items_;
   std::string nested_;                   // the anonymous types of the assignment being written
@@ -1063,9 +1235,18 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
     if (!status.ok()) written.errors.push_back(std::move(status).error());
   }
   if (!written.errors.empty()) return written;
+  TypeNames type_names;
+  std::vector<NameScope> module_scopes(resolver.modules().size());
+  for (std::size_t i = 0; i < resolver.modules().size(); ++i) {
+    for (const Assignment& assignment : resolver.modules()[i].assignments) {
+      if (assignment.kind != Assignment::Kind::Type) continue;
+      type_names.emplace(&assignment, module_scopes[i].give(camel_case(assignment.name), assignment.name, ""));
+    }
+  }
   std::map<const Type*, bool> borrow_memo;
-  for (const Module& module : resolver.modules()) {
-    ModuleWriter writer(resolver, module, borrow_memo, options);
+  for (std::size_t i = 0; i < resolver.modules().size(); ++i) {
+    const Module& module = resolver.modules()[i];
+    ModuleWriter writer(resolver, module, type_names, std::move(module_scopes[i]), borrow_memo, options);
     for (const Assignment& assignment : module.assignments) {
       if (assignment.kind == Assignment::Kind::Value) writer.write_value(assignment, roots.empty(), written.errors);
     }

@@ -4,6 +4,12 @@
 
 namespace qd {
 
+TokenTree::TokenTree(const TokenTree& other) = default;
+TokenTree::TokenTree(TokenTree&& other) noexcept = default;
+TokenTree& TokenTree::operator=(const TokenTree& other) = default;
+TokenTree& TokenTree::operator=(TokenTree&& other) noexcept = default;
+TokenTree::~TokenTree() = default;
+
 TokenTree make_ident(std::string text, Span span, bool raw) {
   TokenTree t;
   t.kind = TokenKind::Ident;

@@ -25,15 +25,25 @@ using TokenStream = std::vector<TokenTree>;
 
 // A lifetime is two tokens, as the compiler hands it over: `'` (Joint) and an identifier.
 struct TokenTree {
+  // The small members first, so that a token takes 72 bytes rather than 80.
   TokenKind kind = TokenKind::Punct;
-  Span span = kCallSite;  // for a group: the whole group
-  std::string text;       // identifier (without `r#`), punctuation character, or literal as written
-  bool raw = false;       // identifier written `r#name`
+  bool raw = false;  // identifier written `r#name`
   Spacing spacing = Spacing::Alone;
   Delimiter delimiter = Delimiter::None;
+  Span span = kCallSite;   // for a group: the whole group
   Span open = kCallSite;   // group only
   Span close = kCallSite;  // group only
+  std::string text;        // identifier (without `r#`), punctuation character, or literal as written
   TokenStream stream;      // group only: the tokens between the delimiters
+
+  // Out of line, so that every place that moves, copies or destroys tokens calls these rather than
+  // inlining their strings and nested streams: less machine code, and a shorter compile.
+  TokenTree() = default;
+  TokenTree(const TokenTree& other);
+  TokenTree(TokenTree&& other) noexcept;
+  TokenTree& operator=(const TokenTree& other);
+  TokenTree& operator=(TokenTree&& other) noexcept;
+  ~TokenTree();
 
   bool is_ident() const { return kind == TokenKind::Ident; }
   // A plain (not raw) identifier with this text.

@@ -124,10 +124,21 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"C ::= CLASS { &id OBJECT IDENTIFIER", "m0.asn:5:1: expected `}`, found the end of the file []"},
       {"A ::= SEQUENCE { a C.&obj.&Type }",
        "m0.asn:3:20: fields reached through an object field are not supported yet [C.&obj]"},
-      {"A ::= SEQUENCE { a-b NULL, aB NULL }", "m0.asn:3:28: `aB` and `a-b` are both written `a_b` in Rust [aB]"},
       {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
        "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
       {"A ::= ENUMERATED { a(-1) }", "m0.asn:3:20: negative named numbers are not supported yet [a]"},
+      {"A ::= SEQUENCE { a S DEFAULT { x 1 } }\nS ::= SEQUENCE { y INTEGER }",
+       "m0.asn:3:32: the type has no component `x` [x]"},
+      {"A ::= SEQUENCE { a S DEFAULT {} }\nS ::= SEQUENCE { y INTEGER }",
+       "m0.asn:3:30: the value leaves out the component `y` [{}]"},
+      {"A ::= SEQUENCE { a F DEFAULT { z } }\nF ::= BIT STRING { y(0) }",
+       "m0.asn:3:32: `z` is none of the type's named bits [z]"},
+      {"A ::= SEQUENCE { s S DEFAULT { p UTF8String : \"x\" } }\nS ::= SEQUENCE { p ANY }",
+       "m0.asn:3:47: values of this type are not supported yet [\"x\"]"},
+      {"v S ::= { p S : { p NULL : NULL } }\nS ::= SEQUENCE { p [0] ANY }",
+       "m0.asn:3:13: an open type's value of this type is not supported yet [S : { p NULL : NULL }]"},
+      {"v S ::= { p NULL : NULL, p NULL : NULL }\nS ::= SEQUENCE { p ANY }",
+       "m0.asn:3:9: the value gives a component twice [{ p NULL : NULL, p NULL : NULL }]"},
       {"a OBJECT IDENTIFIER ::= { b 1 }\nb OBJECT IDENTIFIER ::= { a 2 }",
        "m0.asn:3:25: the value is defined through itself or through more than 64 references [{ b 1 }]\n"
        "m0.asn:4:25: the value is defined through itself or through more than 64 references [{ a 2 }]"},
@@ -271,6 +282,65 @@ TEST(Asn1CompileTest, NamesFollowRustConventions) {
   EXPECT_EQ(snake_case("PKIX1Explicit88"), "pkix1_explicit88");
   EXPECT_EQ(snake_case("ELDAPv3"), "eldapv3");
   EXPECT_EQ(camel_case("IPAddress"), "IpAddress");
+}
+
+// Of two names written alike in Rust the first keeps the name and the later one is numbered, in
+// every scope; a reference or a DEFAULT before the renamed item's assignment takes the new name.
+TEST(Asn1CompileTest, NamesWrittenAlikeAreNumberedInTheirOrder) {
+  const std::string out =
+      compiled({module("id-dsa-with-sha1 OBJECT IDENTIFIER ::= { 1 2 }\nid-dsaWithSHA1 OBJECT IDENTIFIER ::= { 1 3 }\n"
+                       "S ::= SEQUENCE { a-b Type-a, aB TypeA, e E DEFAULT aB }\nType-a ::= BOOLEAN\n"
+                       "TypeA ::= CHOICE { x-y NULL, xY BOOLEAN }\nE ::= ENUMERATED { a-b, aB }")});
+  for (const char* expected : {
+           "/// `id-dsaWithSHA1` (renamed: `id-dsa-with-sha1` is `ID_DSA_WITH_SHA1`)\n"
+           "pub const ID_DSA_WITH_SHA1_2: ObjectIdentifier",
+           "    /// `a-b`\n    pub a_b: TypeA,\n    /// `aB` (renamed: `a-b` is `a_b`)\n    pub a_b_2: TypeA2,\n",
+           "fn default_s_e() -> E {\n    E::AB2\n}",
+           "/// `TypeA` (renamed: `Type-a` is `TypeA`)\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\npub enum "
+           "TypeA2 {",
+           "    /// `xY` (renamed: `x-y` is `XY`)\n    XY2(bool),\n",
+           "    /// `aB` (renamed: `a-b` is `AB`)\n    AB2 = 1,\n",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+}
+
+// A DEFAULT of a SEQUENCE type, of named bits or of octets is the body of the default's function;
+// an open type's value is encoded here, in DER, and a value assignment of such a type is a
+// function of its own.
+TEST(Asn1CompileTest, StructuredDefaultsAndValuesAreFunctions) {
+  const std::string out = compiled({module(
+      "A ::= SEQUENCE { alg Alg DEFAULT alg-default, flags Flags DEFAULT { b }, octets OCTET STRING DEFAULT 'A0'H }\n"
+      "Alg ::= SEQUENCE { id OBJECT IDENTIFIER, parameters ANY DEFINED BY id OPTIONAL }\n"
+      "Flags ::= BIT STRING { a(0), b(1), c(2) }\n"
+      "alg-default Alg ::= { id { 1 2 }, parameters Alg : { id { 1 3 }, parameters BOOLEAN : TRUE } }\n"
+      "alg-bare Alg ::= { id alg-id }\nalg-id OBJECT IDENTIFIER ::= { 1 4 }")});
+  for (const char* expected : {
+           "#[must_use]\npub fn alg_default() -> Alg<'static> {\n"
+           "    let value = Any::new(quarn::Tag::Sequence, b\"\\x06\\x01\\x2b\\x01\\x01\\xff\");\n    Alg {\n"
+           "        id: ObjectIdentifier::new(\"1.2\"),\n"
+           "        parameters: Some(value.expect(\"the value is a valid encoding\")),\n    }\n}\n",
+           "#[must_use]\npub fn alg_bare() -> Alg<'static> {\n    Alg {\n"
+           "        id: ObjectIdentifier::new(\"1.4\"),\n        parameters: None,\n    }\n}\n",
+           "fn default_a_alg<'a>() -> Alg<'a> {\n    let value = Any::new(quarn::Tag::Sequence, b\"",
+           "fn default_a_flags<'a>() -> Flags<'a> {\n"
+           "    BitStringRef::new(6, b\"\\x40\").expect(\"the value is a valid BIT STRING\")\n}\n",
+           "fn default_a_octets<'a>() -> OctetStringRef<'a> {\n"
+           "    OctetStringRef::new(b\"\\xa0\").expect(\"the value is a valid OCTET STRING\")\n}\n",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+}
+
+// The open type's encoding leaves out what equals its DEFAULT, and tags as the module says.
+TEST(Asn1CompileTest, OpenTypeValuesAreEncodedInDer) {
+  const std::string out = compiled(
+      {module("v S ::= { p P : { a 5, b TRUE, c '11'B } }\nS ::= SEQUENCE { p ANY }\n"
+              "P ::= SEQUENCE { a [0] INTEGER DEFAULT 5, b [1] IMPLICIT BOOLEAN, c [2] BIT STRING { x(0), y(1) } }",
+              "DEFINITIONS EXPLICIT TAGS ::=")});
+  EXPECT_NE(out.find("quarn::Tag::Sequence,\n        b\"\\x81\\x01\\xff\\xa2\\x04\\x03\\x02\\x06\\xc0\",\n"),
+            std::string::npos)
+      << out;
 }
 
 // A tag of a type assignment that is no SEQUENCE moves to the components of the type; COMPONENTS OF
