@@ -54,7 +54,8 @@ class FieldAttrsReader {
       case AttributeKey::Kind::Other: return read_value(entry, *key, other_);
       case AttributeKey::Kind::ContextSpecific:
       case AttributeKey::Kind::Application:
-      case AttributeKey::Kind::Private: break;
+      case AttributeKey::Kind::Private:
+      case AttributeKey::Kind::Universal: break;
     }
     return read_tag(entry, *key, class_number_, "a field takes one tag: ");
   }

@@ -16,6 +16,7 @@ namespace {
 // other variant keeps its tags.
 struct VariantFragments {
   std::vector<TokenStream> tags;
+  std::vector<TokenStream> variant_tags;
   std::vector<TokenStream> choice_tests;
   bool takes_every_tag = false;
   TokenStream decode_arms;
@@ -42,7 +43,10 @@ VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVa
     } else {
       out.choice_tests.push_back(variant.tag().to_can_decode_tokens(lifetime));
     }
-    if (!variant.is_other()) append(out.decode_arms, variant.to_decode_tokens(lifetime, type_name));
+    if (!variant.is_other()) {
+      append(out.decode_arms, variant.to_decode_tokens(lifetime, type_name));
+      out.variant_tags.push_back(variant.tag().to_tags_tokens(lifetime));
+    }
     append(out.encode_arms, variant.to_encode_value_tokens(type_name));
     append(out.length_arms, variant.to_value_len_tokens(type_name));
     append(out.tag_arms, variant.to_tagged_tokens());
@@ -62,6 +66,15 @@ TokenStream can_decode_body(VariantFragments& fragments) {
   std::vector<TokenStream> tests = std::move(fragments.choice_tests);
   for (TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
   return any_of(std::move(tests));
+}
+
+// The alternatives' tags, for a SET that holds the CHOICE untagged; every tag when the `other`
+// variant takes those that the others leave.
+TokenStream tags_body(VariantFragments& fragments) {
+  static const Template every("::quarn::Tags::Every");
+  static const Template any_of("::quarn::Tags::AnyOf(&[#tags])");
+  if (fragments.takes_every_tag) return every.expand({});
+  return any_of.expand({{"tags", join(std::move(fragments.variant_tags), ',')}});
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
@@ -130,6 +143,7 @@ TokenStream DeriveChoice::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
     impl<#decode_params> ::quarn::Choice<#lifetime> for #ident<#type_args> #where_clause {
+      const TAGS: ::quarn::Tags = #tags;
       fn can_decode(tag: ::quarn::Tag) -> bool { #can_decode }
     }
     #[automatically_derived]
@@ -164,6 +178,7 @@ TokenStream DeriveChoice::to_tokens() const {
       {"where_clause", generics_.where_clause},
       {"reader_type", reader_param_},
       {"ident", {ident_}},
+      {"tags", tags_body(fragments)},
       {"can_decode", can_decode_body(fragments)},
       {"decode_arms", std::move(fragments.decode_arms)},
       {"last_decode_arm", std::move(fragments.last_decode_arm)},

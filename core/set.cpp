@@ -12,8 +12,10 @@ namespace qd {
 namespace {
 
 // The pieces that each component adds to the impls: a match arm by its index for the reads and
-// the writes, which run in the order of `CANONICAL_ORDER`, and its tag for that order.
+// the writes, which run in the order of `CANONICAL_ORDER`, its tags for that order, and for an
+// untagged component the tag of the value it holds, by which DER places an untagged CHOICE.
 struct ComponentFragments {
+  TokenStream value_tag_arms;
   TokenStream slots;
   TokenStream decode_arms;
   TokenStream any_order_arms;
@@ -25,7 +27,8 @@ struct ComponentFragments {
 };
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
-ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields) {
+ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
+                                      const TokenStream& lifetime) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
   // Under BER the components come in any order and are looked up by tag; what is left is read in
   // the canonical order, where an absent one gives its default, `None` or the error.
@@ -37,6 +40,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   static const Template present("::core::option::Option::Some(#field)");
   static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
   static const Template encode_arm("#index => #encode?,");
+  static const Template value_tag_arm("#index => #value_tag,");
   const TokenStream type_name{make_string_literal(ident.text)};
   ComponentFragments fragments;
   std::vector<TokenStream> names;
@@ -61,7 +65,11 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
         {{"encoder", field.to_encode_tokens()}, {"type_name", type_name}, {"field_name", field_name}}));
     append(fragments.encode_arms,
            encode_arm.expand({{"index", index_literal}, {"encode", field.to_encode_in_field_tokens(type_name)}}));
-    tags.push_back(field.to_tag_tokens());
+    tags.push_back(field.to_tags_tokens(lifetime));
+    if (std::optional<TokenStream> value_tag = field.to_value_tag_tokens()) {
+      append(fragments.value_tag_arms,
+             value_tag_arm.expand({{"index", index_literal}, {"value_tag", std::move(*value_tag)}}));
+    }
   }
   fragments.field_names = join(std::move(names), ',');
   fragments.present_fields = join(std::move(present_fields), ',');
@@ -92,65 +100,147 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
   return success();
 }
 
-TokenStream read_components(ComponentFragments& fragments, const TokenStream& lifetime) {
+// The unlisted components that an extensible SET keeps, in its `other` field: read where no listed
+// component has the tag, written among the listed ones where their tags put them.
+struct UnlistedFragments {
+  TokenStream slot;
+  TokenStream read_arm;
+  TokenStream field;  // `, «FIELD»` for the struct literal
+};
+
+UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional<SequenceField>& other) {
+  static const Template slot("let mut #field: #type = ::core::default::Default::default();");
+  static const Template read_arm(
+      "::core::option::Option::None => #field.push(::quarn::decode_field(reader, #type_name, #field_name)?),");
+  static const Template field(", #field");
+  if (!other) return {};
+  const TokenStream name{other->ident()};
+  return {slot.expand({{"field", name}, {"type", other->field_type().tokens}}),
+          read_arm.expand({{"field", name},
+                           {"type_name", {make_string_literal(ident.text)}},
+                           {"field_name", {make_string_literal(other->ident().text)}}}),
+          field.expand({{"field", name}})};
+}
+
+TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unlisted, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(Self {})");
-  // Every index comes once in the order, so every slot is filled when the reads are done.
+  // Each component looked up by its tag, each after the one before it under DER.
+  static const Template by_tag(R"(
+      let mut previous = ::core::option::Option::None;
+      while !reader.is_finished() {
+        let tag = reader.peek_tag()?;
+        if !::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+          return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+        }
+        previous = ::core::option::Option::Some(tag);
+        match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
+          #any_order_arms
+          #unlisted_arm
+          _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+            expected: ::core::option::Option::None, actual: tag,
+          })),
+        }
+      })");
+  // BER sends the components in any order. Where an untagged CHOICE places a component by its
+  // value, DER reads them by tag too; so it does where unlisted components may come between them.
+  static const Template by_tag_unless_der_order(R"(
+      if reader.encoding_rules() == ::quarn::EncodingRules::Ber
+        || ::quarn::orders_by_value(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS)
+      { #by_tag })");
+  // Every index comes once in the order, so every slot is filled when the reads are done; what the
+  // reads by tag left is read here, where it gives its default, `None` or the error.
   static const Template in_canonical_order(R"(
       #slots
-      if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
-        while !reader.is_finished() {
-          let tag = reader.peek_tag()?;
-          match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
-            #any_order_arms
-            _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-              expected: ::core::option::Option::None, actual: tag,
-            })),
-          }
-        }
-      }
+      #unlisted_slot
+      #by_tag
       for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
         match *index { #decode_arms _ => {} }
       }
       match (#field_names,) {
-        (#present_fields,) => ::core::result::Result::Ok(Self { #field_names }),
+        (#present_fields,) => ::core::result::Result::Ok(Self { #field_names #unlisted_field }),
         _ => ::core::unreachable!("the canonical order holds every component"),
       })");
   if (fragments.field_names.empty()) return no_components.expand({});
+  const bool keeps_unlisted = !unlisted.slot.empty();
+  TokenStream reads = by_tag.expand({{"lt", lifetime},
+                                     {"any_order_arms", std::move(fragments.any_order_arms)},
+                                     {"unlisted_arm", std::move(unlisted.read_arm)}});
+  if (!keeps_unlisted) reads = by_tag_unless_der_order.expand({{"lt", lifetime}, {"by_tag", std::move(reads)}});
   return in_canonical_order.expand({{"slots", std::move(fragments.slots)},
+                                    {"unlisted_slot", std::move(unlisted.slot)},
+                                    {"by_tag", std::move(reads)},
                                     {"lt", lifetime},
                                     {"decode_arms", std::move(fragments.decode_arms)},
-                                    {"any_order_arms", std::move(fragments.any_order_arms)},
                                     {"field_names", fragments.field_names},
-                                    {"present_fields", std::move(fragments.present_fields)}});
+                                    {"present_fields", std::move(fragments.present_fields)},
+                                    {"unlisted_field", std::move(unlisted.field)}});
 }
 
-TokenStream write_components(ComponentFragments& fragments, const TokenStream& lifetime) {
+TokenStream write_components(ComponentFragments& fragments, const std::optional<SequenceField>& other,
+                             const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(())");
   static const Template in_canonical_order(R"(
-      for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
+      let order = ::quarn::encoding_order(
+        <Self as ::quarn::Set<#lt>>::COMPONENT_TAGS,
+        <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER,
+        #value_tag,
+      );
+      for index in order.iter() {
         match *index { #encode_arms _ => {} }
       }
       ::core::result::Result::Ok(()))");
+  static const Template among_unlisted(R"(
+      ::quarn::write_set(
+        writer,
+        <Self as ::quarn::Set<#lt>>::COMPONENT_TAGS,
+        <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER,
+        #value_tag,
+        &self.#unlisted,
+        |writer, index| {
+          match index { #encode_arms _ => {} }
+          ::core::result::Result::Ok(())
+        },
+      ))");
+  static const Template no_value_tags("|_| ::core::option::Option::None");
+  static const Template value_tags("|index| match index { #arms _ => ::core::option::Option::None }");
   if (fragments.field_names.empty()) return no_components.expand({});
-  return in_canonical_order.expand({{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}});
+  TokenStream value_tag = fragments.value_tag_arms.empty()
+                              ? no_value_tags.expand({})
+                              : value_tags.expand({{"arms", std::move(fragments.value_tag_arms)}});
+  if (other) {
+    return among_unlisted.expand({{"lt", lifetime},
+                                  {"encode_arms", std::move(fragments.encode_arms)},
+                                  {"value_tag", std::move(value_tag)},
+                                  {"unlisted", {other->ident()}}});
+  }
+  return in_canonical_order.expand(
+      {{"lt", lifetime}, {"encode_arms", std::move(fragments.encode_arms)}, {"value_tag", std::move(value_tag)}});
 }
 
 // The two bodies that differ when the struct's own tag is explicit: the content is then the whole
 // SET, header included, under that tag. The components are read in the window that the caller
 // opened for the content, as a SEQUENCE's fields are.
-ValueCodecs set_codecs(ComponentFragments fragments, const TokenStream& lifetime, bool explicit_tag) {
+ValueCodecs set_codecs(const TokenTree& ident, ComponentFragments fragments, const std::optional<SequenceField>& other,
+                       const TokenStream& lifetime, bool explicit_tag) {
   static const Template components_len(
       "[#value_lens].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len)");
   static const Template decode_within_set("reader.read_value(::quarn::Tag::Set, |reader| { #read })");
   static const Template encode_with_set_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || #components_len, |writer| { #write })");
-  TokenStream read = read_components(fragments, lifetime);
-  TokenStream write = write_components(fragments, lifetime);
+  TokenStream read = read_components(fragments, unlisted_fragments(ident, other), lifetime);
+  TokenStream write = write_components(fragments, other, lifetime);
   if (!explicit_tag) return {std::move(read), std::move(write)};
   // A writer of its own asks for the inner header's length before the components write.
   TokenStream len = components_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   return {decode_within_set.expand({{"read", std::move(read)}}),
           encode_with_set_header.expand({{"components_len", std::move(len)}, {"write", std::move(write)}})};
+}
+
+TokenStream other_len(const TokenTree& ident, const SequenceField& other) {
+  static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
+  return value_len.expand({{"type_name", {make_string_literal(ident.text)}},
+                           {"field_name", {make_string_literal(other.ident().text)}},
+                           {"encoder", other.to_encode_tokens()}});
 }
 
 // The type's tag: SET, or the struct's own tag, constructed whichever the mode.
@@ -163,12 +253,13 @@ TokenStream set_type_tag(const TypeAttrs& type_attrs) {
 }  // namespace
 
 DeriveSet::DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
-                     std::vector<SequenceField> fields)
+                     std::vector<SequenceField> fields, std::optional<SequenceField> other)
     : ident_(std::move(ident)),
       generics_(std::move(generics)),
       type_attrs_(type_attrs),
       reader_param_(std::move(reader_param)),
-      fields_(std::move(fields)) {}
+      fields_(std::move(fields)),
+      other_(std::move(other)) {}
 
 Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
   if (input.kind != DataKind::Struct) {
@@ -176,18 +267,27 @@ Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
   }
   QD_TRY_ASSIGN(const TypeAttrs type_attrs, TypeAttrs::parse(input.attrs, KeyPlace::Struct));
   std::vector<SequenceField> fields;
+  std::optional<SequenceField> other;
   for (const Field& field : input.fields.list) {
     QD_TRY_ASSIGN(SequenceField set_field, SequenceField::new_(field, type_attrs));
     if (set_field.is_other()) {
-      return error_at("the `other` field collects the components after a SEQUENCE's known ones, and a SET has no after",
-                      span_of(set_field.ident()));
+      if (other) {
+        return error_at("a SET has one `other` field: `" + to_string({other->ident()}) + "` already is",
+                        span_of(set_field.ident()));
+      }
+      other = std::move(set_field);
+      continue;
     }
     fields.push_back(std::move(set_field));
+  }
+  if (other && fields.empty()) {
+    return error_at("the `other` field keeps the components that the others do not list, so a SET needs one more",
+                    span_of(other->ident()));
   }
   QD_TRY(check_one_component_per_tag(fields));
   TokenStream reader_param = reader_type_param(input);
   return DeriveSet(std::move(input.ident), std::move(input.generics), type_attrs, std::move(reader_param),
-                   std::move(fields));
+                   std::move(fields), std::move(other));
 }
 
 TokenStream DeriveSet::to_tokens() const {
@@ -199,15 +299,16 @@ TokenStream DeriveSet::to_tokens() const {
 
     #[automatically_derived]
     impl #impl_generics ::quarn::Set<#lt> for #ident #type_generics #where_clause {
-      const COMPONENT_TAGS: &'static [::quarn::Tag] = &[#tags];
+      const COMPONENT_TAGS: &'static [::quarn::Tags] = &[#tags];
       const CANONICAL_ORDER: &'static [usize] = &::quarn::canonical_order([#tags]);
     }
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ComponentFragments fragments = collect_components(ident_, fields_);
+  ComponentFragments fragments = collect_components(ident_, fields_, lifetime.lifetime);
   TokenStream tags = fragments.tags;
-  ValueCodecs codecs = set_codecs(std::move(fragments), lifetime.lifetime, explicit_tag);
+  if (other_) fragments.value_lens = join({std::move(fragments.value_lens), other_len(ident_, *other_)}, ',');
+  ValueCodecs codecs = set_codecs(ident_, std::move(fragments), other_, lifetime.lifetime, explicit_tag);
   TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},

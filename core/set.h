@@ -15,13 +15,14 @@ class DeriveSet {
 
  private:
   DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
-            std::vector<SequenceField> fields);
+            std::vector<SequenceField> fields, std::optional<SequenceField> other);
 
   TokenTree ident_;
   Generics generics_;
   TypeAttrs type_attrs_;  // the struct's own tag, if any, and the mode it is applied in
   TokenStream reader_param_;
-  std::vector<SequenceField> fields_;
+  std::vector<SequenceField> fields_;   // the listed components
+  std::optional<SequenceField> other_;  // the `other` field, which keeps the unlisted ones
 };
 
 }  // namespace qd

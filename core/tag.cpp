@@ -35,10 +35,11 @@ struct TagClassRow {
   std::string_view notation;  // what ASN.1 writes before the number
 };
 
-constexpr std::array<TagClassRow, 3> kTagClassRows{{
+constexpr std::array<TagClassRow, 4> kTagClassRows{{
     {TagClass::Kind::Application, "Application", "APPLICATION "},
     {TagClass::Kind::ContextSpecific, "ContextSpecific", ""},
     {TagClass::Kind::Private, "Private", "PRIVATE "},
+    {TagClass::Kind::Universal, "Universal", "UNIVERSAL "},
 }};
 
 constexpr bool class_rows_follow_kinds() {
@@ -123,8 +124,15 @@ TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& 
                          {"value", std::move(value)}});
 }
 
+// The runtime names most universal tags by variants of their own, whatever form a tag over them
+// asks for, and compares those unequal to `Tag::Universal` of the same number.
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
+  if (class_number_->tag_class.kind() == TagClass::Kind::Universal) {
+    if (const std::optional<UniversalTag> named = UniversalTag::of_number(class_number_->number.value())) {
+      return named->to_tokens();
+    }
+  }
   static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");
   return in_class.expand({{"variant", class_number_->tag_class.tag_variant()},
                           {"constructed", form_.to_tokens()},

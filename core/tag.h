@@ -45,10 +45,10 @@ class TagNumber {
   std::uint32_t value_;
 };
 
-// The classes that a tag in an `asn1` attribute can have; universal tags come from `type`.
+// The classes that a tag in an `asn1` attribute can have; a universal tag also comes from `type`.
 class TagClass {
  public:
-  enum class Kind { Application, ContextSpecific, Private };
+  enum class Kind { Application, ContextSpecific, Private, Universal };
 
   constexpr explicit TagClass(Kind kind) : kind_(kind) {}
   Kind kind() const { return kind_; }
@@ -67,7 +67,7 @@ struct ClassNumber {
   TagClass tag_class;
   TagNumber number;
 
-  std::string notation() const;  // as ASN.1 writes the tag: `[0]`, `[APPLICATION 1]`, `[PRIVATE 2]`
+  std::string notation() const;  // as ASN.1 writes the tag: `[0]`, `[APPLICATION 1]`, `[UNIVERSAL 12]`
   // Whether the runtime `Tag` named `tag` is this one in either form, a `bool` expression:
   // `(tag.class() == ::quarn::Class::«CLASS» && tag.number() == «N»)`.
   TokenStream to_either_form_test_tokens() const;

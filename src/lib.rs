@@ -81,12 +81,13 @@
 //! | `context_specific` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[n]` | explicit: `quarn::Decode` and `quarn::Encode`; implicit: `quarn::DecodeValue`, `quarn::FixedTag` and `quarn::Encode` |
 //! | `application` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[APPLICATION n]` | as `context_specific` |
 //! | `private` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[PRIVATE n]` | as `context_specific` |
+//! | `universal` | `Sequence` or `Set` struct; field or variant | `"0"` to `"4294967295"` | tagged `[UNIVERSAL n]`, as a module of 1988 writes the later types (`[UNIVERSAL 12] IMPLICIT OCTET STRING` is a UTF8String's encoding); the tag is the runtime's `Tag` of that type where it has one | as `context_specific` |
 //! | `optional` | field | `"true"`, `"false"` | ASN.1 `OPTIONAL`; the field is an `Option<T>`. A tagged field written `Option<…>` is optional without it | untagged: `quarn::Choice` (the test of the next tag; every fixed-tag type and every derived `Choice` has it) and `quarn::Encode` |
 //! | `default` | field | a path, such as `"Default::default"`, or a literal: `"true"`, `"false"`, an integer such as `"0"` or `"-1"` | ASN.1 `DEFAULT`: the function that makes the default value, or the value itself; a field equal to it is not encoded, and `from_der` refuses it written out (`from_ber` takes it) | `PartialEq`, compared by reference (neither `Copy` nor `Clone`), and what `optional` needs |
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
-//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
+//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field; one `Set` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones (of a `Set`, every component of a tag that no other field has) | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
 //! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
 //!
 //! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
@@ -106,8 +107,8 @@
 //! go: past it, decoding is an error. Generic parameters and where clauses are carried over to the
 //! impls as written, without added bounds: a bound that a field needs is written on the type.
 //!
-//! A field, a variant or a struct takes at most one of `context_specific`, `application` and
-//! `private`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
+//! A field, a variant or a struct takes at most one of `context_specific`, `application`,
+//! `private` and `universal`. On a type, `Sequence` accepts `tag_mode` and one tag, `ValueOrd` the same on a struct
 //! (so that both derive on one type) and `tag_mode` alone on an enum, and `Choice` `tag_mode`
 //! alone: a CHOICE has no tag of its own. `Enumerated` reads the type-level `type` and the
 //! `#[repr]`; on its variants it accepts `other` alone.
@@ -832,14 +833,20 @@ pub fn derive_sequence(input: TokenStream) -> TokenStream {
 /// ```
 /// Derives the codecs of an ASN.1 `SET` on a struct with named fields.
 ///
-/// The fields take the attributes of a `Sequence`'s but `other`, and DER writes and reads them in
+/// The fields take the attributes of a `Sequence`'s, and DER writes and reads them in
 /// the canonical order of their tags (X.680 8.6: universal, application, context-specific, then
 /// private, each by number), whatever the order of their declaration. A field's tag is its tag
-/// entry, its `type`'s, or its Rust type's `quarn::FixedTag` (of the value inside an `Option` or a
-/// `Box`), so an untagged CHOICE needs a tag of its own in a SET. Two fields of one tag are a
-/// compile error: on the field, when attributes give both tags, or when the order's constant
-/// `quarn::Set::CANONICAL_ORDER` is evaluated, when types give them. `from_der` takes the
-/// components in the canonical order only, as DER does; `from_ber` takes them in any order.
+/// entry, its `type`'s, or the tags that its Rust type's `quarn::Choice::TAGS` gives (of the value
+/// inside an `Option` or a `Box`): one for a type of one tag, those of its alternatives for a
+/// derived CHOICE. An untagged CHOICE stands where the alternative it holds puts it, as X.690 10.3
+/// has DER place it; one that keeps unlisted alternatives (`other`) takes every tag and cannot
+/// stand in a SET untagged. Two fields whose tags meet are a compile error: on the field, when
+/// attributes give both tags, or when the order's constant `quarn::Set::CANONICAL_ORDER` is
+/// evaluated, when types give them. `from_der` takes the components in the canonical order only,
+/// as DER does (`SET components not in DER order` where a CHOICE places them); `from_ber` takes
+/// them in any order. One field marked `other`, a `Vec<Any>`, makes the SET extensible: it keeps
+/// the components of tags that no other field has, as they came, and DER writes them back where
+/// their tags put them among the others.
 ///
 /// ```
 /// use quarn::asn1::{PrintableStringRef, TeletexStringRef};

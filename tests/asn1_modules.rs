@@ -1,8 +1,9 @@
 //! The types that quarn-asn1 writes from real modules (`tests/asn1/modules/`: RFC 5280's two,
-//! RFC 4511's, RFC 4120's and PKCS #8): the committed output is what the tool writes today, it
-//! builds without warnings, and it decodes and re-encodes the openssl corpus and the pyasn1 LDAP
-//! and Kerberos samples byte for byte, as the hand-written types do.
-
+//! RFC 4511's, RFC 4120's and PKCS #8) and from a module of the constructs they do not show
+//! (`tests/asn1/fixtures/`): the committed output is what the tool writes today, it builds without
+//! warnings, and it decodes and re-encodes the openssl corpus, the pyasn1 LDAP and Kerberos
+//! samples and the constructs' samples byte for byte, as the hand-written types do. The README's
+//! example is what the tool writes.
 mod common;
 // A library's public items; in a test binary only what the tests use is reached. No warning, of
 // rustc or of clippy's pedantic lints (`cargo clippy --test asn1_modules`), points into the output.
@@ -10,6 +11,10 @@ mod common;
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkix/mod.rs"]
 mod generated;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/constructs/mod.rs"]
+mod generated_constructs;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/kerberos/mod.rs"]
@@ -178,6 +183,13 @@ const RUNS: &[Run] = &[
             "snmpv3_message_syntax.rs",
             "usm_security_parameters_syntax.rs",
         ],
+    },
+    // The constructs that the RFC modules above do not show.
+    Run {
+        modules: &["../fixtures/Constructs.asn1"],
+        roots: &[],
+        output: "tests/asn1/constructs",
+        files: &["mod.rs", "constructs.rs"],
     },
     // Two names of one OID arc that Rust writes alike, `id-dsa-with-sha1` and `id-dsaWithSHA1`.
     Run {
@@ -566,4 +578,90 @@ fn generated_snmp_types_round_trip_the_pyasn1_samples() {
         };
         assert_eq!(request_id, hand_written_id, "{name}");
     }
+}
+
+/// pyasn1's SETs that hold an untagged CHOICE, which DER places by the alternative it holds.
+#[test]
+fn generated_set_places_an_untagged_choice_by_its_alternative() {
+    use generated_constructs::constructs::{Contact, Reach};
+    for (name, phone) in [("contact-email.der", false), ("contact-phone.der", true)] {
+        let der = data_file(&format!("sets/{name}"));
+        let contact: Contact = round_trip(name, &der);
+        assert_eq!(matches!(contact.reach, Reach::Phone(_)), phone, "{name}");
+    }
+}
+
+/// openssl's SEQUENCE of universal tags: `[UNIVERSAL 12] IMPLICIT` over an OCTET STRING reads and
+/// writes a UTF8String's bytes, `[UNIVERSAL 16] EXPLICIT` a SEQUENCE around the INTEGER.
+#[test]
+fn generated_universal_tags_round_trip_openssls_encoding() {
+    use generated_constructs::constructs::Label;
+    let der = data_file("constructs/universal-tags.der");
+    let label: Label = round_trip("universal-tags.der", &der);
+    assert_eq!(label.text.as_bytes(), "café".as_bytes());
+    assert_eq!(label.wrapped.as_bytes(), [5]);
+    assert_eq!(
+        label.legacy.map(|legacy| legacy.as_bytes()),
+        Some(&[0, b'H', 0, b'i'][..])
+    );
+}
+
+/// The fenced block after the first line of the README that begins with `fence`.
+fn readme_block(readme: &str, fence: &str) -> String {
+    let start = readme.find(fence).expect("the README's block") + fence.len();
+    let body = &readme[start..];
+    body[..body.find("\n```").expect("the block's end") + 1]
+        .trim_start_matches('\n')
+        .to_owned()
+}
+
+/// The README's module-compiler section shows what the tool writes: the Rust lines of its
+/// example module, and the error of its broken one, as the tool prints them.
+#[test]
+fn the_readme_shows_what_the_tool_writes() {
+    let readme = std::fs::read_to_string(repository("README.md")).expect("README");
+    let dir = repository("target/asn1-modules-output/readme");
+    let _ = std::fs::remove_dir_all(&dir);
+    std::fs::create_dir_all(&dir).expect("output directory");
+    std::fs::write(dir.join("Example.asn"), readme_block(&readme, "```asn1")).expect("module");
+    let status = Command::new(env!("CARGO_BIN_EXE_quarn-asn1"))
+        .arg(dir.join("Example.asn"))
+        .arg("-o")
+        .arg(&dir)
+        .status()
+        .expect("run quarn-asn1");
+    assert!(status.success());
+    let written = std::fs::read_to_string(dir.join("example.rs")).expect("written module");
+    let shown = readme_block(&readme, "after the `use` lines:\n\n```rust");
+    assert!(
+        written.contains(&shown),
+        "the README shows\n{shown}\nwhere quarn-asn1 writes\n{written}"
+    );
+
+    let error = readme_block(&readme, "(exit status 1):\n\n```text");
+    let line = error.lines().nth(3).expect("the source line");
+    let source = line.split_once(" | ").expect("the line's text").1;
+    std::fs::write(
+        dir.join("Broken.asn"),
+        format!("Broken DEFINITIONS ::= BEGIN\n{source}\nEND\n"),
+    )
+    .expect("module");
+    let output = Command::new(env!("CARGO_BIN_EXE_quarn-asn1"))
+        .arg("Broken.asn")
+        .current_dir(&dir)
+        .output()
+        .expect("run quarn-asn1");
+    assert_eq!(output.status.code(), Some(1));
+    assert_eq!(String::from_utf8_lossy(&output.stderr), error);
+}
+
+/// pyasn1's encoding of a later version of an extensible SET, which adds a component on each side
+/// of a listed one: both are kept and written back in place.
+#[test]
+fn generated_extensible_set_keeps_a_later_versions_components() {
+    use generated_constructs::constructs::Versioned;
+    let der = data_file("sets/versioned-later.der");
+    let versioned: Versioned = round_trip("versioned-later.der", &der);
+    assert_eq!((versioned.id, versioned.name.as_str()), (7, "v"));
+    assert_eq!(versioned.extensions.len(), 2);
 }

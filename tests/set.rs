@@ -1,12 +1,16 @@
 //! `#[derive(Set)]` against the `quarn` runtime: SETs made by pyasn1 (tests/data/sets), whose
 //! components stand in the canonical order of their tags, decoded through types that declare them
-//! in another order, and encoded back to the same bytes.
+//! in another order, and encoded back to the same bytes. An untagged CHOICE stands where the
+//! alternative it holds puts it, as pyasn1's DER encoder places it too.
 
 use std::fmt::Debug;
 
-use quarn::asn1::{OctetStringRef, PrintableStringRef, TeletexStringRef, Utf8StringRef};
+use quarn::asn1::{
+    Any, Ia5StringRef, NumericStringRef, OctetStringRef, PrintableStringRef, TeletexStringRef,
+    Utf8StringRef,
+};
 use quarn::{Decode, Encode, ErrorKind};
-use quarn_derive::{Sequence, Set};
+use quarn_derive::{Choice, Sequence, Set};
 
 /// The fields stand against the order of the tags, so that only the derive's order can give
 /// pyasn1's bytes.
@@ -43,6 +47,38 @@ struct Mixed<'a> {
     flag: bool,
     name: Utf8StringRef<'a>,
     count: u32,
+}
+
+#[derive(Choice, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+enum Reach<'a> {
+    #[asn1(context_specific = "0")]
+    Phone(NumericStringRef<'a>),
+    #[asn1(context_specific = "3")]
+    Email(Ia5StringRef<'a>),
+}
+
+/// The CHOICE's alternatives lie on both sides of the other components' tags.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct Contact<'a> {
+    reach: Reach<'a>,
+    #[asn1(context_specific = "2", optional = "true")]
+    note: Option<Utf8StringRef<'a>>,
+    #[asn1(context_specific = "1")]
+    name: Utf8StringRef<'a>,
+}
+
+/// The first version of an extensible SET, which keeps what a later one adds.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct Versioned<'a> {
+    #[asn1(context_specific = "2")]
+    name: Utf8StringRef<'a>,
+    #[asn1(other = "true")]
+    unlisted: Vec<Any<'a>>,
+    #[asn1(context_specific = "0")]
+    id: u8,
 }
 
 /// A SET stands in a SEQUENCE as any other value of one tag does.
@@ -208,5 +244,77 @@ fn decoding_takes_only_the_canonical_order() {
         if let Some(kind) = kind {
             assert_eq!(error.kind(), kind, "{what}: {der:02x?}");
         }
+    }
+}
+
+/// DER places an untagged CHOICE by the alternative it holds: the e-mail `[3]` after the note
+/// `[2]`, the phone `[0]` before the name `[1]`. Out of that order, or twice, a component is an
+/// error under DER and taken under BER.
+#[test]
+fn an_untagged_choice_stands_where_its_alternative_puts_it() {
+    let contact = |reach| Contact {
+        reach,
+        note: Some(Utf8StringRef::new("n").unwrap()),
+        name: Utf8StringRef::new("Ada").unwrap(),
+    };
+    let email = file("contact-email.der");
+    let by_email = contact(Reach::Email(Ia5StringRef::new("ada@example.org").unwrap()));
+    assert_round_trip(&email, &by_email);
+    let phone = file("contact-phone.der");
+    assert_round_trip(
+        &phone,
+        &contact(Reach::Phone(NumericStringRef::new("0123").unwrap())),
+    );
+
+    let (name_and_note, reach) = email[2..].split_at(8);
+    let email_first = [&email[..2], reach, name_and_note].concat();
+    assert_eq!(
+        Contact::from_der(&email_first).unwrap_err().kind(),
+        ErrorKind::SetComponentOrder
+    );
+    assert_eq!(Contact::from_ber(&email_first).unwrap(), by_email);
+    let mut twice = [&email[..], reach].concat();
+    twice[1] += 17;
+    assert_eq!(
+        Contact::from_der(&twice).unwrap_err().kind(),
+        ErrorKind::SetComponentOrder
+    );
+    assert!(Contact::from_ber(&twice).is_err());
+    let without_name = [&[0x31, 0x14][..], &email[7..]].concat();
+    assert!(Contact::from_der(&without_name).is_err());
+}
+
+/// The components of a later version come back where their tags put them, between the listed
+/// ones and after them, whatever order the field holds them in.
+#[test]
+fn an_extensible_set_keeps_the_components_it_does_not_list() {
+    let later = file("versioned-later.der");
+    let versioned = Versioned::from_der(&later).unwrap();
+    assert_eq!((versioned.id, versioned.name.as_str()), (7, "v"));
+    let tags: Vec<_> = versioned.unlisted.iter().map(Any::tag).collect();
+    assert_eq!(tags, [context(1), context(5)]);
+    assert_eq!(versioned.to_der().unwrap(), later);
+    let mut reversed = Versioned::from_der(&later).unwrap();
+    reversed.unlisted.reverse();
+    assert_eq!(reversed.to_der().unwrap(), later);
+
+    // Under DER an unlisted component stands in the order too; BER takes it anywhere, and the
+    // value encodes back to DER.
+    let (listed, note) = later[2..].split_at(later.len() - 2 - 7);
+    let note_first = [&later[..2], note, listed].concat();
+    assert_eq!(
+        Versioned::from_der(&note_first).unwrap_err().kind(),
+        ErrorKind::SetComponentOrder
+    );
+    assert_eq!(
+        Versioned::from_ber(&note_first).unwrap().to_der().unwrap(),
+        later
+    );
+}
+
+fn context(number: u32) -> quarn::Tag {
+    quarn::Tag::ContextSpecific {
+        constructed: false,
+        number: quarn::TagNumber::new(number),
     }
 }

@@ -1,9 +1,9 @@
-//! APPLICATION and PRIVATE tags beside context-specific ones, tag numbers in the high-tag-number
-//! form, tags on a SEQUENCE type itself, and the string types that need `type`.
+//! APPLICATION, PRIVATE and UNIVERSAL tags beside context-specific ones, tag numbers in the
+//! high-tag-number form, tags on a SEQUENCE type itself, and the string types that need `type`.
 
 use std::fmt::Debug;
 
-use quarn::asn1::OctetStringRef;
+use quarn::asn1::{Any, OctetStringRef};
 use quarn::{Decode, Encode, FixedTag, Tag, TagNumber};
 use quarn_derive::{Choice, Sequence, ValueOrd};
 
@@ -187,6 +187,48 @@ fn tagged_types_stand_as_variants_elements_and_fields() {
          61 07 30 05 a0 03 02 01 03 a3 07 02 01 03 04 02 63 6e",
     );
     assert_round_trip(&der, &envelope);
+}
+
+/// Universal tags over other types, as a module of 1988 writes the later string types
+/// (`UTF8String ::= [UNIVERSAL 12] IMPLICIT OCTET STRING`), and one of a number that the runtime
+/// names no type for (35, OID-IRI), in the high-tag-number form.
+#[derive(Choice, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+enum Legacy<'a> {
+    #[asn1(universal = "12")]
+    Utf8(OctetStringRef<'a>),
+    #[asn1(universal = "30")]
+    Bmp(OctetStringRef<'a>),
+    #[asn1(universal = "35")]
+    Iri(OctetStringRef<'a>),
+    #[asn1(universal = "16", tag_mode = "EXPLICIT")]
+    Wrapped(u8),
+    #[asn1(universal = "19")]
+    Raw(Any<'a>),
+}
+
+#[test]
+fn universal_tags_stand_for_the_types_of_their_numbers() {
+    let octets = |bytes: &'static [u8]| OctetStringRef::new(bytes).unwrap();
+    let cases = [
+        ("0c 02 68 69", Legacy::Utf8(octets(b"hi"))),
+        ("1e 02 00 41", Legacy::Bmp(octets(&[0, b'A']))),
+        ("1f 23 01 41", Legacy::Iri(octets(b"A"))),
+        ("30 03 02 01 05", Legacy::Wrapped(5)),
+    ];
+    for (der, value) in &cases {
+        assert_round_trip(&hex(der), value);
+    }
+    assert!(<Legacy as quarn::Choice>::TAGS.contain(Tag::Utf8String));
+    // An `Any` under an implicit universal tag holds that tag as read.
+    let printable = hex("13 01 50");
+    let Legacy::Raw(raw) = Legacy::from_der(&printable).unwrap() else {
+        panic!("13 01 50 is not the raw alternative");
+    };
+    assert_eq!((raw.tag(), raw.value()), (Tag::PrintableString, &b"P"[..]));
+    assert_eq!(Legacy::Raw(raw).to_der().unwrap(), printable);
+    // A primitive OCTET STRING is none of its alternatives.
+    assert!(Legacy::from_der(&hex("04 02 68 69")).is_err());
 }
 
 /// The string types that `type` adds, over Rust text: borrowed where the encoding is ASCII, owned

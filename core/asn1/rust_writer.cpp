@@ -416,12 +416,10 @@ class ModuleWriter {
     return error_at("a tagged type is supported only as the type of a component yet", type.span);
   }
 
-  // A SEQUENCE with an extension marker keeps the components of later versions, as they came, and
-  // a CHOICE their alternatives; both hold them as `Any`. A SET's components have no "after" for
-  // such a field to collect.
+  // A SEQUENCE or SET with an extension marker keeps the components of later versions, as they
+  // came, and a CHOICE their alternatives; all hold them as `Any`.
   static bool holds_unlisted_as_any(const Module& module, const Type& type) {
-    return (type.kind == Type::Kind::Sequence || type.kind == Type::Kind::Choice) &&
-           (type.extensible || module.extensibility_implied);
+    return (is_structure(type) || type.kind == Type::Kind::Choice) && (type.extensible || module.extensibility_implied);
   }
 
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
@@ -515,20 +513,22 @@ class ModuleWriter {
     return append_components(*included.type, depth + 1, assignment_name_of(*included.type), placed);
   }
 
+  // `context_specific = "0"`, `universal = "12"`: the derives' key of the tag's class, and its number.
+  static std::string class_number_entry(const WrittenTag& tag) {
+    const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
+                             : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
+                             : tag.tag_class == TagClassName::Private         ? TagClass::Kind::Private
+                                                                              : TagClass::Kind::Universal);
+    return attribute_entry(AttributeKey::of(tag_class), std::to_string(tag.number));
+  }
+
   // The `asn1` entries of a tag: its class and number, and its mode where it differs from
   // `type_explicit`, the mode the type gives its fields.
   Result<std::vector<std::string>> tag_entries(const Placed& placed, bool type_explicit) const {
     std::vector<std::string> entries;
     if (!placed.tag) return entries;
     const WrittenTag& tag = *placed.tag;
-    std::optional<TagClass> tag_class;
-    switch (tag.tag_class) {
-      case TagClassName::Universal: return error_at("UNIVERSAL tags are not supported", tag.span);
-      case TagClassName::Application: tag_class = TagClass(TagClass::Kind::Application); break;
-      case TagClassName::ContextSpecific: tag_class = TagClass(TagClass::Kind::ContextSpecific); break;
-      case TagClassName::Private: tag_class = TagClass(TagClass::Kind::Private); break;
-    }
-    entries.push_back(attribute_entry(AttributeKey::of(*tag_class), std::to_string(tag.number)));
+    entries.push_back(class_number_entry(tag));
     QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, tag));
     if (explicit_ != type_explicit)
       entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, explicit_ ? "EXPLICIT" : "IMPLICIT"));
@@ -557,11 +557,7 @@ class ModuleWriter {
     bool type_explicit = true;
     if (!own_tags.empty()) {
       const WrittenTag& tag = own_tags[0];
-      if (tag.tag_class == TagClassName::Universal) return error_at("UNIVERSAL tags are not supported", tag.span);
-      const TagClass tag_class(tag.tag_class == TagClassName::Application       ? TagClass::Kind::Application
-                               : tag.tag_class == TagClassName::ContextSpecific ? TagClass::Kind::ContextSpecific
-                                                                                : TagClass::Kind::Private);
-      type_entries.push_back(attribute_entry(AttributeKey::of(tag_class), std::to_string(tag.number)));
+      type_entries.push_back(class_number_entry(tag));
       type_explicit = tag.mode == TagModeWritten::Explicit ||
                       (tag.mode == TagModeWritten::Default && module_.tag_default == TagDefault::Explicit);
       if (!type_explicit) type_entries.push_back(attribute_entry(AttributeKey::Kind::TagMode, "IMPLICIT"));
@@ -618,15 +614,17 @@ class ModuleWriter {
     return success();
   }
 
-  // A SET orders its components by their tags, and an untagged CHOICE or open type has no one tag
-  // for the derive to order it by. What the resolver cannot follow is left to the type's own
-  // translation to report.
+  // A SET orders its components by their tags and tells them apart by them. An untagged CHOICE has
+  // its alternatives' tags, but one that keeps unlisted alternatives, like an open type, takes
+  // every tag. What the resolver cannot follow is left to the type's own translation to report.
   Status refuse_tagless_in_set(const Component& component) const {
     const Result<InModule> inner = resolver_.underlying({&module_, component.type.get()});
     if (!inner.ok()) return success();
     const Type& target = *inner.value().type;
-    if (target.kind == Type::Kind::Choice && target.tags.empty()) {
-      return error_at("an untagged CHOICE in a SET is not supported yet", component.type->span);
+    if (target.kind == Type::Kind::Choice && target.tags.empty() &&
+        holds_unlisted_as_any(*inner.value().module, target)) {
+      return error_at("an untagged extensible CHOICE in a SET takes every tag, so it has no place in the SET's order",
+                      component.type->span);
     }
     if (target.kind == Type::Kind::Any) {
       return error_at("an untagged open type in a SET has no tag to order it by", component.type->span);
@@ -634,13 +632,13 @@ class ModuleWriter {
     return success();
   }
 
-  // A CHOICE takes the implicit mode as its own when every alternative is tagged and one of them
-  // implicitly (the derive needs a tag on every alternative for that); else each implicit
-  // alternative says so.
+  // A CHOICE takes the implicit mode as its own when one of its tagged alternatives is implicit, as
+  // a module's default is written once; the type's mode leaves the untagged alternatives as they
+  // are, and the explicit ones say so.
   Result<bool> choice_tag_mode_explicit(const std::vector<Placed>& alternatives) const {
     bool any_implicit = false;
     for (const Placed& placed : alternatives) {
-      if (!placed.tag) return true;
+      if (!placed.tag) continue;
       QD_TRY_ASSIGN(const bool explicit_, resolver_.explicit_tag(placed.tagged, *placed.tag));
       any_implicit = any_implicit || !explicit_;
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "syntax/template.h"
 
@@ -23,6 +24,13 @@ constexpr UniversalTagRow kUniversalTags[]{
 const UniversalTagRow& row_of(UniversalTag::Kind kind) { return kUniversalTags[static_cast<std::size_t>(kind)]; }
 
 }  // namespace
+
+std::optional<UniversalTag> UniversalTag::of_number(std::uint32_t number) {
+  for (std::size_t index = 0; index < std::size(kUniversalTags); ++index) {
+    if (kUniversalTags[index].number == number) return UniversalTag(static_cast<Kind>(index));
+  }
+  return std::nullopt;
+}
 
 std::string UniversalTag::notation() const { return "[UNIVERSAL " + std::to_string(row_of(kind_).number) + "]"; }
 

@@ -2,6 +2,8 @@
 // names it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ class UniversalTag {
   };
 
   constexpr explicit UniversalTag(Kind kind) : kind_(kind) {}
+  // The tag of that number that the runtime names by a variant of its own; nothing for the others,
+  // which it holds as `Tag::Universal`.
+  static std::optional<UniversalTag> of_number(std::uint32_t number);
 
   std::string notation() const;        // as ASN.1 writes the tag: `[UNIVERSAL 2]`
   std::string_view type_name() const;  // the type that X.680 gives the tag to: `INTEGER`

@@ -70,7 +70,8 @@ constexpr std::size_t row_of_tag_class(TagClass tag_class) {
 }
 static_assert(row_of_tag_class(TagClass(TagClass::Kind::Application)) < kKeyCount &&
                   row_of_tag_class(TagClass(TagClass::Kind::ContextSpecific)) < kKeyCount &&
-                  row_of_tag_class(TagClass(TagClass::Kind::Private)) < kKeyCount,
+                  row_of_tag_class(TagClass(TagClass::Kind::Private)) < kKeyCount &&
+                  row_of_tag_class(TagClass(TagClass::Kind::Universal)) < kKeyCount,
               "every tag class has its key");
 
 constexpr std::size_t count_tag_keys() {

@@ -46,8 +46,14 @@ TokenStream TagOrPath::to_tokens() const {
   return fixed_tag.expand({{"path", path_}});
 }
 
+// A universal tag that the runtime names has one variant for either form.
 TokenStream TagOrPath::any_form_pattern() const {
   static const Template pattern("::quarn::Tag::#variant { number: #number, .. }");
+  if (any_form_->tag_class.kind() == TagClass::Kind::Universal) {
+    if (const std::optional<UniversalTag> named = UniversalTag::of_number(any_form_->number.value())) {
+      return named->to_tokens();
+    }
+  }
   return pattern.expand({{"variant", any_form_->tag_class.tag_variant()}, {"number", any_form_->number.to_tokens()}});
 }
 
@@ -55,6 +61,16 @@ TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
   if (any_form_) return any_form_->to_either_form_test_tokens();
   return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
+}
+
+// An `Any` under an implicit tag takes the tag in either form, and the form has no place in the
+// order that the tags are for.
+TokenStream TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
+  static const Template one("::quarn::Tags::One(#tag)");
+  static const Template of_type("<#path as ::quarn::Choice<#lifetime>>::TAGS");
+  if (any_form_) return one.expand({{"tag", Tag::InClass(TagForm::Primitive(), *any_form_).to_tokens()}});
+  if (is_fixed()) return one.expand({{"tag", to_tokens()}});
+  return of_type.expand({{"path", path_}, {"lifetime", lifetime}});
 }
 
 TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime) const {

@@ -31,6 +31,9 @@ class TagOrPath {
   // What the decode arm matches the peeked tag with: the fixed tag, or `tag` guarded by the inner
   // type's `can_decode`.
   TokenStream to_pattern_tokens(const TokenStream& lifetime) const;
+  // The tags of the variant's values, a `::quarn::Tags` constant: its one tag, or those that its
+  // inner type's `Choice` gives.
+  TokenStream to_tags_tokens(const TokenStream& lifetime) const;
   // The tag of the inner value named by `binding`, for a tag that is not fixed.
   TokenStream to_value_tag_tokens(const TokenStream& binding) const;
 

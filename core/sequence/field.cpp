@@ -90,14 +90,28 @@ std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
   return of_type.expand({{"type", present ? present->tokens : value_type.tokens}});
 }
 
-TokenStream SequenceField::to_tag_tokens() const {
-  static const Template of_type("<#type as ::quarn::FixedTag>::TAG");
+TokenStream SequenceField::to_tags_tokens(const TokenStream& lifetime) const {
+  static const Template one("::quarn::Tags::One(#tag)");
+  static const Template of_type("<#type as ::quarn::Choice<#lifetime>>::TAGS");
   const Type& value_type = box_ ? box_->boxed.inner : field_type_;
   const std::optional<Type> present = option_argument(value_type);
   const TokenStream& type = present ? present->tokens : value_type.tokens;
-  if (attrs_.class_number) return Tag::InClass(attrs_.tag_form(type), *attrs_.class_number).to_tokens();
-  if (attrs_.asn1_type) return Tag::Universal(*attrs_.asn1_type).to_tokens();
-  return of_type.expand({{"type", type}});
+  if (attrs_.class_number) {
+    return one.expand({{"tag", Tag::InClass(attrs_.tag_form(type), *attrs_.class_number).to_tokens()}});
+  }
+  if (attrs_.asn1_type) return one.expand({{"tag", Tag::Universal(*attrs_.asn1_type).to_tokens()}});
+  return of_type.expand({{"type", type}, {"lifetime", lifetime}});
+}
+
+std::optional<TokenStream> SequenceField::to_value_tag_tokens() const {
+  static const Template present("::core::option::Option::Some(::quarn::Tagged::tag(&self.#field))");
+  static const Template boxed("::core::option::Option::Some(::quarn::Tagged::tag(&*self.#field))");
+  static const Template if_present("self.#field.as_ref().map(::quarn::Tagged::tag)");
+  static const Template boxed_if_present("self.#field.as_deref().map(::quarn::Tagged::tag)");
+  if (attrs_.class_number || attrs_.asn1_type) return std::nullopt;
+  const TokenStream field = stream_of(ident_);
+  if (box_) return (box_->in_option ? boxed_if_present : boxed).expand({{"field", field}});
+  return (option_argument(field_type_) ? if_present : present).expand({{"field", field}});
 }
 
 TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {

@@ -15,6 +15,7 @@ class SequenceField {
   TokenStream to_encode_in_field_tokens(const TokenStream& type_name) const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
+  const Type& field_type() const { return field_type_; }
   // The tag the field's value begins with, as the derive knows it.
   std::optional<KnownTag> known_tag() const;
   // OPTIONAL or DEFAULT in ASN.1. An untagged `Option` is too: it is read only when its tag is next.
@@ -26,9 +27,13 @@ class SequenceField {
   // For a field that may be absent: whether it may take the value with the tag `tag`, a `bool`
   // expression.
   std::optional<TokenStream> to_takes_tag_tokens() const;
-  // The tag of the field's values, a `::quarn::Tag` constant: its own tag, its `type`'s, or the
-  // `FixedTag` of its Rust type (of the value inside an `Option` or a box).
-  TokenStream to_tag_tokens() const;
+  // The tags of the field's values, a `::quarn::Tags` constant: its own tag, its `type`'s, or the
+  // tags that the `Choice` of its Rust type gives (of the value inside an `Option` or a box),
+  // which for an untagged CHOICE are its alternatives'; `lifetime` is the one it decodes in.
+  TokenStream to_tags_tokens(const TokenStream& lifetime) const;
+  // For an untagged field without `type`, the tag of the value it holds, an `Option<::quarn::Tag>`
+  // expression that is `None` when the field is absent; nothing for the others, whose tag is fixed.
+  std::optional<TokenStream> to_value_tag_tokens() const;
   // The `other` field's decode statement; `known` tells, as a closure, the tags that the known
   // fields may take, and an error names the field of the type `type_name`.
   TokenStream to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const;

@@ -2,7 +2,7 @@ use alloc::borrow::Cow;
 use alloc::vec::Vec;
 
 use crate::{
-    BerReader, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag,
+    BerReader, Error, ErrorKind, FixedTag, Header, Length, Reader, Result, SliceReader, Tag, Tags,
 };
 
 /// Decoding of a value's content octets, once its header has been read.
@@ -40,6 +40,11 @@ pub trait Decode<'a>: Sized {
 /// optional field needs in order to be skipped: `Option<T>` decodes to `None` when the next tag is
 /// not one of `T`'s.
 pub trait Choice<'a>: Decode<'a> {
+    /// The tags that a value of the type may have, known at compile time, which a SET orders an
+    /// untagged CHOICE by. A type that does not give them counts as taking every tag, which a SET
+    /// refuses to hold untagged.
+    const TAGS: Tags = Tags::Every;
+
     /// Whether a value with `tag` is one of this type's.
     fn can_decode(tag: Tag) -> bool;
 }
@@ -89,6 +94,8 @@ impl<'a, T: DecodeValue<'a> + FixedTag> Decode<'a> for T {
 }
 
 impl<'a, T: DecodeValue<'a> + FixedTag> Choice<'a> for T {
+    const TAGS: Tags = Tags::One(T::TAG);
+
     fn can_decode(tag: Tag) -> bool {
         tag == T::TAG
     }

@@ -324,6 +324,9 @@ pub enum ErrorKind {
     DateTime,
     /// `SET OF` elements not in ascending order of their encodings.
     SetOrdering,
+    /// A SET's components not in ascending order of their tags, where an untagged CHOICE stands by
+    /// the tag of the alternative it holds; also a component that comes twice.
+    SetComponentOrder,
     /// Values nested deeper than the decoder's limit, or a value built deeper than decoding
     /// would accept, when encoding it.
     DepthExceeded,
@@ -423,6 +426,7 @@ impl fmt::Display for ErrorKind {
             },
             Self::DateTime => f.write_str("no such date or time"),
             Self::SetOrdering => f.write_str("SET OF elements not in DER order"),
+            Self::SetComponentOrder => f.write_str("SET components not in DER order"),
             Self::DepthExceeded => f.write_str("values nested too deeply"),
             Self::DefaultEncoded => f.write_str("DEFAULT value encoded, which DER leaves out"),
             Self::LengthIndefinitePrimitive => {

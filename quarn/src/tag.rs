@@ -165,10 +165,17 @@ impl Tag {
         }
     }
 
-    /// The tag `[CLASS number]` of the application, context-specific or private class. Universal
-    /// tags are named by their variants instead; asked for one, this gives the context-specific tag.
+    /// The tag `[CLASS number]`. A universal tag is its named variant where the number has one,
+    /// whose form is the one that DER gives the type, and [`Tag::Universal`] where it has none.
     pub const fn in_class(class: Class, constructed: bool, number: TagNumber) -> Self {
         match class {
+            Class::Universal => match Self::universal(number.0) {
+                Some(named) => named,
+                None => Self::Universal {
+                    constructed,
+                    number,
+                },
+            },
             Class::Application => Self::Application {
                 constructed,
                 number,
@@ -177,7 +184,7 @@ impl Tag {
                 constructed,
                 number,
             },
-            Class::Universal | Class::ContextSpecific => Self::ContextSpecific {
+            Class::ContextSpecific => Self::ContextSpecific {
                 constructed,
                 number,
             },

@@ -1,4 +1,4 @@
-use crate::{DecodeValue, EncodeValue, Tag};
+use crate::{DecodeValue, EncodeValue, Tag, Tags};
 
 /// A value that knows its own tag.
 pub trait Tagged {
@@ -58,8 +58,9 @@ impl<T: FixedTag + EncodeValue + ?Sized> Tagged for T {
 /// A Rust type that is an ASN.1 SET: a [`Sequence`] under the SET tag whose components DER writes,
 /// and reads, in the canonical order of their tags rather than in the order of their declaration.
 pub trait Set<'a>: Sequence<'a> {
-    /// The components' tags, in declaration order.
-    const COMPONENT_TAGS: &'static [Tag];
+    /// The tags of each component, in declaration order: an untagged CHOICE has those of its
+    /// alternatives.
+    const COMPONENT_TAGS: &'static [Tags];
     /// The components' indexes, in declaration order from 0, in the order of their tags: what
     /// [`canonical_order`] makes of the components' tags.
     const CANONICAL_ORDER: &'static [usize];
@@ -68,23 +69,28 @@ pub trait Set<'a>: Sequence<'a> {
 /// The index of the component of `tags` that a value of `tag` belongs to, in either form; BER lets
 /// a SET's components come in any order, so its decoder looks each one up.
 #[must_use]
-pub fn component_with_tag(tags: &[Tag], tag: Tag) -> Option<usize> {
-    tags.iter()
-        .position(|component| component.canonical_rank() == tag.canonical_rank())
+pub fn component_with_tag(tags: &[Tags], tag: Tag) -> Option<usize> {
+    tags.iter().position(|component| component.contain(tag))
 }
 
-/// The indexes of `tags` in the canonical order of X.680 8.6, for [`Set::CANONICAL_ORDER`].
+/// The indexes of `tags` in the canonical order of X.680 8.6, for [`Set::CANONICAL_ORDER`]: by
+/// each component's smallest tag, which for an untagged CHOICE is the smallest of its
+/// alternatives'.
 ///
 /// # Panics
 ///
-/// When two tags are one in that order: DER would have no order for the two components and a
-/// decoder could not tell them apart. Called in a constant, as the derive does, the panic is a
-/// compile error.
+/// When a component takes every tag, or two components share a tag: DER would have no order for
+/// them and a decoder could not tell them apart. Called in a constant, as the derive does, the
+/// panic is a compile error.
 #[must_use]
-pub const fn canonical_order<const N: usize>(tags: [Tag; N]) -> [usize; N] {
+pub const fn canonical_order<const N: usize>(tags: [Tags; N]) -> [usize; N] {
     let mut order = [0; N];
     let mut index = 0;
     while index < N {
+        assert!(
+            !tags[index].is_every(),
+            "a component of a SET takes every tag (an open type, or a CHOICE that keeps the alternatives it does not list), so DER has no order for it"
+        );
         order[index] = index;
         index += 1;
     }
@@ -92,7 +98,7 @@ pub const fn canonical_order<const N: usize>(tags: [Tag; N]) -> [usize; N] {
     let mut sorted = 1;
     while sorted < N {
         let mut at = sorted;
-        while at > 0 && tags[order[at - 1]].canonical_rank() > tags[order[at]].canonical_rank() {
+        while at > 0 && tags[order[at - 1]].smallest_rank() > tags[order[at]].smallest_rank() {
             let earlier = order[at - 1];
             order[at - 1] = order[at];
             order[at] = earlier;
@@ -100,13 +106,18 @@ pub const fn canonical_order<const N: usize>(tags: [Tag; N]) -> [usize; N] {
         }
         sorted += 1;
     }
-    let mut next = 1;
-    while next < N {
-        assert!(
-            tags[order[next - 1]].canonical_rank() != tags[order[next]].canonical_rank(),
-            "two components of a SET have one tag, so DER has no order for them and a decoder could not tell them apart"
-        );
-        next += 1;
+    // Every pair, as a CHOICE's tags need not lie next to each other in the order.
+    let mut first = 0;
+    while first < N {
+        let mut second = first + 1;
+        while second < N {
+            assert!(
+                !tags[first].meet(tags[second]),
+                "two components of a SET have one tag, so DER has no order for them and a decoder could not tell them apart"
+            );
+            second += 1;
+        }
+        first += 1;
     }
     order
 }

@@ -101,15 +101,14 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
       {"A MACRO ::= BEGIN TYPE NOTATION ::= \"X\"",
        "m0.asn:5:1: expected an assignment or `END`, found the end of the file []"},
       {"M-ID MACRO ::= BEGIN END\nx M-ID STATUS { a }", "m0.asn:6:1: expected `::=`, found the end of the file []"},
-      {"A ::= SEQUENCE { a [UNIVERSAL 4] IMPLICIT INTEGER }",
-       "m0.asn:3:20: UNIVERSAL tags are not supported [[UNIVERSAL 4] IMPLICIT]"},
       {"A ::= B", "m0.asn:3:7: `B` is not defined in module `M` nor imported [B]"},
       {"A ::= [APPLICATION 1] SEQUENCE OF NULL\nB ::= SEQUENCE OF A",
        "m0.asn:4:19: a tagged type is supported only as the type of a component yet [A]"},
       {"A ::= SEQUENCE { a [0] B }\nB ::= [1] NULL",
        "m0.asn:3:20: a tag over a tagged type is not supported yet [[0]]"},
-      {"A ::= SET { a C }\nC ::= CHOICE { b NULL }",
-       "m0.asn:3:15: an untagged CHOICE in a SET is not supported yet [C]"},
+      {"A ::= SET { a C }\nC ::= CHOICE { b NULL, ... }",
+       "m0.asn:3:15: an untagged extensible CHOICE in a SET takes every tag, so it has no place in the SET's order "
+       "[C]"},
       {"A ::= SET { a [0] INTEGER, b ANY }",
        "m0.asn:3:30: an untagged open type in a SET has no tag to order it by [ANY]"},
       {"A ::= SEQUENCE { a REAL }", "m0.asn:3:20: `REAL` is not supported yet [REAL]"},
@@ -370,8 +369,8 @@ TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheCompone
       "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n");
 }
 
-// A SET is a `Set` struct: tagged, nested, extensible or not, and with no field for unlisted
-// components, which a SET has no place after the known ones for.
+// A SET is a `Set` struct: tagged, nested, extensible or not; an extensible one keeps the
+// components it does not list, as a SEQUENCE does.
 TEST(Asn1CompileTest, SetsAreSetStructs) {
   const std::string text = module("S ::= [APPLICATION 1] SET { a [0] BOOLEAN, n SET { x INTEGER OPTIONAL }, ... }",
                                   "DEFINITIONS IMPLICIT TAGS ::=");
@@ -382,7 +381,9 @@ TEST(Asn1CompileTest, SetsAreSetStructs) {
       << out;
   EXPECT_EQ(struct_body(out),
             "pub struct S<'a> {\n    /// `a`\n    #[asn1(context_specific = \"0\")]\n    pub a: bool,\n"
-            "    /// `n`\n    pub n: SN<'a>,\n}\n\n"
+            "    /// `n`\n    pub n: SN<'a>,\n"
+            "    /// The components after the extension marker that the module does not list.\n"
+            "    #[asn1(other = \"true\")]\n    pub extensions: Vec<Any<'a>>,\n}\n\n"
             "/// The type in the component `n` of [`S`].\n#[derive(Set, Clone, Debug, PartialEq, Eq)]\n"
             "pub struct SN<'a> {\n    /// `x`\n    pub x: Option<IntRef<'a>>,\n}\n");
 }
@@ -411,6 +412,22 @@ TEST(Asn1CompileTest, ExtensibleChoicesKeepUnlistedAlternatives) {
       << out;
   EXPECT_NE(out.find("pub enum B {\n    /// `b`\n    #[asn1(context_specific = \"0\")]\n    B(Null),\n}"),
             std::string::npos)
+      << out;
+}
+
+// The implicit mode of a module is written once on a CHOICE that has an implicit alternative,
+// beside untagged ones; an explicit alternative, over a CHOICE, says so.
+TEST(Asn1CompileTest, ChoicesWriteTheImplicitModeOnceBesideUntaggedAlternatives) {
+  const std::string text =
+      module("A ::= CHOICE { name UTF8String, id [0] INTEGER (0..9), inner [1] B }\nB ::= CHOICE { x NULL }",
+             "DEFINITIONS IMPLICIT TAGS ::=");
+  const std::string out = compiled({text}, {"A"});
+  EXPECT_NE(
+      out.find("#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n#[asn1(tag_mode = \"IMPLICIT\")]\n"
+               "pub enum A<'a> {\n    /// `name`\n    Name(Utf8StringRef<'a>),\n"
+               "    /// `id` with the constraint `(0..9)`\n    #[asn1(context_specific = \"0\")]\n    Id(u8),\n"
+               "    /// `inner`\n    #[asn1(context_specific = \"1\", tag_mode = \"EXPLICIT\")]\n    Inner(B),\n}"),
+      std::string::npos)
       << out;
 }
 
@@ -493,8 +510,8 @@ TEST(Asn1CompileTest, UnnamedComponentsAreNamedAfterTheirTypes) {
             "    /// `choice`: unnamed in the module, named after its type\n    pub choice: VChoice,\n"
             "    /// `flag`: unnamed in the module, named after its type\n    pub flag: Flag,\n}\n\n"
             "/// The type in the component `choice` of [`V`].\n#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n"
-            "pub enum VChoice {\n    /// `v`\n    V(Null),\n    /// `e`\n"
-            "    #[asn1(context_specific = \"0\", tag_mode = \"IMPLICIT\")]\n    E(Null),\n}\n\n"
+            "#[asn1(tag_mode = \"IMPLICIT\")]\npub enum VChoice {\n    /// `v`\n    V(Null),\n    /// `e`\n"
+            "    #[asn1(context_specific = \"0\")]\n    E(Null),\n}\n\n"
             "/// `Flag`\npub type Flag = bool;\n");
 }
 

@@ -25,22 +25,23 @@ TEST(AttributeKeyTest, EachTagClassHasItsKey) {
       {TagClass::Kind::Application, "application"},
       {TagClass::Kind::ContextSpecific, "context_specific"},
       {TagClass::Kind::Private, "private"},
+      {TagClass::Kind::Universal, "universal"},
   };
   for (const auto& [kind, name] : cases) {
     const AttributeKey key = AttributeKey::of(TagClass(kind));
     EXPECT_EQ(key.name(), name);
     EXPECT_EQ(key.tag_class(), std::optional<TagClass>(TagClass(kind))) << name;
   }
-  EXPECT_EQ(AttributeKey::tag_keys(), "`context_specific`, `application` or `private`");
+  EXPECT_EQ(AttributeKey::tag_keys(), "`context_specific`, `application`, `private` or `universal`");
 }
 
 TEST(AttributeKeyTest, EachPlaceTakesItsKeys) {
   const std::pair<KeyPlace, const char*> cases[] = {
-      {KeyPlace::Struct, "`application`, `context_specific`, `private`, `tag_mode`"},
+      {KeyPlace::Struct, "`application`, `context_specific`, `private`, `tag_mode`, `universal`"},
       {KeyPlace::Enum, "`tag_mode`"},
       {KeyPlace::Member,
        "`application`, `constructed`, `context_specific`, `default`, `extensible`, `optional`, `other`, `private`, "
-       "`tag_mode`, `type`"},
+       "`tag_mode`, `type`, `universal`"},
       {KeyPlace::Enumerated, "`type`"},
       {KeyPlace::EnumeratedVariant, "`other`"},
   };

@@ -190,7 +190,7 @@ TEST(AttributeKeyTest, AnEntryNamesAKeyOnlyAsItsPlainIdentifier) {
       {"a::optional = \"true\"", ""},      {"::optional = \"true\"", ""},
       {"Optional = \"true\"", ""},         {"r#optional = \"true\"", ""},
       {"r#type = \"UTF8String\"", ""},     {"optional::<T> = \"true\"", ""},
-      {"universal = \"1\"", ""},
+      {"universal = \"1\"", "universal"},  {"tag = \"1\"", ""},
   };
   for (const auto& [text, key] : cases) {
     const Entry entry(text);
@@ -315,8 +315,9 @@ TEST(TypeAttrsTest, FailuresInCheckOrder) {
 }
 
 constexpr const char* kInvalidTypeKeyWithTag =
-    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
-constexpr const char* kTypeOneTag = "a type takes one tag: `context_specific`, `application` or `private`";
+    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`, "
+    "`universal`)";
+constexpr const char* kTypeOneTag = "a type takes one tag: `context_specific`, `application`, `private` or `universal`";
 
 // Where a type may carry its own tag; the order of checks is the same.
 TEST(TypeAttrsTest, FailuresWithATagInCheckOrder) {
@@ -417,8 +418,9 @@ TEST(FieldAttrsTest, DefaultIsAPathOrALiteralOnTheLiteralsSpan) {
 
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
-constexpr const char* kFieldOneTag = "a field takes one tag: `context_specific`, `application` or `private`";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)";
+constexpr const char* kFieldOneTag =
+    "a field takes one tag: `context_specific`, `application`, `private` or `universal`";
 
 // In check order: syntax of all attributes, then entry by entry: value, key, duplicate, default path.
 TEST(FieldAttrsTest, FailuresInCheckOrder) {
@@ -611,8 +613,8 @@ TEST(FieldAttrsTest, OwnImplicitModeWithoutTagFailsOnTheEntry) {
     }
     ASSERT_FALSE(tag.ok()) << type_attrs << attrs;
     EXPECT_EQ(tag.error().message,
-              "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or "
-              "`private`");
+              "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application`, "
+              "`private` or `universal`");
     EXPECT_EQ(item.text_of(tag.error().span), placed_on);
   }
 }

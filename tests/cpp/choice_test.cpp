@@ -110,14 +110,15 @@ constexpr const char* kNotEnum = "can't derive `Choice` on this type: only `enum
 constexpr const char* kExtensible = "`extensible` is not allowed on CHOICE";
 constexpr const char* kShape = "enum variant must be a 1-element tuple struct";
 constexpr const char* kImplicit =
-    "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or `private`";
+    "an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application`, `private` or "
+    "`universal`";
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
 constexpr const char* kOtherTag =
     "the `other` variant takes every tag that no other variant has, so it has no tag of its own";
 constexpr const char* kOtherType = "the `other` variant holds the value as it came, so its type is `Any`";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)";
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, ChoiceFailures,
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EnumLevelTag", R"(#[asn1(application = "1")] enum E { A(bool) })",
                     "invalid `asn1` attribute (valid options are `tag_mode`)", "application"},
         FailureCase{"VariantWithTwoTags", R"(enum E { #[asn1(application = "1")] #[asn1(private = "1")] A(bool) })",
-                    "a field takes one tag: `context_specific`, `application` or `private`", "private"},
+                    "a field takes one tag: `context_specific`, `application`, `private` or `universal`", "private"},
         FailureCase{"EnumLevelBeforeVariants", R"(#[asn1(tag_mode = "Implicit")] enum E { A })",
                     "error parsing attribute", "tag_mode"},
         FailureCase{"VariantAttributeSyntax", R"(enum E { #[asn1(optional = true)] A(bool) })",

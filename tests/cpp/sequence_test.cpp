@@ -33,9 +33,11 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(#[asn1(tag_mode = "Explicit")] struct S { #[asn1(bogus = "x")] f: u8 })", "error parsing attribute",
        "tag_mode"},
       {R"(#[asn1(type = "UTF8String")] struct S;)",
-       "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)", "type"},
+       "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`, "
+       "`universal`)",
+       "type"},
       {R"(#[asn1(context_specific = "1", application = "1")] struct S { #[asn1(bogus = "x")] f: u8 })",
-       "a type takes one tag: `context_specific`, `application` or `private`", "application"},
+       "a type takes one tag: `context_specific`, `application`, `private` or `universal`", "application"},
       {R"(#[asn1(tag_mode = "EXPLICIT")] #[asn1(tag_mode = "IMPLICIT")] struct S;)",
        "duplicate ASN.1 `tag_mode` attribute", "tag_mode"},
       // Tuple fields: the whole first field, attributes included.
@@ -45,11 +47,11 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       // The field's attributes come before the combination checks.
       {R"(struct S { #[asn1(type = "UTF8String", default = "f", bogus = "x")] f: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
+       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)",
        "bogus"},
       {R"(struct S { #[asn1(context_specific = "4294967296")] f: u8 })", "error parsing attribute", "context_specific"},
       {R"(struct S { #[asn1(private = "1", context_specific = "2")] f: u8 })",
-       "a field takes one tag: `context_specific`, `application` or `private`", "context_specific"},
+       "a field takes one tag: `context_specific`, `application`, `private` or `universal`", "context_specific"},
       {R"(struct S { #[asn1(optional = "true")] #[asn1(optional = "true")] f: u8 })",
        "duplicate ASN.1 `optional` attribute", "optional"},
       {R"(struct S { #[asn1(default = "1 +")] f: u8 })", "error parsing ASN.1 `default` attribute: ", "\"1 +\""},
@@ -72,7 +74,7 @@ TEST(SequenceTest, RejectsTheFirstFaultInCheckOrder) {
       {R"(struct S { #[asn1(context_specific = "1", optional = "true")] a: Option<u8>,
                      #[asn1(context_specific = "1")] b: u8, #[asn1(bogus = "x")] c: u8 })",
        "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)",
+       "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)",
        "bogus"},
   };
   for (const Case& c : cases) {

@@ -16,8 +16,10 @@ TEST(SetTest, RejectsTheFirstFaultInCheckOrder) {
       {"enum E { A }", "can't derive `Set` on this type: only `struct` types are allowed", "E"},
       {R"(struct S { #[asn1(default = "f", optional = "true")] b: u8, #[asn1(other = "true")] r: Vec<Any> })",
        "`optional` and `default` field qualifiers are mutually exclusive", "b"},
-      {R"(struct S<'a> { a: u8, #[asn1(other = "true")] rest: Vec<Any<'a>> })",
-       "the `other` field collects the components after a SEQUENCE's known ones, and a SET has no after", "rest"},
+      {R"(struct S<'a> { #[asn1(other = "true")] rest: Vec<Any<'a>>, a: u8, #[asn1(other = "true")] more: Vec<Any<'a>> })",
+       "a SET has one `other` field: `rest` already is", "more"},
+      {R"(struct S<'a> { #[asn1(other = "true")] rest: Vec<Any<'a>> })",
+       "the `other` field keeps the components that the others do not list, so a SET needs one more", "rest"},
       // Any two fields, not only those that may be absent: a SET has no positions to tell them by.
       {R"(struct S { #[asn1(application = "2")] a: u8, b: u8, #[asn1(application = "2")] c: u8 })",
        "duplicate tag `[APPLICATION 2]`: field `a` has it too, and the components of a SET need distinct tags", "c"},

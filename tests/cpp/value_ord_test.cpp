@@ -21,10 +21,11 @@ constexpr const char* kUnknownType =
     "type itself)";
 constexpr const char* kTypeLevel = "invalid `asn1` attribute (valid options are `tag_mode`)";
 constexpr const char* kStructLevel =
-    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`)";
+    "invalid `asn1` attribute (valid options are `application`, `context_specific`, `private`, `tag_mode`, "
+    "`universal`)";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
-    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`)";
+    "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)";
 
 TEST(ValueOrdTest, FailuresInCheckOrder) {
   const FailureCase cases[] = {
@@ -34,7 +35,7 @@ TEST(ValueOrdTest, FailuresInCheckOrder) {
       {"#[asn1(type = \"UTF8String\")] struct S;", kStructLevel, "type"},
       {"#[asn1(application = \"1\")] enum E { A(X) }", kTypeLevel, "application"},
       {"#[asn1(application = \"1\", private = \"2\")] struct S;",
-       "a type takes one tag: `context_specific`, `application` or `private`", "private"},
+       "a type takes one tag: `context_specific`, `application`, `private` or `universal`", "private"},
       {"#[asn1(tag_mode = \"Implicit\")] enum E { #[asn1(type = \"INTEGER\")] A(X) }", kBadValue, "tag_mode"},
       {"#[asn1(tag_mode = \"IMPLICIT\", tag_mode = \"EXPLICIT\")] struct S(u8);",
        "duplicate ASN.1 `tag_mode` attribute", "tag_mode"},

@@ -8,7 +8,7 @@ use std::time::SystemTime;
 
 use quarn::asn1::{Any, GeneralizedTime, Ia5StringRef, ObjectIdentifier, OctetStringRef, UtcTime};
 use quarn::{Decode, Encode};
-use quarn_derive::{Choice, Enumerated, Sequence, ValueOrd};
+use quarn_derive::{Choice, Enumerated, Sequence, Set, ValueOrd};
 
 /// `Status ::= ENUMERATED { good (0), revoked (1), unknown (5) }`
 #[derive(Enumerated, Clone, Copy, Debug, PartialEq, Eq)]
@@ -279,6 +279,26 @@ pub struct Grown<'a> {
     pub unknown: Vec<Any<'a>>,
 }
 
+/// `Gathered ::= SET { name Name, id [0] INTEGER, text [UNIVERSAL 12] OCTET STRING, ... }`.
+///
+/// In a module of `IMPLICIT TAGS`: an untagged CHOICE placed by the alternative it holds, a
+/// universal tag, and the components that a later version adds.
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+pub struct Gathered<'a> {
+    /// An untagged CHOICE.
+    pub name: Name<'a>,
+    /// `[0] IMPLICIT INTEGER`.
+    #[asn1(context_specific = "0")]
+    pub id: u8,
+    /// A `UTF8String`'s encoding, held as octets.
+    #[asn1(universal = "12")]
+    pub text: OctetStringRef<'a>,
+    /// What a newer peer added.
+    #[asn1(other = "true")]
+    pub unknown: Vec<Any<'a>>,
+}
+
 /// Decodes `der`, compares the result with `value`, and encodes it back to `der`.
 ///
 /// # Panics
@@ -303,8 +323,8 @@ mod tests {
     use quarn::{Decode, Encode, ValueOrd};
 
     use super::{
-        Attribute, Code, Flags, Forms, Generic, Grown, Moment, Name, Open, Plain, Retagged, Status,
-        Time, Typed, Value, Version, Wrapped, round_trip,
+        Attribute, Code, Flags, Forms, Gathered, Generic, Grown, Moment, Name, Open, Plain,
+        Retagged, Status, Time, Typed, Value, Version, Wrapped, round_trip,
     };
 
     #[test]
@@ -469,6 +489,20 @@ mod tests {
             &retagged,
             &[0xe2, 0x07, 0x61, 0x05, 0x30, 0x03, 0x02, 0x01, 0x05],
         );
+    }
+
+    #[test]
+    fn a_set_places_its_components_by_their_tags() {
+        let der = [
+            0x31, 0x0b, 0x0c, 0x01, b'u', 0x80, 0x01, 0x05, 0x82, 0x01, b'd', 0x83, 0x00,
+        ];
+        let gathered = Gathered {
+            name: Name::Dns(Ia5StringRef::new("d").unwrap()),
+            id: 5,
+            text: OctetStringRef::new(&b"u"[..]).unwrap(),
+            unknown: vec![Any::from_der(&der[11..]).unwrap()],
+        };
+        round_trip(&gathered, &der);
     }
 
     #[test]

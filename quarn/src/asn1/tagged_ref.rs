@@ -1,12 +1,11 @@
-//! A borrowed value under a tag of the application, context-specific or private class, for
-//! encoding.
+//! A borrowed value under a tag of any class, for encoding.
 
 use super::tagged_value::tagging_class;
 use crate::{Class, Encode, EncodeValue, Length, Result, Tag, TagMode, TagNumber, Tagged, Writer};
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`; `CLASS` is the class's
-/// index, as for [`super::TaggedValue`], and the aliases [`ApplicationRef`], [`ContextSpecificRef`]
-/// and [`PrivateRef`] name the three classes.
+/// index, as for [`super::TaggedValue`], and the aliases [`ApplicationRef`], [`ContextSpecificRef`],
+/// [`PrivateRef`] and [`UniversalRef`] name the four classes.
 ///
 /// Explicitly tagged, the content is `value`'s complete encoding and the tag is constructed.
 /// Implicitly tagged, the content is `value`'s own content and the tag keeps `value`'s form.
@@ -28,6 +27,9 @@ pub type ContextSpecificRef<'a, T> = TaggedRef<'a, { Class::ContextSpecific as u
 
 /// `value` under the private tag `[PRIVATE tag_number]`.
 pub type PrivateRef<'a, T> = TaggedRef<'a, { Class::Private as u8 }, T>;
+
+/// `value` under the universal tag `[UNIVERSAL tag_number]`.
+pub type UniversalRef<'a, T> = TaggedRef<'a, { Class::Universal as u8 }, T>;
 
 impl<'a, const CLASS: u8, T: ?Sized> TaggedRef<'a, CLASS, T> {
     /// `value`, if present, under the tag `[CLASS tag_number]` applied in `tag_mode`: an optional

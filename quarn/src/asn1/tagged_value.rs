@@ -1,5 +1,4 @@
-//! A value under a tag of the application, context-specific or private class, for decoding and
-//! encoding.
+//! A value under a tag of any class, for decoding and encoding.
 
 use super::TaggedRef;
 use crate::{
@@ -8,8 +7,10 @@ use crate::{
 };
 
 /// `value` under the tag `[CLASS tag_number]`, applied in `tag_mode`. `CLASS` is the class's index,
-/// `Class::Application as u8`, `Class::ContextSpecific as u8` or `Class::Private as u8`; the
-/// aliases [`Application`], [`ContextSpecific`] and [`Private`] name the three.
+/// `Class::Application as u8`, `Class::ContextSpecific as u8`, `Class::Private as u8` or
+/// `Class::Universal as u8`; the aliases [`Application`], [`ContextSpecific`], [`Private`] and
+/// [`Universal`] name the four. A universal tag is how a module of 1988 defines the types that
+/// ASN.1 added later: `UTF8String ::= [UNIVERSAL 12] IMPLICIT OCTET STRING`.
 ///
 /// [`Decode`] reads an explicitly tagged value of any number in the class. The field readers
 /// [`TaggedValue::decode_explicit`] and [`TaggedValue::decode_implicit`] look for one number and
@@ -33,14 +34,20 @@ pub type ContextSpecific<T> = TaggedValue<{ Class::ContextSpecific as u8 }, T>;
 /// `value` under the private tag `[PRIVATE tag_number]`.
 pub type Private<T> = TaggedValue<{ Class::Private as u8 }, T>;
 
+/// `value` under the universal tag `[UNIVERSAL tag_number]`.
+pub type Universal<T> = TaggedValue<{ Class::Universal as u8 }, T>;
+
 /// The class that a tagged wrapper's `CLASS` index names. Evaluated as an associated constant, so
-/// an index of the universal class or beyond the four classes fails the build, not the program.
+/// an index beyond the four classes fails the build, not the program.
 pub(crate) const fn tagging_class(index: u8) -> Class {
     match index {
+        0 => Class::Universal,
         1 => Class::Application,
         2 => Class::ContextSpecific,
         3 => Class::Private,
-        _ => panic!("a tagged value's class is APPLICATION, CONTEXT-SPECIFIC or PRIVATE"),
+        _ => {
+            panic!("a tagged value's class is UNIVERSAL, APPLICATION, CONTEXT-SPECIFIC or PRIVATE")
+        }
     }
 }
 

@@ -121,11 +121,12 @@ pub struct SignerInfo<'a> {
 
 /// `SignerIdentifier`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum SignerIdentifier<'a> {
     /// `issuerAndSerialNumber`
     IssuerAndSerialNumber(IssuerAndSerialNumber<'a>),
     /// `subjectKeyIdentifier`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     SubjectKeyIdentifier(SubjectKeyIdentifier),
 }
 
@@ -201,20 +202,21 @@ pub type UnprotectedAttributes<'a> = SetOf<Attribute<'a>>;
 
 /// `RecipientInfo`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum RecipientInfo<'a> {
     /// `ktri`
     Ktri(KeyTransRecipientInfo<'a>),
     /// `kari`
-    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "1")]
     Kari(KeyAgreeRecipientInfo<'a>),
     /// `kekri`
-    #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "2")]
     Kekri(KekRecipientInfo<'a>),
     /// `pwri`
-    #[asn1(context_specific = "3", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "3")]
     Pwri(PasswordRecipientInfo<'a>),
     /// `ori`
-    #[asn1(context_specific = "4", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "4")]
     Ori(OtherRecipientInfo<'a>),
 }
 
@@ -236,11 +238,12 @@ pub struct KeyTransRecipientInfo<'a> {
 
 /// `RecipientIdentifier`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum RecipientIdentifier<'a> {
     /// `issuerAndSerialNumber`
     IssuerAndSerialNumber(IssuerAndSerialNumber<'a>),
     /// `subjectKeyIdentifier`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     SubjectKeyIdentifier(SubjectKeyIdentifier),
 }
 
@@ -263,14 +266,15 @@ pub struct KeyAgreeRecipientInfo<'a> {
 
 /// `OriginatorIdentifierOrKey`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum OriginatorIdentifierOrKey<'a> {
     /// `issuerAndSerialNumber`
     IssuerAndSerialNumber(IssuerAndSerialNumber<'a>),
     /// `subjectKeyIdentifier`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     SubjectKeyIdentifier(SubjectKeyIdentifier),
     /// `originatorKey`
-    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "1")]
     OriginatorKey(OriginatorPublicKey<'a>),
 }
 
@@ -297,11 +301,12 @@ pub struct RecipientEncryptedKey<'a> {
 
 /// `KeyAgreeRecipientIdentifier`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum KeyAgreeRecipientIdentifier<'a> {
     /// `issuerAndSerialNumber`
     IssuerAndSerialNumber(IssuerAndSerialNumber<'a>),
     /// `rKeyId`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     RKeyId(RecipientKeyIdentifier<'a>),
 }
 
@@ -453,11 +458,12 @@ pub type RevocationInfoChoices<'a> = SetOf<RevocationInfoChoice<'a>>;
 
 /// `RevocationInfoChoice`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum RevocationInfoChoice<'a> {
     /// `crl`
     Crl(CertificateList<'a>),
     /// `other`
-    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "1")]
     Other(OtherRevocationInfoFormat<'a>),
 }
 
@@ -472,20 +478,21 @@ pub struct OtherRevocationInfoFormat<'a> {
 
 /// `CertificateChoices`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum CertificateChoices<'a> {
     /// `certificate`
     Certificate(Certificate<'a>),
     /// `extendedCertificate`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     ExtendedCertificate(ExtendedCertificate<'a>),
     /// `v1AttrCert`
-    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "1")]
     V1AttrCert(AttributeCertificateV1<'a>),
     /// `v2AttrCert`
-    #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "2")]
     V2AttrCert(AttributeCertificateV2<'a>),
     /// `other`
-    #[asn1(context_specific = "3", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "3")]
     Other(OtherCertificateFormat<'a>),
 }
 
@@ -567,11 +574,12 @@ pub type Countersignature<'a> = SignerInfo<'a>;
 
 /// `ExtendedCertificateOrCertificate`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum ExtendedCertificateOrCertificate<'a> {
     /// `certificate`
     Certificate(Certificate<'a>),
     /// `extendedCertificate`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     ExtendedCertificate(ExtendedCertificate<'a>),
 }
 

@@ -138,11 +138,12 @@ pub enum ObjectDigestInfoDigestedObjectType {
 
 /// `AttCertIssuer`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum AttCertIssuer<'a> {
     /// `v1Form`
     V1Form(GeneralNames<'a>),
     /// `v2Form`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     V2Form(V2Form<'a>),
 }
 

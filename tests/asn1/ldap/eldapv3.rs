@@ -30,13 +30,14 @@ pub struct LdapMessage<'a> {
 
 /// The type in the component `protocolOp` of [`LdapMessage`].
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum LdapMessageProtocolOp<'a> {
     /// `bindRequest`
     BindRequest(BindRequest<'a>),
     /// `bindResponse`
     BindResponse(BindResponse<'a>),
     /// `unbindRequest`
-    #[asn1(application = "2", tag_mode = "IMPLICIT")]
+    #[asn1(application = "2")]
     UnbindRequest(UnbindRequest),
     /// `searchRequest`
     SearchRequest(SearchRequest<'a>),
@@ -45,7 +46,7 @@ pub enum LdapMessageProtocolOp<'a> {
     /// `searchResDone`
     SearchResDone(SearchResultDone<'a>),
     /// `searchResRef`
-    #[asn1(application = "19", tag_mode = "IMPLICIT")]
+    #[asn1(application = "19")]
     SearchResRef(SearchResultReference<'a>),
     /// `modifyRequest`
     ModifyRequest(ModifyRequest<'a>),
@@ -56,7 +57,7 @@ pub enum LdapMessageProtocolOp<'a> {
     /// `addResponse`
     AddResponse(AddResponse<'a>),
     /// `delRequest`
-    #[asn1(application = "10", tag_mode = "IMPLICIT")]
+    #[asn1(application = "10")]
     DelRequest(DelRequest<'a>),
     /// `delResponse`
     DelResponse(DelResponse<'a>),
@@ -69,7 +70,7 @@ pub enum LdapMessageProtocolOp<'a> {
     /// `compareResponse`
     CompareResponse(CompareResponse<'a>),
     /// `abandonRequest`
-    #[asn1(application = "16", tag_mode = "IMPLICIT")]
+    #[asn1(application = "16")]
     AbandonRequest(AbandonRequest),
     /// `extendedReq`
     ExtendedReq(ExtendedRequest<'a>),

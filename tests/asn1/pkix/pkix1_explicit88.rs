@@ -951,11 +951,12 @@ pub struct PdsParameter<'a> {
 
 /// `ExtendedNetworkAddress`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum ExtendedNetworkAddress<'a> {
     /// `e163-4-address`
     E1634Address(ExtendedNetworkAddressE1634Address<'a>),
     /// `psap-address`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     PsapAddress(PresentationAddress<'a>),
 }
 

@@ -55,20 +55,21 @@ pub enum SimpleSyntax<'a> {
 
 /// `ApplicationSyntax`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum ApplicationSyntax<'a> {
     /// `address`
     Address(NetworkAddress<'a>),
     /// `counter`
-    #[asn1(application = "1", tag_mode = "IMPLICIT")]
+    #[asn1(application = "1")]
     Counter(Counter),
     /// `gauge`
-    #[asn1(application = "2", tag_mode = "IMPLICIT")]
+    #[asn1(application = "2")]
     Gauge(Gauge),
     /// `ticks`
-    #[asn1(application = "3", tag_mode = "IMPLICIT")]
+    #[asn1(application = "3")]
     Ticks(TimeTicks),
     /// `arbitrary`
-    #[asn1(application = "4", tag_mode = "IMPLICIT")]
+    #[asn1(application = "4")]
     Arbitrary(Opaque<'a>),
 }
 

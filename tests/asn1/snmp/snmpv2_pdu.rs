@@ -232,19 +232,20 @@ pub struct VarBind<'a> {
 
 /// The type in the component `choice` of [`VarBind`].
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
 pub enum VarBindChoice<'a> {
     /// `value`
     Value(ObjectSyntax<'a>),
     /// `unSpecified`
     UnSpecified(Null),
     /// `noSuchObject`
-    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "0")]
     NoSuchObject(Null),
     /// `noSuchInstance`
-    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "1")]
     NoSuchInstance(Null),
     /// `endOfMibView`
-    #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+    #[asn1(context_specific = "2")]
     EndOfMibView(Null),
 }
 

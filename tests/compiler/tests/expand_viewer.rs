@@ -378,7 +378,7 @@ fn errors_print_as_the_compiler_prints_them() {
         // Placed on an entry: from its name to the end of its value.
         (
             "#[derive(Clone, Choice)]\nenum C {\n    #[asn1(tag_mode = \"IMPLICIT\")]\n    A(u8),\n}\n",
-            "error: an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application` or `private`
+            "error: an IMPLICIT tag_mode needs a tag on this member to apply to: `context_specific`, `application`, `private` or `universal`
  --> <stdin>:3:12
   |
 3 |     #[asn1(tag_mode = \"IMPLICIT\")]

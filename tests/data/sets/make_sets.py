@@ -2,7 +2,9 @@
 """Makes the DER samples of SET types in this directory with pyasn1, an ASN.1 implementation
 independent of quarn, whose DER encoder writes a SET's components in the canonical order of their
 tags (X.690 10.3). The types are X.411's PersonalName and PDSParameter as RFC 5280 prints them, and
-a SET with a component of every tag class, declared against that order.
+a SET with a component of every tag class, declared against that order, and a SET with an
+untagged CHOICE, which pyasn1's DER encoder places by the alternative it holds (X.690 10.3), and
+the later version of an extensible SET, whose components an earlier version does not all list.
 
 Every sample is decoded again by pyasn1 and must encode to the same bytes. The tests (tests/set.rs)
 decode each file through derived types whose fields are declared in another order, re-encode it
@@ -70,6 +72,57 @@ class Mixed(univ.Set):
     )
 
 
+# Reach ::= CHOICE {
+#    phone [0] IMPLICIT NumericString,
+#    email [3] IMPLICIT IA5String }
+class Reach(univ.Choice):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("phone", context(char.NumericString(), 0)),
+        namedtype.NamedType("email", context(char.IA5String(), 3)),
+    )
+
+
+# Contact ::= SET {
+#    name [1] IMPLICIT UTF8String,
+#    note [2] IMPLICIT UTF8String OPTIONAL,
+#    reach Reach }
+class Contact(univ.Set):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("name", context(char.UTF8String(), 1)),
+        namedtype.OptionalNamedType("note", context(char.UTF8String(), 2)),
+        namedtype.NamedType("reach", Reach()),
+    )
+
+
+# Versioned ::= SET { id [0] INTEGER, name [2] UTF8String, ... } in its first version; the
+# second adds components on both sides of `name`:
+# Versioned ::= SET { id [0] INTEGER, name [2] UTF8String, ..., flag [1] BOOLEAN, note [5] UTF8String }
+class VersionedLater(univ.Set):
+    componentType = namedtype.NamedTypes(
+        namedtype.NamedType("id", context(univ.Integer(), 0)),
+        namedtype.NamedType("name", context(char.UTF8String(), 2)),
+        namedtype.NamedType("flag", context(univ.Boolean(), 1)),
+        namedtype.NamedType("note", context(char.UTF8String(), 5)),
+    )
+
+
+def versioned_later():
+    value = VersionedLater()
+    value["id"] = 7
+    value["name"] = "v"
+    value["flag"] = True
+    value["note"] = "later"
+    return value
+
+
+def contact(alternative, text):
+    value = Contact()
+    value["name"] = "Ada"
+    value["note"] = "n"
+    value["reach"][alternative] = text
+    return value
+
+
 def personal_name(**components):
     value = PersonalName()
     for name, text in components.items():
@@ -101,6 +154,9 @@ SAMPLES = {
     "personal-name-surname-only.der": personal_name(surname="Hopper"),
     "pds-parameter.der": pds_parameter(),
     "mixed-classes.der": mixed(),
+    "contact-email.der": contact("email", "ada@example.org"),
+    "contact-phone.der": contact("phone", "0123"),
+    "versioned-later.der": versioned_later(),
 }
 
 

@@ -2,6 +2,13 @@ enum E { #[asn1(application = "5", tag_mode = "IMPLICIT")] A(bool), #[asn1(priva
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::Application {
+        constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N5,
+    }), ::quarn::Tags::One(::quarn::Tag::Private {
+        constructed: true,
+        number: ::quarn::TagNumber(4294967295),
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::Application {
             constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,

@@ -4,6 +4,10 @@ enum E { #[asn1(context_specific = "2", type = "IA5String")] Dns(Name) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N2,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::ContextSpecific {
             constructed: true,

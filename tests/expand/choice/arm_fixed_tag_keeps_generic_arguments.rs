@@ -2,6 +2,7 @@ enum E<'a> { Data(Any<'a>) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<Any<'a> as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == <Any<'a> as ::quarn::FixedTag>::TAG
     }

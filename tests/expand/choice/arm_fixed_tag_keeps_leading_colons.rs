@@ -2,6 +2,7 @@ enum E<'a> { Data(::quarn::asn1::Any<'a>) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG
     }

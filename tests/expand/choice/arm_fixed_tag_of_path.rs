@@ -2,6 +2,7 @@ enum E { Time(UtcTime) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<UtcTime as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool { tag == <UtcTime as ::quarn::FixedTag>::TAG }
 }
 #[automatically_derived]

@@ -2,6 +2,10 @@ enum RecipientInfo<'a> { Ktri(KeyTransRecipientInfo<'a>), #[asn1(context_specifi
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for RecipientInfo<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: false,
+        number: ::quarn::TagNumber::N2,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         <KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) || (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N2)
     }

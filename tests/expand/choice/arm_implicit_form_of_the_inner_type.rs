@@ -2,6 +2,13 @@
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N0,
+    }), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N1,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::ContextSpecific {
             constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,

@@ -2,6 +2,10 @@
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
+        number: ::quarn::TagNumber::N6,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::ContextSpecific {
             constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,

@@ -2,6 +2,10 @@ enum E { #[asn1(context_specific = "7", tag_mode = "IMPLICIT", type = "OCTET STR
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: false,
+        number: ::quarn::TagNumber::N7,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::ContextSpecific {
             constructed: false,

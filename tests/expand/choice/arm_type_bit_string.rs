@@ -3,6 +3,7 @@ enum E<'a> { #[asn1(type = "BIT STRING")] Key(&'a [u8]) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::BitString)]);
     fn can_decode(tag: ::quarn::Tag) -> bool { tag == ::quarn::Tag::BitString }
 }
 #[automatically_derived]

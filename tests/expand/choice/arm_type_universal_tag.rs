@@ -2,6 +2,7 @@ enum E { #[asn1(type = "UTF8String")] Name(String) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::Utf8String)]);
     fn can_decode(tag: ::quarn::Tag) -> bool { tag == ::quarn::Tag::Utf8String }
 }
 #[automatically_derived]

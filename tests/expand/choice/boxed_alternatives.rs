@@ -2,6 +2,13 @@ enum Filter<'a> { #[asn1(context_specific = "0")] And(SetOf<Filter<'a>>), #[asn1
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for Filter<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N0,
+    }), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N2,
+    }), <Inner<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(<u8 as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,

@@ -2,6 +2,7 @@ enum C<const N: usize> { A(bool), B(u8) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C<N> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<bool as ::quarn::FixedTag>::TAG), ::quarn::Tags::One(<u8 as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == <bool as ::quarn::FixedTag>::TAG || tag == <u8 as ::quarn::FixedTag>::TAG
     }

@@ -3,6 +3,7 @@ enum E<'a, 'b: 'a, T> { Data(Any<'a>), Other(Other<'b>) }
 // ---- expands to ----
 #[automatically_derived]
 impl<'a, 'b: 'a, T> ::quarn::Choice<'a> for E<'a, 'b, T> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<Any<'a> as ::quarn::FixedTag>::TAG), <Other<'b> as ::quarn::Choice<'a>>::TAGS]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || tag == <Any<'a> as ::quarn::FixedTag>::TAG
     }

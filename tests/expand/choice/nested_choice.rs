@@ -7,6 +7,10 @@ enum Notice<'a> {
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for Notice<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[<DisplayText as ::quarn::Choice<'a>>::TAGS, <super::Certificate<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N0,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,

@@ -4,6 +4,7 @@ enum Never {}
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Never<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[]);
     fn can_decode(tag: ::quarn::Tag) -> bool { false }
 }
 #[automatically_derived]

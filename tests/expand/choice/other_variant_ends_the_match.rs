@@ -2,6 +2,7 @@ enum GeneralName<'a> { #[asn1(context_specific = "1", type = "IA5String")] Rfc82
 // ---- expands to ----
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for GeneralName<'a> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::Every;
     fn can_decode(tag: ::quarn::Tag) -> bool {
         let _ = tag;
         true

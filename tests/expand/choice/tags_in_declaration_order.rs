@@ -6,6 +6,10 @@ enum E {
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<bool as ::quarn::FixedTag>::TAG), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N3,
+    }), ::quarn::Tags::One(::quarn::Tag::OctetString)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == <bool as ::quarn::FixedTag>::TAG || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,

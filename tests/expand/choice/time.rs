@@ -8,6 +8,7 @@ enum Time {
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::UtcTime), ::quarn::Tags::One(::quarn::Tag::GeneralizedTime)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         tag == ::quarn::Tag::UtcTime || tag == ::quarn::Tag::GeneralizedTime
     }

@@ -6,6 +6,10 @@ enum Tagged<T> where T: Clone {
 // ---- expands to ----
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> where T: Clone {
+    const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[<T as ::quarn::Choice<'__quarn_lifetime>>::TAGS, ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
+        constructed: true,
+        number: ::quarn::TagNumber::N0,
+    })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
         <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
             constructed: true,

@@ -28,6 +28,6 @@ impl<'__quarn_lifetime> ::quarn::Sequence<'__quarn_lifetime> for Empty {
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Set<'__quarn_lifetime> for Empty {
-    const COMPONENT_TAGS: &'static[::quarn::Tag] = &[];
+    const COMPONENT_TAGS: &'static[::quarn::Tags] = &[];
     const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([]);
 }

@@ -12,9 +12,14 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
         use ::quarn::{ Decode as _, Reader as _ };
         let mut surname = ::core::option::Option::None;
         let mut given_name = ::core::option::Option::None;
-        if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+        if reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS) {
+            let mut previous = ::core::option::Option::None;
             while!reader.is_finished() {
                 let tag = reader.peek_tag()?;
+                if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+                    return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+                }
+                previous = ::core::option::Option::Some(tag);
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
                         let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
@@ -73,7 +78,8 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
 impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+        let order = ::quarn::encoding_order(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, |_| ::core::option::Option::None,);
+        for index in order.iter() {
             match *index {
                 0usize => ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
                     tag_number: ::quarn::TagNumber::N0,
@@ -93,18 +99,18 @@ impl<'a> ::quarn::Sequence<'a> for PersonalName<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::Set<'a> for PersonalName<'a> {
-    const COMPONENT_TAGS: &'static[::quarn::Tag] = &[::quarn::Tag::ContextSpecific {
+    const COMPONENT_TAGS: &'static[::quarn::Tags] = &[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
         number: ::quarn::TagNumber::N0,
-    }, ::quarn::Tag::ContextSpecific {
+    }), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
         number: ::quarn::TagNumber::N1,
-    }];
-    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([::quarn::Tag::ContextSpecific {
+    })];
+    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([::quarn::Tags::One(::quarn::Tag::ContextSpecific {
         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
         number: ::quarn::TagNumber::N0,
-    }, ::quarn::Tag::ContextSpecific {
+    }), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
         constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
         number: ::quarn::TagNumber::N1,
-    }]);
+    })]);
 }

@@ -12,9 +12,14 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
         let mut teletex_string = ::core::option::Option::None;
         let mut printable_string = ::core::option::Option::None;
         let mut note = ::core::option::Option::None;
-        if reader.encoding_rules() == ::quarn::EncodingRules::Ber {
+        if reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS) {
+            let mut previous = ::core::option::Option::None;
             while!reader.is_finished() {
                 let tag = reader.peek_tag()?;
+                if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+                    return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+                }
+                previous = ::core::option::Option::Some(tag);
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
                         let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "teletex_string")?;
@@ -72,7 +77,12 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
 impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         use ::quarn::Encode as _;
-        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
+        let order = ::quarn::encoding_order(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, |index| match index {
+            0usize => self.teletex_string.as_ref().map(::quarn::Tagged::tag),
+            1usize => self.printable_string.as_ref().map(::quarn::Tagged::tag),
+            _ => ::core::option::Option::None
+        },);
+        for index in order.iter() {
             match *index {
                 0usize => ::quarn::encode_field(&self.teletex_string, writer, "PdsParameter", "teletex_string")?,
                 1usize => ::quarn::encode_field(&self.printable_string, writer, "PdsParameter", "printable_string")?,
@@ -89,6 +99,6 @@ impl<'a> ::quarn::Sequence<'a> for PdsParameter<'a> {
 }
 #[automatically_derived]
 impl<'a> ::quarn::Set<'a> for PdsParameter<'a> {
-    const COMPONENT_TAGS: &'static[::quarn::Tag] = &[<TeletexStringRef<'a> as ::quarn::FixedTag>::TAG, <PrintableStringRef<'a> as ::quarn::FixedTag>::TAG, ::quarn::Tag::Utf8String];
-    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([<TeletexStringRef<'a> as ::quarn::FixedTag>::TAG, <PrintableStringRef<'a> as ::quarn::FixedTag>::TAG, ::quarn::Tag::Utf8String]);
+    const COMPONENT_TAGS: &'static[::quarn::Tags] = &[<TeletexStringRef<'a> as ::quarn::Choice<'a>>::TAGS, <PrintableStringRef<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(::quarn::Tag::Utf8String)];
+    const CANONICAL_ORDER: &'static[usize] = &::quarn::canonical_order([<TeletexStringRef<'a> as ::quarn::Choice<'a>>::TAGS, <PrintableStringRef<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(::quarn::Tag::Utf8String)]);
 }

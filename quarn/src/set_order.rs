@@ -1,0 +1,83 @@
+use alloc::borrow::Cow;
+use alloc::vec::Vec;
+
+use crate::asn1::Any;
+use crate::{Encode, EncodingRules, Result, Tag, Tags, Writer};
+
+/// Whether a SET orders its components by the values they hold: DER places an untagged CHOICE by
+/// the tag of the alternative it holds (X.690 10.3), so with one of several tags among the
+/// components the order is known only at run time.
+#[must_use]
+pub const fn orders_by_value(components: &[Tags]) -> bool {
+    let mut index = 0;
+    while index < components.len() {
+        if !matches!(components[index], Tags::One(_)) {
+            return true;
+        }
+        index += 1;
+    }
+    false
+}
+
+/// The order in which DER writes a SET's components: the canonical order of their tags, where an
+/// untagged CHOICE stands by the tag of the value it holds, which `value_tag` gives for each
+/// component index (nothing for an absent value, which is not written).
+pub fn encoding_order(
+    components: &'static [Tags],
+    canonical_order: &'static [usize],
+    value_tag: impl Fn(usize) -> Option<Tag>,
+) -> Cow<'static, [usize]> {
+    if !orders_by_value(components) {
+        return Cow::Borrowed(canonical_order);
+    }
+    let mut order: Vec<usize> = (0..components.len()).collect();
+    order.sort_by_key(|&index| listed_rank(components, index, &value_tag));
+    Cow::Owned(order)
+}
+
+/// Writes a SET's components in the order DER gives them: the listed ones through `write_listed`,
+/// in the [`encoding_order`], and between them the `unlisted` ones that an extensible SET keeps,
+/// each where its tag puts it.
+///
+/// # Errors
+///
+/// The first error of a component's encoding.
+pub fn write_set<W: Writer>(
+    writer: &mut W,
+    components: &'static [Tags],
+    canonical_order: &'static [usize],
+    value_tag: impl Fn(usize) -> Option<Tag>,
+    unlisted: &[Any<'_>],
+    mut write_listed: impl FnMut(&mut W, usize) -> Result<()>,
+) -> Result<()> {
+    let mut rest: Vec<&Any<'_>> = unlisted.iter().collect();
+    rest.sort_by_key(|value| value.tag().canonical_rank());
+    let mut rest = rest.into_iter().peekable();
+    for &index in encoding_order(components, canonical_order, &value_tag).iter() {
+        let rank = listed_rank(components, index, &value_tag);
+        while let Some(value) = rest.next_if(|value| value.tag().canonical_rank() < rank) {
+            value.encode(writer)?;
+        }
+        write_listed(writer, index)?;
+    }
+    rest.try_for_each(|value| value.encode(writer))
+}
+
+/// A listed component's place in the order: its one tag's, or that of the value it holds; an
+/// absent value, which is not written, takes its smallest tag's.
+fn listed_rank(components: &[Tags], index: usize, value_tag: impl Fn(usize) -> Option<Tag>) -> u64 {
+    match components[index] {
+        Tags::One(tag) => tag.canonical_rank(),
+        tags => value_tag(index).map_or(tags.smallest_rank(), Tag::canonical_rank),
+    }
+}
+
+/// Whether a component of `tag` may follow one of `previous` in a SET read under `rules`: DER
+/// keeps them in ascending order of their tags, BER in any.
+#[must_use]
+pub fn follows_in_set(rules: EncodingRules, previous: Option<Tag>, tag: Tag) -> bool {
+    rules == EncodingRules::Ber
+        || previous.map_or(true, |previous| {
+            previous.canonical_rank() < tag.canonical_rank()
+        })
+}

@@ -1,0 +1,70 @@
+use crate::Tag;
+
+/// The tags that a value of a type may begin with, as constants: one tag, the tags of a CHOICE's
+/// alternatives, or every tag. A SET orders an untagged CHOICE component by the smallest of its
+/// tags (X.680 8.6) and needs all of them to tell it from the other components, so a derived
+/// CHOICE gives them in [`Choice::TAGS`](crate::Choice::TAGS) at compile time.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum Tags {
+    /// The one tag of a type such as INTEGER, a SEQUENCE or a tagged value.
+    One(Tag),
+    /// The tags of each alternative of a CHOICE, a nested CHOICE's among them.
+    AnyOf(&'static [Tags]),
+    /// Every tag: an open type, or a CHOICE that keeps the alternatives it does not list.
+    Every,
+}
+
+impl Tags {
+    /// Whether a value with `tag`, in either form, is one of these.
+    #[must_use]
+    pub fn contain(self, tag: Tag) -> bool {
+        match self {
+            Self::One(own) => own.canonical_rank() == tag.canonical_rank(),
+            Self::AnyOf(alternatives) => alternatives.iter().any(|tags| tags.contain(tag)),
+            Self::Every => true,
+        }
+    }
+
+    /// The place in the canonical order of the smallest of the tags; `u64::MAX` for none at all
+    /// (a CHOICE without alternatives, which no value has) and for every tag.
+    pub(crate) const fn smallest_rank(self) -> u64 {
+        match self {
+            Self::One(tag) => tag.canonical_rank(),
+            Self::AnyOf(alternatives) => {
+                let mut smallest = u64::MAX;
+                let mut index = 0;
+                while index < alternatives.len() {
+                    let rank = alternatives[index].smallest_rank();
+                    if rank < smallest {
+                        smallest = rank;
+                    }
+                    index += 1;
+                }
+                smallest
+            }
+            Self::Every => u64::MAX,
+        }
+    }
+
+    /// Whether some tag is among both, in either form.
+    pub(crate) const fn meet(self, other: Self) -> bool {
+        match (self, other) {
+            (Self::Every, _) | (_, Self::Every) => true,
+            (Self::One(own), Self::One(theirs)) => own.canonical_rank() == theirs.canonical_rank(),
+            (Self::AnyOf(alternatives), tags) | (tags, Self::AnyOf(alternatives)) => {
+                let mut index = 0;
+                while index < alternatives.len() {
+                    if alternatives[index].meet(tags) {
+                        return true;
+                    }
+                    index += 1;
+                }
+                false
+            }
+        }
+    }
+
+    pub(crate) const fn is_every(self) -> bool {
+        matches!(self, Self::Every)
+    }
+}

@@ -1,0 +1,3 @@
+//! The modules written by quarn-asn1.
+
+pub mod constructs;
