@@ -334,7 +334,7 @@ fn make_literal(text: &str) -> Option<Literal> {
         let mut i = 1;
         while i < len - 1 {
             let c = bytes[i];
-            if c < 0x20 || c > 0x7e || c == b'"' || c == b'\\' || c == b'\'' {
+            if !matches!(c, 0x20..=0x7e) || c == b'"' || c == b'\\' || c == b'\'' {
                 return Literal::from_str(text).ok();
             }
             i += 1;
