@@ -262,6 +262,8 @@ class ModuleWriter {
     items_ += std::exchange(nested_, "");
   }
 
+  bool empty() const { return consts_.empty() && items_.empty(); }
+
   std::string finish() const {
     // The names and shapes are the module's: alternatives such as `utf8String` and `bmpString`
     // share a word, a field may be named after its own type (`tbsCertificate`), a CHOICE holds
@@ -1254,7 +1256,9 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
       const bool chosen = roots.empty() || reachable.contains(assignment);
       if (assignment.kind == Assignment::Kind::Type && chosen) writer.write_type(assignment, written.errors);
     }
-    written.modules.push_back({snake_case(module.name), writer.finish()});
+    // A module of classes alone, such as an excerpt that gives another module its `ALGORITHM`,
+    // has nothing to write.
+    if (!writer.empty()) written.modules.push_back({snake_case(module.name), writer.finish()});
   }
   return written;
 }

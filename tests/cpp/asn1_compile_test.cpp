@@ -261,6 +261,20 @@ TEST(Asn1CompileTest, RootsLimitTheTypesToWhatTheyUse) {
   EXPECT_EQ(compiled({text}, {"Z"}), "no type `Z` in the given modules\n");
 }
 
+// An excerpt that only lends its class to another module gives no Rust module of its own.
+TEST(Asn1CompileTest, AModuleOfClassesAloneIsNotWritten) {
+  const std::string classes = module("ALGORITHM ::= CLASS { &id OBJECT IDENTIFIER UNIQUE }");
+  const std::string user =
+      "U DEFINITIONS ::= BEGIN\nIMPORTS ALGORITHM FROM M;\nA ::= SEQUENCE { id ALGORITHM.&id }\nEND\n";
+  EXPECT_EQ(compiled({classes, user}),
+            "//! The ASN.1 module `U`, written by quarn-asn1.\n\n"
+            "#![allow(\n    clippy::enum_variant_names,\n    clippy::large_enum_variant,\n"
+            "    clippy::struct_excessive_bools,\n    clippy::struct_field_names\n)]\n\n"
+            "use quarn::asn1::ObjectIdentifier;\nuse quarn_derive::Sequence;\n\n"
+            "/// `A`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct A {\n    /// `id`\n"
+            "    pub id: ObjectIdentifier,\n}\n");
+}
+
 // Owned, a structure of octet strings no longer borrows, and neither does what holds it.
 TEST(Asn1CompileTest, OwnedOctetStringsTakeNoLifetime) {
   const std::string text = module("A ::= SEQUENCE { b B, c [0] OCTET STRING }\nB ::= SEQUENCE OF OCTET STRING");
