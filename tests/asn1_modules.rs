@@ -237,6 +237,23 @@ const RUNS: &[Run] = &[
             "pkix1_implicit88.rs",
         ],
     },
+    // RFC 2986's requests over the X.500 modules it imports, of which only what it uses is here.
+    Run {
+        modules: &[
+            "PKCS-10.asn1",
+            "UsefulDefinitions.asn1",
+            "InformationFramework.asn1",
+            "AuthenticationFramework.asn1",
+        ],
+        roots: &[],
+        output: "tests/asn1/pkcs10",
+        files: &[
+            "mod.rs",
+            "pkcs_10.rs",
+            "information_framework.rs",
+            "useful_definitions.rs",
+        ],
+    },
 ];
 
 /// The options that some runs give the tool besides their modules and types, by output directory.

@@ -1,8 +1,9 @@
-//! The types that quarn-asn1 writes from RFC 3279's algorithms, PKCS #1, PKCS #5 and RFC 3281's
-//! attribute certificates (`tests/asn1_modules.rs` checks that the committed output is the
-//! tool's): the keys, signatures and algorithm parameters of the openssl corpus decode and
-//! re-encode byte for byte through them, as through the hand-written types, and a DEFAULT of a
-//! SEQUENCE type or of named bits is left out, refused and accepted as DER and BER ask.
+//! The types that quarn-asn1 writes from RFC 3279's algorithms, PKCS #1, PKCS #5, RFC 3281's
+//! attribute certificates and PKCS #10's requests (`tests/asn1_modules.rs` checks that the
+//! committed output is the tool's): the requests, keys, signatures and algorithm parameters of the
+//! openssl corpus decode and re-encode byte for byte through them, as through the hand-written
+//! types, and a DEFAULT of a SEQUENCE type or of named bits is left out, refused and accepted as
+//! DER and BER ask.
 
 mod common;
 // No warning, of rustc or of clippy's pedantic lints, points into the output.
@@ -18,6 +19,10 @@ mod generated_attribute_certificate;
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs1/mod.rs"]
 mod generated_pkcs1;
+#[allow(dead_code)]
+#[deny(warnings, clippy::pedantic)]
+#[path = "asn1/pkcs10/mod.rs"]
+mod generated_pkcs10;
 #[allow(dead_code)]
 #[deny(warnings, clippy::pedantic)]
 #[path = "asn1/pkcs5/mod.rs"]
@@ -45,6 +50,7 @@ use generated::pkix1_explicit88::{
 };
 use generated_attribute_certificate::pkix_attribute_certificate::Clearance;
 use generated_pkcs1::pkcs_1::{self, RsaPrivateKey, RsaPublicKey, RsassaPssParams, TrailerField};
+use generated_pkcs10::pkcs_10::{CertificationRequest, CertificationRequestInfoVersion};
 use generated_pkcs5::pkcs5v2_0::{self, Pbes2Params, Pbkdf2Params};
 use generated_pkcs8::pkcs_8::{EncryptedPrivateKeyInfo, PrivateKeyInfo};
 use generated_pkix_algorithms::pkix1_algorithms88::{
@@ -158,32 +164,77 @@ fn certificates_keys_and_signatures_round_trip_through_the_algorithm_types() {
     }
 }
 
-/// The requests have no generated type of their own (PKCS #10's module takes its classes from
-/// X.500's, which are not at hand); their keys, signatures and requested extensions have.
-#[test]
-fn certification_requests_round_trip_their_keys_and_extensions_through_the_generated_types() {
-    let mut seen = BTreeSet::new();
-    for (name, der) in files("csr-") {
-        let request: pkix::pkcs::CertificationRequest = round_trip(&name, &der);
-        let info = &request.certification_request_info;
-        let key_info_der = info.subject_pk_info.to_der().unwrap();
-        let key_info: SubjectPublicKeyInfo = round_trip(&name, &key_info_der);
-        check_public_key(&name, &key_info, &mut seen);
-        let algorithm_der = request.signature_algorithm.to_der().unwrap();
-        let algorithm: AlgorithmIdentifier = round_trip(&name, &algorithm_der);
-        check_signature(&name, &algorithm, request.signature.raw_bytes(), &mut seen);
-        for attribute in info.attributes.iter() {
-            if attribute.attr_type != PKCS_9_AT_EXTENSION_REQUEST {
-                continue;
-            }
-            for value in attribute.attr_values.iter() {
-                let der = value.to_der().unwrap();
-                let _: Extensions = round_trip(&name, &der);
+/// A request through PKCS #10's generated types and the hand-written ones, which agree on each
+/// part; its key, signature and requested extensions through the certificate and algorithm types.
+fn check_request(name: &str, der: &[u8], seen: &mut BTreeSet<&'static str>) {
+    let request: CertificationRequest = round_trip(name, der);
+    let hand_written: pkix::pkcs::CertificationRequest = round_trip(name, der);
+    let info = &request.certification_request_info;
+    let same_info = &hand_written.certification_request_info;
+    assert_eq!(
+        (info.version, same_info.version),
+        (CertificationRequestInfoVersion::V1, 0),
+        "{name}"
+    );
+    assert_eq!(
+        info.subject.to_der().unwrap(),
+        same_info.subject.to_der().unwrap(),
+        "{name}"
+    );
+    assert_eq!(
+        info.attributes.iter().map(|a| &a.type_).collect::<Vec<_>>(),
+        same_info
+            .attributes
+            .iter()
+            .map(|a| &a.attr_type)
+            .collect::<Vec<_>>(),
+        "{name}"
+    );
+    assert_eq!(
+        request.signature.raw_bytes(),
+        hand_written.signature.raw_bytes(),
+        "{name}"
+    );
+    let key_info_der = info.subject_pk_info.to_der().unwrap();
+    let key_info: SubjectPublicKeyInfo = round_trip(name, &key_info_der);
+    check_public_key(name, &key_info, seen);
+    let algorithm_der = request.signature_algorithm.to_der().unwrap();
+    let algorithm: AlgorithmIdentifier = round_trip(name, &algorithm_der);
+    assert_eq!(
+        algorithm.algorithm, hand_written.signature_algorithm.algorithm,
+        "{name}"
+    );
+    check_signature(name, &algorithm, request.signature.raw_bytes(), seen);
+    for attribute in info.attributes.iter() {
+        if attribute.type_ != PKCS_9_AT_EXTENSION_REQUEST {
+            continue;
+        }
+        for value in attribute.values.iter() {
+            let der = value.to_der().unwrap();
+            if let Err(err) = Extensions::from_der(&der) {
+                assert_eq!(err.kind(), ErrorKind::DefaultEncoded, "{name}: {err}");
+                Extensions::from_ber(&der).unwrap_or_else(|err| panic!("{name}: {err}"));
+                seen.insert("written-out default");
+            } else {
+                let _: Extensions = round_trip(name, &der);
                 seen.insert("requested extensions");
             }
         }
     }
-    for kind in ["RSA key", "requested extensions"] {
+}
+
+/// The corpus's requests, and FreeIPA's (from python3-cryptography-vectors), whose requested
+/// extensions write out `critical FALSE`: the request is DER all the same, as its attribute
+/// values are open types.
+#[test]
+fn certification_requests_round_trip_through_the_generated_types() {
+    let mut seen = BTreeSet::new();
+    for (name, der) in files("csr-") {
+        check_request(&name, &der, &mut seen);
+    }
+    let name = "cryptography-freeipa-bad-critical.der";
+    check_request(name, &data_file(&format!("ber/{name}")), &mut seen);
+    for kind in ["RSA key", "requested extensions", "written-out default"] {
         assert!(seen.contains(kind), "no request has {kind}");
     }
 }
