@@ -1260,6 +1260,11 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
     // has nothing to write.
     if (!writer.empty()) written.modules.push_back({snake_case(module.name), writer.finish()});
   }
+  // A run that writes no file must say why, or the user is left with an empty directory.
+  if (written.modules.empty() && written.errors.empty() && !resolver.modules().empty()) {
+    written.errors.push_back(
+        error_at("nothing to write: the modules given define no type and no value", resolver.modules().front().span));
+  }
   return written;
 }
 

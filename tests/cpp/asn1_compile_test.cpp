@@ -273,6 +273,7 @@ TEST(Asn1CompileTest, AModuleOfClassesAloneIsNotWritten) {
             "use quarn::asn1::ObjectIdentifier;\nuse quarn_derive::Sequence;\n\n"
             "/// `A`\n#[derive(Sequence, Clone, Debug, PartialEq, Eq)]\npub struct A {\n    /// `id`\n"
             "    pub id: ObjectIdentifier,\n}\n");
+  EXPECT_EQ(compiled({classes}), "m0.asn:1:1: nothing to write: the modules given define no type and no value [M]\n");
 }
 
 // Owned, a structure of octet strings no longer borrows, and neither does what holds it.
