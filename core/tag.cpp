@@ -92,6 +92,11 @@ TokenStream TagClass::wrapper() const { return ident_stream(row_of(kind_).runtim
 TokenStream TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
 TokenStream TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }
 
+std::optional<UniversalTag> ClassNumber::named_universal() const {
+  if (tag_class.kind() != TagClass::Kind::Universal) return std::nullopt;
+  return UniversalTag::of_number(number.value());
+}
+
 std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
 }
@@ -124,15 +129,10 @@ TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& 
                          {"value", std::move(value)}});
 }
 
-// The runtime names most universal tags by variants of their own, whatever form a tag over them
-// asks for, and compares those unequal to `Tag::Universal` of the same number.
+// A universal tag that the runtime names is its variant, whatever form a tag over it asks for.
 TokenStream Tag::to_tokens() const {
   if (universal_) return universal_->tag();
-  if (class_number_->tag_class.kind() == TagClass::Kind::Universal) {
-    if (const std::optional<UniversalTag> named = UniversalTag::of_number(class_number_->number.value())) {
-      return named->to_tokens();
-    }
-  }
+  if (const std::optional<UniversalTag> named = class_number_->named_universal()) return named->to_tokens();
   static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");
   return in_class.expand({{"variant", class_number_->tag_class.tag_variant()},
                           {"constructed", form_.to_tokens()},

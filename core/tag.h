@@ -71,6 +71,9 @@ struct ClassNumber {
   // Whether the runtime `Tag` named `tag` is this one in either form, a `bool` expression:
   // `(tag.class() == ::quarn::Class::«CLASS» && tag.number() == «N»)`.
   TokenStream to_either_form_test_tokens() const;
+  // The runtime's own variant for a universal tag that it names, which it compares unequal to
+  // `Tag::Universal` of the same number; nothing for the other classes and unnamed numbers.
+  std::optional<UniversalTag> named_universal() const;
 };
 
 // Whether a tagged value is constructed: known to the derive, or the form of a type's own tag,

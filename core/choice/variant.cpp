@@ -49,11 +49,7 @@ TokenStream TagOrPath::to_tokens() const {
 // A universal tag that the runtime names has one variant for either form.
 TokenStream TagOrPath::any_form_pattern() const {
   static const Template pattern("::quarn::Tag::#variant { number: #number, .. }");
-  if (any_form_->tag_class.kind() == TagClass::Kind::Universal) {
-    if (const std::optional<UniversalTag> named = UniversalTag::of_number(any_form_->number.value())) {
-      return named->to_tokens();
-    }
-  }
+  if (const std::optional<UniversalTag> named = any_form_->named_universal()) return named->to_tokens();
   return pattern.expand({{"variant", any_form_->tag_class.tag_variant()}, {"number", any_form_->number.to_tokens()}});
 }
 

@@ -1,9 +1,9 @@
 use crate::Tag;
 
 /// The tags that a value of a type may begin with, as constants: one tag, the tags of a CHOICE's
-/// alternatives, or every tag. A SET orders an untagged CHOICE component by the smallest of its
-/// tags (X.680 8.6) and needs all of them to tell it from the other components, so a derived
-/// CHOICE gives them in [`Choice::TAGS`](crate::Choice::TAGS) at compile time.
+/// alternatives, or every tag. A SET needs all of an untagged CHOICE component's tags to tell it
+/// from the other components, and DER places it by the tag of the alternative it holds, so a
+/// derived CHOICE gives them in [`Choice::TAGS`](crate::Choice::TAGS) at compile time.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub enum Tags {
     /// The one tag of a type such as INTEGER, a SEQUENCE or a tagged value.
