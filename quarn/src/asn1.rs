@@ -1,6 +1,7 @@
 //! The ASN.1 types: the runtime forms of the universal types, and the wrappers for tagging.
 
 mod any;
+mod ber_to_der;
 mod big_integer;
 mod bit_string;
 mod bmp_string;
@@ -17,6 +18,7 @@ mod null;
 mod numeric_string;
 mod object_identifier;
 mod octet_string;
+mod owned_any;
 mod printable_string;
 mod sequence_of;
 mod set_of;
@@ -44,6 +46,7 @@ pub use null::Null;
 pub use numeric_string::NumericStringRef;
 pub use object_identifier::ObjectIdentifier;
 pub use octet_string::{OctetString, OctetStringRef};
+pub use owned_any::OwnedAny;
 pub use printable_string::PrintableStringRef;
 pub use set_of::SetOf;
 pub use tagged_ref::{ApplicationRef, ContextSpecificRef, PrivateRef, TaggedRef, UniversalRef};

@@ -182,15 +182,31 @@ pub(crate) fn read_joined<'a, R: Reader<'a>>(
 }
 
 /// Appends the segments that fill the current window, each an OCTET STRING (X.690 8.7.3, 8.23.5),
-/// itself in segments or not. Each level of segments is a window, so the reader's depth limit
-/// bounds the recursion.
+/// itself in segments or not.
 fn join_segments<'a, R: Reader<'a>>(reader: &mut R, joined: &mut Vec<u8>) -> Result<()> {
+    for_each_segment(reader, Tag::OctetString, &mut |segment| {
+        joined.extend_from_slice(segment);
+        Ok(())
+    })
+}
+
+/// Hands `each` the content of every primitive segment that fills the current window, in order:
+/// each segment is a value of `tag`, itself in segments or not. A fault that `each` finds is placed
+/// at the segment's first content octet. Each level of segments is a window, so the reader's depth
+/// limit bounds the recursion.
+pub(crate) fn for_each_segment<'a, R: Reader<'a>>(
+    reader: &mut R,
+    tag: Tag,
+    each: &mut impl FnMut(&'a [u8]) -> core::result::Result<(), ErrorKind>,
+) -> Result<()> {
     while !reader.is_finished() {
-        let header = Header::decode_with_tag(reader, Tag::OctetString)?;
+        let header = Header::decode_with_tag(reader, tag)?;
         if reader.take_segmented() {
-            reader.read_nested(header.length, |reader| join_segments(reader, joined))?;
+            reader.read_nested(header.length, |reader| for_each_segment(reader, tag, each))?;
         } else {
-            joined.extend_from_slice(reader.read_slice(header.length)?);
+            let start = reader.position();
+            let segment = reader.read_slice(header.length)?;
+            each(segment).map_err(|kind| Error::new(kind, start))?;
         }
     }
     Ok(())

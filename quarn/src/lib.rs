@@ -14,7 +14,9 @@
 //! [`OctetStringRef`](asn1::OctetStringRef), [`BitStringRef`](asn1::BitStringRef), the `…Ref`
 //! character strings, [`Any`](asn1::Any)) never copy: a segmented value is an
 //! [`ErrorKind::SegmentedBorrowed`] that names the owned type to decode it into. A field whose
-//! value arrives segmented is therefore typed with the owned type.
+//! value arrives segmented is therefore typed with the owned type. The owned counterpart of `Any`,
+//! [`OwnedAny`](asn1::OwnedAny), joins the segments anywhere inside the value it holds, which it
+//! holds in DER as far as the tags alone say how.
 //!
 //! Types describe themselves through a few small traits: [`DecodeValue`] and [`EncodeValue`] handle
 //! the content octets, [`FixedTag`] or [`Tagged`] give the tag, and blanket implementations join

@@ -417,7 +417,7 @@ fn segments_need_an_owned_type() {
         (
             "Any",
             Any::from_ber(&octets).map(drop),
-            segmented(Tag::OctetString, octets_owned),
+            segmented(Tag::OctetString, Some("quarn::asn1::OwnedAny")),
         ),
         (
             "Utf8StringRef",

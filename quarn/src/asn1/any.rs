@@ -2,10 +2,10 @@
 
 use core::cmp::Ordering;
 
-use crate::decode::{decode_value_within, segmented_borrowed};
+use crate::decode::decode_value_within;
 use crate::{
-    Choice, Decode, DecodeImplicit, DecodeValue, Encode, EncodingRules, Error, FixedTag, Header,
-    Length, QuarnOrd, Reader, Result, SliceReader, Tag, Tagged, ValueOrd, Writer,
+    Choice, Decode, DecodeImplicit, DecodeValue, Encode, EncodingRules, Error, ErrorKind, FixedTag,
+    Header, Length, QuarnOrd, Reader, Result, SliceReader, Tag, Tagged, ValueOrd, Writer,
 };
 
 /// One complete value of any tag, borrowed: its tag and its content octets, re-encoded exactly as
@@ -21,6 +21,11 @@ impl<'a> Any<'a> {
     pub fn new(tag: Tag, value: &'a [u8]) -> Result<Self> {
         Length::try_from(value.len())?;
         Ok(Self { tag, value })
+    }
+
+    /// The value with `tag` and content octets `value`, whose length its owner has checked.
+    pub(crate) fn from_parts(tag: Tag, value: &'a [u8]) -> Self {
+        Self { tag, value }
     }
 
     /// The tag.
@@ -73,13 +78,19 @@ impl<'a> Any<'a> {
 
 /// Under BER the content is kept as it came, so an `Any` is how a value's received bytes are kept;
 /// an indefinite length is read as far as its end-of-contents octets and encodes as a definite
-/// one. A string in segments is an error, as its content would not be the string's.
+/// one. A string in segments is an error, as its content would not be the string's; an
+/// [`OwnedAny`](super::OwnedAny) joins it.
 impl<'a> Decode<'a> for Any<'a> {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
         let header = Header::decode(reader)?;
         let start = reader.position();
         if reader.take_segmented() {
-            return Err(Error::new(segmented_borrowed(header.tag), start));
+            let owned = Some("quarn::asn1::OwnedAny");
+            let kind = ErrorKind::SegmentedBorrowed {
+                tag: header.tag,
+                owned,
+            };
+            return Err(Error::new(kind, start));
         }
         let value = match reader.encoding_rules() {
             EncodingRules::Der => reader.read_slice(header.length)?,
