@@ -6,7 +6,7 @@
 use quarn::asn1::OctetString;
 use quarn::asn1::{
     Any, Application, BitStringRef, BmpString, ContextSpecific, GeneralStringRef, GeneralizedTime,
-    Ia5StringRef, IntRef, Null, NumericStringRef, ObjectIdentifier, OctetStringRef,
+    Ia5StringRef, IntRef, Null, NumericStringRef, ObjectIdentifier, OctetStringRef, OwnedAny,
     PrintableStringRef, Private, SetOf, TeletexStringRef, UintRef, UniversalString, UtcTime,
     Utf8StringRef, VideotexStringRef, VisibleStringRef,
 };
@@ -120,7 +120,60 @@ fn check_as_tagged(der: &[u8], tag: Tag) {
     }
 }
 
+/// By DER an `OwnedAny` reads what an `Any` reads, and fails where it fails.
+fn check_owned_any_as_any(der: &[u8]) {
+    assert_eq!(
+        OwnedAny::from_der(der).map(|any| any.to_der().unwrap()),
+        Any::from_der(der).map(|any| any.to_der().unwrap()),
+        "{der:02x?}"
+    );
+}
+
+/// Whatever `from_ber` accepts as an `OwnedAny` encodes to DER at every level, which reads back
+/// by BER as the same value.
+fn check_owned_any_ber(ber: &[u8]) {
+    let Ok(value) = OwnedAny::from_ber(ber) else {
+        return;
+    };
+    let der = value.to_der().unwrap();
+    assert_der_at_every_level(&der);
+    assert_eq!(
+        OwnedAny::from_ber(&der).as_ref(),
+        Ok(&value),
+        "{ber:02x?} to {der:02x?}"
+    );
+}
+
+/// Every constructed level of `der` holds values that DER reads, and every primitive value of a
+/// type whose BER and DER forms differ is in its DER form where BER reads it.
+fn assert_der_at_every_level(der: &[u8]) {
+    let any = Any::from_der(der).unwrap_or_else(|err| panic!("{err} in {der:02x?}"));
+    if !any.tag().is_constructed() {
+        let in_der_form = match any.tag() {
+            Tag::Boolean => bool::from_ber(der).is_err() || bool::from_der(der).is_ok(),
+            Tag::BitString => {
+                BitStringRef::from_ber(der).is_err() || BitStringRef::from_der(der).is_ok()
+            }
+            Tag::UtcTime => UtcTime::from_ber(der).is_err() || UtcTime::from_der(der).is_ok(),
+            Tag::GeneralizedTime => {
+                GeneralizedTime::from_ber(der).is_err() || GeneralizedTime::from_der(der).is_ok()
+            }
+            _ => true,
+        };
+        return assert!(in_der_form, "{der:02x?}");
+    }
+    let mut reader = SliceReader::new(any.value()).unwrap();
+    while !reader.is_finished() {
+        let element = reader
+            .decode::<Any>()
+            .unwrap_or_else(|err| panic!("{err} in {der:02x?}"));
+        assert_der_at_every_level(&element.to_der().unwrap());
+    }
+}
+
 fn check_all(der: &[u8]) {
+    check_owned_any_as_any(der);
+    check_owned_any_ber(der);
     check::<Any>(der);
     check::<Vec<Any>>(der);
     check::<Vec<Vec<Any>>>(der);
@@ -261,6 +314,7 @@ macro_rules! check_ber {
 }
 
 fn check_all_ber(ber: &[u8]) {
+    check_owned_any_ber(ber);
     check_ber!(Node, ber);
     check_ber!(Vec<Node>, ber);
     check_ber!(SetOf<OctetString>, ber);
@@ -306,8 +360,9 @@ fn ber_value(rng: &mut Rng, identifier: &[u8], content: &[u8], out: &mut Vec<u8>
 }
 
 /// Rewrites the DER value `der` as BER that means the same, by random choices: long and indefinite
-/// lengths, OCTET STRINGs in segments, BOOLEAN true as another octet, SET elements shuffled.
-fn berize(rng: &mut Rng, der: &[u8], out: &mut Vec<u8>) {
+/// lengths, OCTET STRINGs in segments, BOOLEAN true as another octet, and SET elements shuffled if
+/// `shuffle_sets`.
+fn berize(rng: &mut Rng, der: &[u8], out: &mut Vec<u8>, shuffle_sets: bool) {
     let any = Any::from_der(der).unwrap();
     let identifier = &der[..identifier_len(der)];
     let content = any.value();
@@ -334,20 +389,21 @@ fn berize(rng: &mut Rng, der: &[u8], out: &mut Vec<u8>) {
     while !reader.is_finished() {
         elements.push(reader.decode::<Any>().unwrap().to_der().unwrap());
     }
-    if any.tag() == Tag::Set {
+    if shuffle_sets && any.tag() == Tag::Set {
         for at in (1..elements.len()).rev() {
             elements.swap(at, rng.below(at + 1));
         }
     }
     let mut inner = Vec::new();
     for element in &elements {
-        berize(rng, element, &mut inner);
+        berize(rng, element, &mut inner, shuffle_sets);
     }
     ber_value(rng, identifier, &inner, out);
 }
 
 /// DER that a `Node` accepts, rewritten as BER, decodes by BER to the same value; the BER and
-/// its mutations go through the BER oracles.
+/// its mutations go through the BER oracles. Any DER rewritten as BER that keeps the order of the
+/// SETs is, as an `OwnedAny`, that DER again.
 #[test]
 fn ber_of_der_decodes_to_the_same_value_and_re_encodes_to_der() {
     let mut rng = Rng(0xbe5);
@@ -358,8 +414,13 @@ fn ber_of_der_decodes_to_the_same_value_and_re_encodes_to_der() {
     let mut compared = 0;
     for _ in 0..20_000 {
         let der = &elements[rng.below(elements.len())];
+        let mut in_order = Vec::new();
+        berize(&mut rng, der, &mut in_order, false);
+        let owned =
+            OwnedAny::from_ber(&in_order).unwrap_or_else(|err| panic!("{err} in {in_order:02x?}"));
+        assert_eq!(owned.to_der().unwrap(), *der, "BER {in_order:02x?}");
         let mut ber = Vec::new();
-        berize(&mut rng, der, &mut ber);
+        berize(&mut rng, der, &mut ber, true);
         if let Ok(value) = Node::from_der(der) {
             let decoded = Node::from_ber(&ber).unwrap_or_else(|err| panic!("{err} in {ber:02x?}"));
             assert_eq!(decoded, value, "BER {ber:02x?} of DER {der:02x?}");
