@@ -46,9 +46,12 @@ constexpr std::array<RuntimeForm, 19> kRuntimeForms{{
 constexpr std::array<RuntimeForm, 2> kTimeForms{
     {{"UTCTime", "UtcTime", false, true}, {"GeneralizedTime", "GeneralizedTime", false, true}}};
 constexpr RuntimeForm kOwnedOctetString{"OCTET STRING", "OctetString", false, true};
+// An open type may hold an OCTET STRING in segments just the same, as a ContentInfo's content does.
+constexpr RuntimeForm kOwnedAny{"ANY", "OwnedAny", false, true};
 
 std::optional<RuntimeForm> runtime_form(std::string_view keyword, WriterOptions options) {
   if (options.owned_octet_strings && keyword == kOwnedOctetString.keyword) return kOwnedOctetString;
+  if (options.owned_octet_strings && keyword == kOwnedAny.keyword) return kOwnedAny;
   for (const RuntimeForm& form : kRuntimeForms) {
     if (form.keyword == keyword) return form;
   }
@@ -806,7 +809,8 @@ class ModuleWriter {
     }
     if (target.kind == Type::Kind::OctetString && value.kind == Value::Kind::Quoted) {
       QD_TRY_ASSIGN(const std::vector<std::uint8_t> octets, octet_string_octets(value));
-      return use_runtime("OctetStringRef") + "::new(" + byte_string(octets) +
+      const RustType octet_string = runtime_type(*runtime_form("OCTET STRING", options_));
+      return without_lifetime(octet_string.text) + "::new(" + byte_string(octets) +
              ").expect(\"the value is a valid OCTET STRING\")";
     }
     if (target.kind == Type::Kind::Sequence && value.kind == Value::Kind::Braced && value.reads_as_components) {
@@ -835,7 +839,7 @@ class ModuleWriter {
     for (const UniversalTagName& tag : kOpenValueTags) {
       if (tag.identifier != encoded.identifier) continue;
       const std::string name = body.names.give("value", "value", "_").rust;
-      body.lets += let_line(name, use_runtime("Any") + "::new",
+      body.lets += let_line(name, without_lifetime(open_type().text) + "::new",
                             {"quarn::Tag::" + std::string(tag.rust), byte_string(encoded.content)});
       return name + ".expect(\"the value is a valid encoding\")";
     }
@@ -905,7 +909,7 @@ class ModuleWriter {
     if (type.kind == Type::Kind::Integer && type.named.empty()) return integer_type(type);
     if (type.kind == Type::Kind::ClassField) {
       QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
-      if (field_type == nullptr) return RustType{use_runtime("Any") + "<'a>", true};
+      if (field_type == nullptr) return open_type();
       return value_type(*field_type, span);
     }
     return error_at("a value of an anonymous type is not supported yet", span);
@@ -979,14 +983,21 @@ class ModuleWriter {
     return std::string(name);
   }
 
+  RustType runtime_type(const RuntimeForm& form) const {
+    const std::string rust = form.imported ? use_runtime(form.rust) : std::string(form.rust);
+    return RustType{rust + (form.borrows ? "<'a>" : ""), form.borrows};
+  }
+
+  // What a parameter or a class's type field that the module leaves open stands for: `ANY`'s form.
+  RustType open_type() const { return runtime_type(*runtime_form("ANY", options_)); }
+
   // The Rust type of a component's type (its own tag aside); anonymous structured types become
   // items named after their owner and component.
   Result<RustType> rust_type(const Type& type, const std::string& owner, const std::string& component) {
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {
       const std::optional<RuntimeForm> form = runtime_form(*keyword, options_);
       if (!form) return error_at("`" + type.keyword + "` has no runtime type yet", type.span);
-      const std::string rust = form->imported ? use_runtime(form->rust) : std::string(form->rust);
-      return RustType{rust + (form->borrows ? "<'a>" : ""), form->borrows};
+      return runtime_type(*form);
     }
     // The element of a SEQUENCE OF assignment has no component to be named after.
     const std::string nested = nested_owner_.value_or(owner) + (component.empty() ? "Item" : camel_case(component));
@@ -1015,7 +1026,7 @@ class ModuleWriter {
       case Type::Kind::Reference: return reference_type(type);
       case Type::Kind::ClassField: {
         QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
-        if (field_type == nullptr) return RustType{use_runtime("Any") + "<'a>", true};
+        if (field_type == nullptr) return open_type();
         return rust_type(*field_type, owner, component);
       }
       default: return error_at("`" + std::string(unsupported_name(type)) + "` is not supported yet", type.span);
@@ -1116,7 +1127,8 @@ class ModuleWriter {
     const Type& type = *in.type;
     if (type.kind == Type::Kind::ClassField) {
       Result<const Type*> field_type = class_field_type(*in.module, type);
-      if (!field_type.ok() || field_type.value() == nullptr) return true;
+      if (!field_type.ok()) return true;
+      if (field_type.value() == nullptr) return runtime_form("ANY", options_)->borrows;
       return borrows(InModule{in.module, field_type.value()}, depth);
     }
     if (const std::optional<std::string_view> keyword = plain_keyword(type)) {

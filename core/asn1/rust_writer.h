@@ -21,8 +21,9 @@ struct Written {
 
 // Choices of the user that change the types written, not what they read in DER.
 struct WriterOptions {
-  // `OctetString` instead of `OctetStringRef`: it joins the segments that BER may send an OCTET
-  // STRING in, which a borrowed one cannot point to.
+  // `OctetString` instead of `OctetStringRef`, and `OwnedAny` instead of `Any` for the open types
+  // that may hold one: they join the segments that BER may send an OCTET STRING in, which a
+  // borrowed one cannot point to.
   bool owned_octet_strings = false;
 };
 

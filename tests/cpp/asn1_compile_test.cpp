@@ -287,6 +287,29 @@ TEST(Asn1CompileTest, OwnedOctetStringsTakeNoLifetime) {
   EXPECT_EQ(compiled({text}, {}, {"owned-bit-strings"}), "malformed request\n");
 }
 
+// Owned, an open type is an `OwnedAny`, whether `ANY`, a parameter or a type field that the module
+// leaves open, and the DEFAULTs of open types and octet strings are values of the owned types.
+TEST(Asn1CompileTest, OwnedOctetStringsMakeOpenTypesOwnedToo) {
+  const std::string text = module(
+      "A ::= SEQUENCE { alg Alg DEFAULT { id { 1 2 }, parameters NULL : NULL }, octets OCTET STRING DEFAULT 'A0'H,\n"
+      "  wrapped Wrapped{INTEGER} }\n"
+      "Alg ::= SEQUENCE { id OBJECT IDENTIFIER, parameters ANY DEFINED BY id OPTIONAL }\n"
+      "Wrapped{T} ::= SEQUENCE { inner T }");
+  const std::string out = compiled({text}, {}, {"owned-octet-strings"});
+  for (const char* expected : {
+           "use quarn::asn1::{ObjectIdentifier, OctetString, OwnedAny};\n",
+           "pub struct A {\n",
+           "fn default_a_alg() -> Alg {\n    let value = OwnedAny::new(quarn::Tag::Null, b\"\");\n",
+           "fn default_a_octets() -> OctetString {\n"
+           "    OctetString::new(b\"\\xa0\").expect(\"the value is a valid OCTET STRING\")\n}\n",
+           "    pub parameters: Option<OwnedAny>,\n",
+           "pub struct Wrapped {\n    /// `inner`\n    pub inner: OwnedAny,\n}\n",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+  EXPECT_EQ(out.find("<'a>"), std::string::npos) << out;
+}
+
 TEST(Asn1CompileTest, NamesFollowRustConventions) {
   EXPECT_EQ(camel_case("TBSCertificate"), "TbsCertificate");
   EXPECT_EQ(camel_case("X520dnQualifier"), "X520dnQualifier");

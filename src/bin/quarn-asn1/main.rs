@@ -19,8 +19,9 @@ Usage: quarn-asn1 [-o DIR] [--type NAME]... [--owned-octet-strings] MODULE.asn..
                  missing); without it the modules are printed as `pub mod` blocks
   --type NAME    only this type and the types it uses (may be given several times)
   --owned-octet-strings
-                 OCTET STRINGs as the owned `OctetString`, which reads the segments that BER
-                 senders may split one into (`OctetStringRef` borrows the input and cannot)
+                 OCTET STRINGs as the owned `OctetString`, and open types as the owned
+                 `OwnedAny`, which read the segments that BER senders may split one into
+                 (`OctetStringRef` and `Any` borrow the input and cannot)
   -h, --help     this text
 
 An ASN.1 construct that cannot be translated is an error placed in its module, printed as the
