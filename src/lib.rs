@@ -558,6 +558,11 @@
 //! assert_eq!(identifier.to_der().unwrap(), der);
 //! ```
 //!
+//! An `Any` borrows the input, so `from_ber` refuses one that holds a string sent in segments, as
+//! a streaming CMS signer or PKCS #12 writer sends the content. Such a field is a
+//! `quarn::asn1::OwnedAny`, which owns its value, joins the segments at every level of it, takes
+//! no lifetime, and reads its content with `decode_as` in the same way.
+//!
 //! ## `constructed`
 //!
 //! Accepted and checked like every key, and otherwise without effect. The form of a tag is

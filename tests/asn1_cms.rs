@@ -23,7 +23,7 @@ use generated_cms::cryptographic_message_syntax2004 as cms;
 
 /// The SignedData of a ContentInfo through both sets of types, which must agree on who signed and
 /// on the certificates carried; the generated one is given back.
-fn signed_data_agrees<'a>(name: &str, info: &'a cms::ContentInfo<'a>) -> cms::SignedData<'a> {
+fn signed_data_agrees<'a>(name: &str, info: &'a cms::ContentInfo) -> cms::SignedData<'a> {
     let generated: cms::SignedData<'a> = content(name, info, &cms::ID_SIGNED_DATA);
     let content = info.content.to_der().unwrap();
     let hand_written: pkix::cms::SignedData = round_trip(name, &content);
@@ -97,19 +97,22 @@ fn generated_cms_types_read_the_signed_attributes() {
 }
 
 /// The SignedData of a BER ContentInfo, read by `from_ber` and written as DER, by the generated
-/// (first) and by the hand-written types (second).
+/// (first) and by the hand-written types (second). The generated ContentInfo owns its content,
+/// made DER as far as the tags say how, and the hand-written one borrows it as it came: both read
+/// as the same SignedData.
 fn signed_data_from_ber(name: &str, ber: &[u8]) -> (Vec<u8>, Vec<u8>) {
     let info = cms::ContentInfo::from_ber(ber).unwrap_or_else(|err| panic!("{name}: {err}"));
     let content = info.content.to_der().unwrap();
     let generated =
         cms::SignedData::from_ber(&content).unwrap_or_else(|err| panic!("{name}: {err}"));
     let hand_written_info = pkix::cms::ContentInfo::from_ber(ber).unwrap();
+    let received = hand_written_info.content.to_der().unwrap();
+    let hand_written = pkix::cms::SignedData::from_ber(&received).unwrap();
     assert_eq!(
-        hand_written_info.content.to_der().unwrap(),
-        content,
+        pkix::cms::SignedData::from_ber(&content).unwrap(),
+        hand_written,
         "{name}"
     );
-    let hand_written = pkix::cms::SignedData::from_ber(&content).unwrap();
     (generated.to_der().unwrap(), hand_written.to_der().unwrap())
 }
 
@@ -149,7 +152,7 @@ fn generated_certificate_drops_the_defaults_that_ber_wrote_out() {
 /// The content of a ContentInfo of type `id`, read as a `T` and written back to the same bytes.
 fn content<'a, T: DecodeValue<'a> + FixedTag + Encode>(
     name: &str,
-    info: &'a cms::ContentInfo<'a>,
+    info: &'a cms::ContentInfo,
     id: &ObjectIdentifier,
 ) -> T {
     assert_eq!(&info.content_type, id, "{name}");

@@ -232,16 +232,15 @@ fn default_values_written_out_are_refused_by_der_and_read_by_ber() {
 }
 
 /// The PKCS#12 files of python3-cryptography-vectors, Bouncy Castle and NSS through the types that
-/// quarn-asn1 writes. The first two, one with a DEFAULT written out and one with indefinite lengths
-/// around the authenticated safe, are read by `from_ber` and written as the DER that the
-/// hand-written type writes. NSS sends the authenticated safe in segments, inside a ContentInfo
-/// whose content the module leaves open (`ANY DEFINED BY`): an `Any` borrows its input and cannot
-/// join them, which `from_ber` says, where the hand-written type names the content an OCTET
-/// STRING.
+/// quarn-asn1 writes, read by `from_ber` and written as the DER that the hand-written type writes:
+/// one with a DEFAULT written out, one with indefinite lengths around the authenticated safe, and
+/// NSS's, which sends the authenticated safe in segments inside a ContentInfo whose content the
+/// module leaves open (`ANY DEFINED BY`). The generated types hold it as an `OwnedAny`, which joins
+/// the segments, where the hand-written type names the content an OCTET STRING.
 #[test]
 fn generated_pkcs12_types_read_ber_into_the_hand_written_types_der() {
     use generated::pkcs_12::Pfx as Generated;
-    for name in ["cryptography-no-password.p12", "bc-keystore.p12"] {
+    for name in ["cryptography-no-password.p12", "bc-keystore.p12", "nss.p12"] {
         let ber = read(name);
         let generated = Generated::from_ber(&ber).unwrap_or_else(|err| panic!("{name}: {err}"));
         let der = generated.to_der().unwrap();
@@ -251,9 +250,4 @@ fn generated_pkcs12_types_read_ber_into_the_hand_written_types_der() {
         );
         assert_eq!(Generated::from_der(&der).unwrap(), generated, "{name}");
     }
-    let err = Generated::from_ber(&read("nss.p12")).unwrap_err();
-    assert!(
-        matches!(err.kind(), ErrorKind::SegmentedBorrowed { .. }),
-        "{err}"
-    );
 }

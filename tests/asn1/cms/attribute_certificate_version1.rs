@@ -21,7 +21,7 @@ pub struct AttributeCertificateV1<'a> {
     /// `acInfo`
     pub ac_info: AttributeCertificateInfoV1<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signature`
     pub signature: BitStringRef<'a>,
 }
@@ -37,13 +37,13 @@ pub struct AttributeCertificateInfoV1<'a> {
     /// `issuer`
     pub issuer: GeneralNames<'a>,
     /// `signature`
-    pub signature: AlgorithmIdentifier<'a>,
+    pub signature: AlgorithmIdentifier,
     /// `serialNumber`
     pub serial_number: CertificateSerialNumber<'a>,
     /// `attCertValidityPeriod`
     pub att_cert_validity_period: AttCertValidityPeriod,
     /// `attributes`
-    pub attributes: Vec<Attribute<'a>>,
+    pub attributes: Vec<Attribute>,
     /// `issuerUniqueID`
     pub issuer_unique_id: Option<UniqueIdentifier<'a>>,
     /// `extensions`

@@ -13,7 +13,7 @@ use super::pkix1_explicit88::{
 };
 use super::pkix_attribute_certificate::AttributeCertificate;
 use quarn::asn1::{
-    Any, BitStringRef, GeneralizedTime, ObjectIdentifier, OctetString, SetOf, UtcTime,
+    BitStringRef, GeneralizedTime, ObjectIdentifier, OctetString, OwnedAny, SetOf, UtcTime,
 };
 use quarn_derive::{Choice, Enumerated, Sequence};
 
@@ -52,12 +52,12 @@ pub const ID_COUNTERSIGNATURE: ObjectIdentifier = ObjectIdentifier::new("1.2.840
 
 /// `ContentInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct ContentInfo<'a> {
+pub struct ContentInfo {
     /// `contentType`
     pub content_type: ContentType,
     /// `content`
     #[asn1(context_specific = "0")]
-    pub content: Any<'a>,
+    pub content: OwnedAny,
 }
 
 /// `ContentType`
@@ -69,7 +69,7 @@ pub struct SignedData<'a> {
     /// `version`
     pub version: CmsVersion,
     /// `digestAlgorithms`
-    pub digest_algorithms: DigestAlgorithmIdentifiers<'a>,
+    pub digest_algorithms: DigestAlgorithmIdentifiers,
     /// `encapContentInfo`
     pub encap_content_info: EncapsulatedContentInfo,
     /// `certificates`
@@ -83,7 +83,7 @@ pub struct SignedData<'a> {
 }
 
 /// `DigestAlgorithmIdentifiers`
-pub type DigestAlgorithmIdentifiers<'a> = SetOf<DigestAlgorithmIdentifier<'a>>;
+pub type DigestAlgorithmIdentifiers = SetOf<DigestAlgorithmIdentifier>;
 
 /// `SignerInfos`
 pub type SignerInfos<'a> = SetOf<SignerInfo<'a>>;
@@ -106,17 +106,17 @@ pub struct SignerInfo<'a> {
     /// `sid`
     pub sid: SignerIdentifier<'a>,
     /// `digestAlgorithm`
-    pub digest_algorithm: DigestAlgorithmIdentifier<'a>,
+    pub digest_algorithm: DigestAlgorithmIdentifier,
     /// `signedAttrs`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
-    pub signed_attrs: Option<SignedAttributes<'a>>,
+    pub signed_attrs: Option<SignedAttributes>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: SignatureAlgorithmIdentifier<'a>,
+    pub signature_algorithm: SignatureAlgorithmIdentifier,
     /// `signature`
     pub signature: SignatureValue,
     /// `unsignedAttrs`
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
-    pub unsigned_attrs: Option<UnsignedAttributes<'a>>,
+    pub unsigned_attrs: Option<UnsignedAttributes>,
 }
 
 /// `SignerIdentifier`
@@ -131,22 +131,22 @@ pub enum SignerIdentifier<'a> {
 }
 
 /// `SignedAttributes` with the constraint `SIZE (1..MAX)`
-pub type SignedAttributes<'a> = SetOf<Attribute<'a>>;
+pub type SignedAttributes = SetOf<Attribute>;
 
 /// `UnsignedAttributes` with the constraint `SIZE (1..MAX)`
-pub type UnsignedAttributes<'a> = SetOf<Attribute<'a>>;
+pub type UnsignedAttributes = SetOf<Attribute>;
 
 /// `Attribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct Attribute<'a> {
+pub struct Attribute {
     /// `attrType`
     pub attr_type: ObjectIdentifier,
     /// `attrValues`
-    pub attr_values: SetOf<AttributeValue<'a>>,
+    pub attr_values: SetOf<AttributeValue>,
 }
 
 /// `AttributeValue`
-pub type AttributeValue<'a> = Any<'a>;
+pub type AttributeValue = OwnedAny;
 
 /// `SignatureValue`
 pub type SignatureValue = OctetString;
@@ -162,10 +162,10 @@ pub struct EnvelopedData<'a> {
     /// `recipientInfos`
     pub recipient_infos: RecipientInfos<'a>,
     /// `encryptedContentInfo`
-    pub encrypted_content_info: EncryptedContentInfo<'a>,
+    pub encrypted_content_info: EncryptedContentInfo,
     /// `unprotectedAttrs`
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
-    pub unprotected_attrs: Option<UnprotectedAttributes<'a>>,
+    pub unprotected_attrs: Option<UnprotectedAttributes>,
 }
 
 /// `OriginatorInfo`
@@ -184,11 +184,11 @@ pub type RecipientInfos<'a> = SetOf<RecipientInfo<'a>>;
 
 /// `EncryptedContentInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct EncryptedContentInfo<'a> {
+pub struct EncryptedContentInfo {
     /// `contentType`
     pub content_type: ContentType,
     /// `contentEncryptionAlgorithm`
-    pub content_encryption_algorithm: ContentEncryptionAlgorithmIdentifier<'a>,
+    pub content_encryption_algorithm: ContentEncryptionAlgorithmIdentifier,
     /// `encryptedContent`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
     pub encrypted_content: Option<EncryptedContent>,
@@ -198,7 +198,7 @@ pub struct EncryptedContentInfo<'a> {
 pub type EncryptedContent = OctetString;
 
 /// `UnprotectedAttributes` with the constraint `SIZE (1..MAX)`
-pub type UnprotectedAttributes<'a> = SetOf<Attribute<'a>>;
+pub type UnprotectedAttributes = SetOf<Attribute>;
 
 /// `RecipientInfo`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
@@ -211,13 +211,13 @@ pub enum RecipientInfo<'a> {
     Kari(KeyAgreeRecipientInfo<'a>),
     /// `kekri`
     #[asn1(context_specific = "2")]
-    Kekri(KekRecipientInfo<'a>),
+    Kekri(KekRecipientInfo),
     /// `pwri`
     #[asn1(context_specific = "3")]
-    Pwri(PasswordRecipientInfo<'a>),
+    Pwri(PasswordRecipientInfo),
     /// `ori`
     #[asn1(context_specific = "4")]
-    Ori(OtherRecipientInfo<'a>),
+    Ori(OtherRecipientInfo),
 }
 
 /// `EncryptedKey`
@@ -231,7 +231,7 @@ pub struct KeyTransRecipientInfo<'a> {
     /// `rid`
     pub rid: RecipientIdentifier<'a>,
     /// `keyEncryptionAlgorithm`
-    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier<'a>,
+    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier,
     /// `encryptedKey`
     pub encrypted_key: EncryptedKey,
 }
@@ -259,7 +259,7 @@ pub struct KeyAgreeRecipientInfo<'a> {
     #[asn1(context_specific = "1", optional = "true")]
     pub ukm: Option<UserKeyingMaterial>,
     /// `keyEncryptionAlgorithm`
-    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier<'a>,
+    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier,
     /// `recipientEncryptedKeys`
     pub recipient_encrypted_keys: RecipientEncryptedKeys<'a>,
 }
@@ -282,7 +282,7 @@ pub enum OriginatorIdentifierOrKey<'a> {
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct OriginatorPublicKey<'a> {
     /// `algorithm`
-    pub algorithm: AlgorithmIdentifier<'a>,
+    pub algorithm: AlgorithmIdentifier,
     /// `publicKey`
     pub public_key: BitStringRef<'a>,
 }
@@ -307,18 +307,18 @@ pub enum KeyAgreeRecipientIdentifier<'a> {
     IssuerAndSerialNumber(IssuerAndSerialNumber<'a>),
     /// `rKeyId`
     #[asn1(context_specific = "0")]
-    RKeyId(RecipientKeyIdentifier<'a>),
+    RKeyId(RecipientKeyIdentifier),
 }
 
 /// `RecipientKeyIdentifier`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct RecipientKeyIdentifier<'a> {
+pub struct RecipientKeyIdentifier {
     /// `subjectKeyIdentifier`
     pub subject_key_identifier: SubjectKeyIdentifier,
     /// `date`
     pub date: Option<GeneralizedTime>,
     /// `other`
-    pub other: Option<OtherKeyAttribute<'a>>,
+    pub other: Option<OtherKeyAttribute>,
 }
 
 /// `SubjectKeyIdentifier`
@@ -326,58 +326,58 @@ pub type SubjectKeyIdentifier = OctetString;
 
 /// `KEKRecipientInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct KekRecipientInfo<'a> {
+pub struct KekRecipientInfo {
     /// `version`
     pub version: CmsVersion,
     /// `kekid`
-    pub kekid: KekIdentifier<'a>,
+    pub kekid: KekIdentifier,
     /// `keyEncryptionAlgorithm`
-    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier<'a>,
+    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier,
     /// `encryptedKey`
     pub encrypted_key: EncryptedKey,
 }
 
 /// `KEKIdentifier`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct KekIdentifier<'a> {
+pub struct KekIdentifier {
     /// `keyIdentifier`
     pub key_identifier: OctetString,
     /// `date`
     pub date: Option<GeneralizedTime>,
     /// `other`
-    pub other: Option<OtherKeyAttribute<'a>>,
+    pub other: Option<OtherKeyAttribute>,
 }
 
 /// `PasswordRecipientInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PasswordRecipientInfo<'a> {
+pub struct PasswordRecipientInfo {
     /// `version`
     pub version: CmsVersion,
     /// `keyDerivationAlgorithm`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
-    pub key_derivation_algorithm: Option<KeyDerivationAlgorithmIdentifier<'a>>,
+    pub key_derivation_algorithm: Option<KeyDerivationAlgorithmIdentifier>,
     /// `keyEncryptionAlgorithm`
-    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier<'a>,
+    pub key_encryption_algorithm: KeyEncryptionAlgorithmIdentifier,
     /// `encryptedKey`
     pub encrypted_key: EncryptedKey,
 }
 
 /// `OtherRecipientInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct OtherRecipientInfo<'a> {
+pub struct OtherRecipientInfo {
     /// `oriType`
     pub ori_type: ObjectIdentifier,
     /// `oriValue`
-    pub ori_value: Any<'a>,
+    pub ori_value: OwnedAny,
 }
 
 /// `DigestedData`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct DigestedData<'a> {
+pub struct DigestedData {
     /// `version`
     pub version: CmsVersion,
     /// `digestAlgorithm`
-    pub digest_algorithm: DigestAlgorithmIdentifier<'a>,
+    pub digest_algorithm: DigestAlgorithmIdentifier,
     /// `encapContentInfo`
     pub encap_content_info: EncapsulatedContentInfo,
     /// `digest`
@@ -389,14 +389,14 @@ pub type Digest = OctetString;
 
 /// `EncryptedData`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct EncryptedData<'a> {
+pub struct EncryptedData {
     /// `version`
     pub version: CmsVersion,
     /// `encryptedContentInfo`
-    pub encrypted_content_info: EncryptedContentInfo<'a>,
+    pub encrypted_content_info: EncryptedContentInfo,
     /// `unprotectedAttrs`
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
-    pub unprotected_attrs: Option<UnprotectedAttributes<'a>>,
+    pub unprotected_attrs: Option<UnprotectedAttributes>,
 }
 
 /// `AuthenticatedData`
@@ -410,48 +410,48 @@ pub struct AuthenticatedData<'a> {
     /// `recipientInfos`
     pub recipient_infos: RecipientInfos<'a>,
     /// `macAlgorithm`
-    pub mac_algorithm: MessageAuthenticationCodeAlgorithm<'a>,
+    pub mac_algorithm: MessageAuthenticationCodeAlgorithm,
     /// `digestAlgorithm`
     #[asn1(context_specific = "1", tag_mode = "IMPLICIT", optional = "true")]
-    pub digest_algorithm: Option<DigestAlgorithmIdentifier<'a>>,
+    pub digest_algorithm: Option<DigestAlgorithmIdentifier>,
     /// `encapContentInfo`
     pub encap_content_info: EncapsulatedContentInfo,
     /// `authAttrs`
     #[asn1(context_specific = "2", tag_mode = "IMPLICIT", optional = "true")]
-    pub auth_attrs: Option<AuthAttributes<'a>>,
+    pub auth_attrs: Option<AuthAttributes>,
     /// `mac`
     pub mac: MessageAuthenticationCode,
     /// `unauthAttrs`
     #[asn1(context_specific = "3", tag_mode = "IMPLICIT", optional = "true")]
-    pub unauth_attrs: Option<UnauthAttributes<'a>>,
+    pub unauth_attrs: Option<UnauthAttributes>,
 }
 
 /// `AuthAttributes` with the constraint `SIZE (1..MAX)`
-pub type AuthAttributes<'a> = SetOf<Attribute<'a>>;
+pub type AuthAttributes = SetOf<Attribute>;
 
 /// `UnauthAttributes` with the constraint `SIZE (1..MAX)`
-pub type UnauthAttributes<'a> = SetOf<Attribute<'a>>;
+pub type UnauthAttributes = SetOf<Attribute>;
 
 /// `MessageAuthenticationCode`
 pub type MessageAuthenticationCode = OctetString;
 
 /// `DigestAlgorithmIdentifier`
-pub type DigestAlgorithmIdentifier<'a> = AlgorithmIdentifier<'a>;
+pub type DigestAlgorithmIdentifier = AlgorithmIdentifier;
 
 /// `SignatureAlgorithmIdentifier`
-pub type SignatureAlgorithmIdentifier<'a> = AlgorithmIdentifier<'a>;
+pub type SignatureAlgorithmIdentifier = AlgorithmIdentifier;
 
 /// `KeyEncryptionAlgorithmIdentifier`
-pub type KeyEncryptionAlgorithmIdentifier<'a> = AlgorithmIdentifier<'a>;
+pub type KeyEncryptionAlgorithmIdentifier = AlgorithmIdentifier;
 
 /// `ContentEncryptionAlgorithmIdentifier`
-pub type ContentEncryptionAlgorithmIdentifier<'a> = AlgorithmIdentifier<'a>;
+pub type ContentEncryptionAlgorithmIdentifier = AlgorithmIdentifier;
 
 /// `MessageAuthenticationCodeAlgorithm`
-pub type MessageAuthenticationCodeAlgorithm<'a> = AlgorithmIdentifier<'a>;
+pub type MessageAuthenticationCodeAlgorithm = AlgorithmIdentifier;
 
 /// `KeyDerivationAlgorithmIdentifier`
-pub type KeyDerivationAlgorithmIdentifier<'a> = AlgorithmIdentifier<'a>;
+pub type KeyDerivationAlgorithmIdentifier = AlgorithmIdentifier;
 
 /// `RevocationInfoChoices`
 pub type RevocationInfoChoices<'a> = SetOf<RevocationInfoChoice<'a>>;
@@ -464,16 +464,16 @@ pub enum RevocationInfoChoice<'a> {
     Crl(CertificateList<'a>),
     /// `other`
     #[asn1(context_specific = "1")]
-    Other(OtherRevocationInfoFormat<'a>),
+    Other(OtherRevocationInfoFormat),
 }
 
 /// `OtherRevocationInfoFormat`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct OtherRevocationInfoFormat<'a> {
+pub struct OtherRevocationInfoFormat {
     /// `otherRevInfoFormat`
     pub other_rev_info_format: ObjectIdentifier,
     /// `otherRevInfo`
-    pub other_rev_info: Any<'a>,
+    pub other_rev_info: OwnedAny,
 }
 
 /// `CertificateChoices`
@@ -493,7 +493,7 @@ pub enum CertificateChoices<'a> {
     V2AttrCert(AttributeCertificateV2<'a>),
     /// `other`
     #[asn1(context_specific = "3")]
-    Other(OtherCertificateFormat<'a>),
+    Other(OtherCertificateFormat),
 }
 
 /// `AttributeCertificateV2`
@@ -501,11 +501,11 @@ pub type AttributeCertificateV2<'a> = AttributeCertificate<'a>;
 
 /// `OtherCertificateFormat`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct OtherCertificateFormat<'a> {
+pub struct OtherCertificateFormat {
     /// `otherCertFormat`
     pub other_cert_format: ObjectIdentifier,
     /// `otherCert`
-    pub other_cert: Any<'a>,
+    pub other_cert: OwnedAny,
 }
 
 /// `CertificateSet`
@@ -515,7 +515,7 @@ pub type CertificateSet<'a> = SetOf<CertificateChoices<'a>>;
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct IssuerAndSerialNumber<'a> {
     /// `issuer`
-    pub issuer: Name<'a>,
+    pub issuer: Name,
     /// `serialNumber`
     pub serial_number: CertificateSerialNumber<'a>,
 }
@@ -547,11 +547,11 @@ pub type UserKeyingMaterial = OctetString;
 
 /// `OtherKeyAttribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct OtherKeyAttribute<'a> {
+pub struct OtherKeyAttribute {
     /// `keyAttrId`
     pub key_attr_id: ObjectIdentifier,
     /// `keyAttr`
-    pub key_attr: Option<Any<'a>>,
+    pub key_attr: Option<OwnedAny>,
 }
 
 /// `MessageDigest`
@@ -589,7 +589,7 @@ pub struct ExtendedCertificate<'a> {
     /// `extendedCertificateInfo`
     pub extended_certificate_info: ExtendedCertificateInfo<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: SignatureAlgorithmIdentifier<'a>,
+    pub signature_algorithm: SignatureAlgorithmIdentifier,
     /// `signature`
     pub signature: Signature<'a>,
 }
@@ -602,7 +602,7 @@ pub struct ExtendedCertificateInfo<'a> {
     /// `certificate`
     pub certificate: Certificate<'a>,
     /// `attributes`
-    pub attributes: UnauthAttributes<'a>,
+    pub attributes: UnauthAttributes,
 }
 
 /// `Signature`

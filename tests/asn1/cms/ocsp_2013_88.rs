@@ -87,7 +87,7 @@ fn default_tbs_request_version() -> Version {
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct Signature<'a> {
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signature`
     pub signature: BitStringRef<'a>,
     /// `certs`
@@ -121,7 +121,7 @@ pub struct Request<'a> {
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct CertId<'a> {
     /// `hashAlgorithm`
-    pub hash_algorithm: AlgorithmIdentifier<'a>,
+    pub hash_algorithm: AlgorithmIdentifier,
     /// `issuerNameHash`
     pub issuer_name_hash: OctetString,
     /// `issuerKeyHash`
@@ -173,7 +173,7 @@ pub struct BasicOcspResponse<'a> {
     /// `tbsResponseData`
     pub tbs_response_data: ResponseData<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signature`
     pub signature: BitStringRef<'a>,
     /// `certs`
@@ -188,7 +188,7 @@ pub struct ResponseData<'a> {
     #[asn1(context_specific = "0", default = "default_response_data_version")]
     pub version: Version,
     /// `responderID`
-    pub responder_id: ResponderId<'a>,
+    pub responder_id: ResponderId,
     /// `producedAt`
     pub produced_at: GeneralizedTime,
     /// `responses`
@@ -204,10 +204,10 @@ fn default_response_data_version() -> Version {
 
 /// `ResponderID`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
-pub enum ResponderId<'a> {
+pub enum ResponderId {
     /// `byName`
     #[asn1(context_specific = "1")]
-    ByName(Name<'a>),
+    ByName(Name),
     /// `byKey`
     #[asn1(context_specific = "2")]
     ByKey(KeyHash),
@@ -271,7 +271,7 @@ pub type AcceptableResponses = Vec<ObjectIdentifier>;
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct ServiceLocator<'a> {
     /// `issuer`
-    pub issuer: Name<'a>,
+    pub issuer: Name,
     /// `locator`
     pub locator: AuthorityInfoAccessSyntax<'a>,
 }
@@ -291,13 +291,13 @@ pub struct CrlId<'a> {
 }
 
 /// `PreferredSignatureAlgorithms`
-pub type PreferredSignatureAlgorithms<'a> = Vec<PreferredSignatureAlgorithm<'a>>;
+pub type PreferredSignatureAlgorithms = Vec<PreferredSignatureAlgorithm>;
 
 /// `PreferredSignatureAlgorithm`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PreferredSignatureAlgorithm<'a> {
+pub struct PreferredSignatureAlgorithm {
     /// `sigIdentifier`
-    pub sig_identifier: AlgorithmIdentifier<'a>,
+    pub sig_identifier: AlgorithmIdentifier,
     /// `certIdentifier`
-    pub cert_identifier: Option<AlgorithmIdentifier<'a>>,
+    pub cert_identifier: Option<AlgorithmIdentifier>,
 }

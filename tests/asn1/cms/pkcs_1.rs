@@ -7,7 +7,7 @@
     clippy::struct_field_names
 )]
 
-use quarn::asn1::{Any, ObjectIdentifier, OctetString};
+use quarn::asn1::{ObjectIdentifier, OctetString, OwnedAny};
 use quarn_derive::Sequence;
 
 /// `pkcs-1`
@@ -100,21 +100,21 @@ pub const ID_MGF1: ObjectIdentifier = ObjectIdentifier::new("1.2.840.113549.1.1.
 
 /// `AlgorithmIdentifier-PKCS1`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct AlgorithmIdentifierPkcs1<'a> {
+pub struct AlgorithmIdentifierPkcs1 {
     /// `algorithm` with the constraint `({InfoObjectSet})`
     pub algorithm: ObjectIdentifier,
     /// `parameters` with the constraint `({InfoObjectSet}{@. algorithm})`
-    pub parameters: Option<Any<'a>>,
+    pub parameters: Option<OwnedAny>,
 }
 
 /// `DigestInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct DigestInfo<'a> {
+pub struct DigestInfo {
     /// `digestAlgorithm`
-    pub digest_algorithm: DigestAlgorithm<'a>,
+    pub digest_algorithm: DigestAlgorithm,
     /// `digest`
     pub digest: OctetString,
 }
 
 /// `DigestAlgorithm`
-pub type DigestAlgorithm<'a> = AlgorithmIdentifierPkcs1<'a>;
+pub type DigestAlgorithm = AlgorithmIdentifierPkcs1;

@@ -10,7 +10,7 @@
 use super::cryptographic_message_syntax2004::ContentInfo;
 use super::pkcs_1::DigestInfo;
 use super::pkcs_8::{EncryptedPrivateKeyInfo, PrivateKeyInfo};
-use quarn::asn1::{Any, IntRef, ObjectIdentifier, OctetString, SetOf};
+use quarn::asn1::{IntRef, ObjectIdentifier, OctetString, OwnedAny, SetOf};
 use quarn_derive::{Enumerated, Sequence};
 
 /// `rsadsi`
@@ -58,7 +58,7 @@ pub struct Pfx<'a> {
     /// `version` with the constraint `(v3, ...)`
     pub version: PfxVersion,
     /// `authSafe`
-    pub auth_safe: ContentInfo<'a>,
+    pub auth_safe: ContentInfo,
     /// `macData`
     pub mac_data: Option<MacData<'a>>,
 }
@@ -79,7 +79,7 @@ pub enum PfxVersion {
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct MacData<'a> {
     /// `mac`
-    pub mac: DigestInfo<'a>,
+    pub mac: DigestInfo,
     /// `macSalt`
     pub mac_salt: OctetString,
     /// `iterations`
@@ -92,64 +92,64 @@ fn default_mac_data_iterations<'a>() -> IntRef<'a> {
 }
 
 /// `AuthenticatedSafe`
-pub type AuthenticatedSafe<'a> = Vec<ContentInfo<'a>>;
+pub type AuthenticatedSafe = Vec<ContentInfo>;
 
 /// `SafeContents`
-pub type SafeContents<'a> = Vec<SafeBag<'a>>;
+pub type SafeContents = Vec<SafeBag>;
 
 /// `SafeBag`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct SafeBag<'a> {
+pub struct SafeBag {
     /// `bagId` with the constraint `({PKCS12BagSet})`
     pub bag_id: ObjectIdentifier,
     /// `bagValue` with the constraint `({PKCS12BagSet}{@bagId})`
     #[asn1(context_specific = "0")]
-    pub bag_value: Any<'a>,
+    pub bag_value: OwnedAny,
     /// `bagAttributes`
-    pub bag_attributes: Option<SetOf<Pkcs12Attribute<'a>>>,
+    pub bag_attributes: Option<SetOf<Pkcs12Attribute>>,
 }
 
 /// `KeyBag`
-pub type KeyBag<'a> = PrivateKeyInfo<'a>;
+pub type KeyBag = PrivateKeyInfo;
 
 /// `PKCS8ShroudedKeyBag`
-pub type Pkcs8ShroudedKeyBag<'a> = EncryptedPrivateKeyInfo<'a>;
+pub type Pkcs8ShroudedKeyBag = EncryptedPrivateKeyInfo;
 
 /// `CertBag`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct CertBag<'a> {
+pub struct CertBag {
     /// `certId` with the constraint `({CertTypes})`
     pub cert_id: ObjectIdentifier,
     /// `certValue` with the constraint `({CertTypes}{@certId})`
     #[asn1(context_specific = "0")]
-    pub cert_value: Any<'a>,
+    pub cert_value: OwnedAny,
 }
 
 /// `CRLBag`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct CrlBag<'a> {
+pub struct CrlBag {
     /// `crlId` with the constraint `({CRLTypes})`
     pub crl_id: ObjectIdentifier,
     /// `crlValue` with the constraint `({CRLTypes}{@crlId})`
     #[asn1(context_specific = "0")]
-    pub crl_value: Any<'a>,
+    pub crl_value: OwnedAny,
 }
 
 /// `SecretBag`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct SecretBag<'a> {
+pub struct SecretBag {
     /// `secretTypeId` with the constraint `({SecretTypes})`
     pub secret_type_id: ObjectIdentifier,
     /// `secretValue` with the constraint `({SecretTypes}{@secretTypeId})`
     #[asn1(context_specific = "0")]
-    pub secret_value: Any<'a>,
+    pub secret_value: OwnedAny,
 }
 
 /// `PKCS12Attribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct Pkcs12Attribute<'a> {
+pub struct Pkcs12Attribute {
     /// `attrId` with the constraint `({PKCS12AttrSet})`
     pub attr_id: ObjectIdentifier,
     /// `attrValues`
-    pub attr_values: SetOf<Any<'a>>,
+    pub attr_values: SetOf<OwnedAny>,
 }

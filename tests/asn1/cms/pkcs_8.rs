@@ -7,30 +7,30 @@
     clippy::struct_field_names
 )]
 
-use quarn::asn1::{Any, ObjectIdentifier, OctetString, SetOf};
+use quarn::asn1::{ObjectIdentifier, OctetString, OwnedAny, SetOf};
 use quarn_derive::{Enumerated, Sequence};
 
 /// `AlgorithmIdentifier`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct AlgorithmIdentifier<'a> {
+pub struct AlgorithmIdentifier {
     /// `algorithm` with the constraint `({InfoObjectSet})`
     pub algorithm: ObjectIdentifier,
     /// `parameters` with the constraint `({InfoObjectSet}{@algorithm})`
-    pub parameters: Option<Any<'a>>,
+    pub parameters: Option<OwnedAny>,
 }
 
 /// `PrivateKeyInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PrivateKeyInfo<'a> {
+pub struct PrivateKeyInfo {
     /// `version`
     pub version: Version,
     /// `privateKeyAlgorithm`
-    pub private_key_algorithm: AlgorithmIdentifier<'a>,
+    pub private_key_algorithm: AlgorithmIdentifier,
     /// `privateKey`
     pub private_key: PrivateKey,
     /// `attributes`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
-    pub attributes: Option<Attributes<'a>>,
+    pub attributes: Option<Attributes>,
 }
 
 /// `Version` with the constraint `(v1, ...)`
@@ -49,13 +49,13 @@ pub enum Version {
 pub type PrivateKey = OctetString;
 
 /// `Attributes`
-pub type Attributes<'a> = SetOf<PkAttribute<'a>>;
+pub type Attributes = SetOf<PkAttribute>;
 
 /// `EncryptedPrivateKeyInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct EncryptedPrivateKeyInfo<'a> {
+pub struct EncryptedPrivateKeyInfo {
     /// `encryptionAlgorithm`
-    pub encryption_algorithm: AlgorithmIdentifier<'a>,
+    pub encryption_algorithm: AlgorithmIdentifier,
     /// `encryptedData`
     pub encrypted_data: EncryptedData,
 }
@@ -65,31 +65,31 @@ pub type EncryptedData = OctetString;
 
 /// `PKAttribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PkAttribute<'a> {
+pub struct PkAttribute {
     /// `type` with the constraint `({SupportedAttributes})`
     pub type_: ObjectIdentifier,
     /// `values` with the constraint `SIZE (0..MAX)`
-    pub values: SetOf<Any<'a>>,
+    pub values: SetOf<OwnedAny>,
     /// `valuesWithContext` with the constraint `SIZE (1..MAX)`
-    pub values_with_context: Option<SetOf<PkAttributeValuesWithContext<'a>>>,
+    pub values_with_context: Option<SetOf<PkAttributeValuesWithContext>>,
 }
 
 /// The type in the component `valuesWithContext` of [`PkAttribute`].
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PkAttributeValuesWithContext<'a> {
+pub struct PkAttributeValuesWithContext {
     /// `value` with the constraint `({SupportedAttributes}{@type})`
-    pub value: Any<'a>,
+    pub value: OwnedAny,
     /// `contextList` with the constraint `SIZE (1..MAX)`
-    pub context_list: SetOf<Context<'a>>,
+    pub context_list: SetOf<Context>,
 }
 
 /// `Context`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct Context<'a> {
+pub struct Context {
     /// `contextType` with the constraint `({SupportedContexts})`
     pub context_type: ObjectIdentifier,
     /// `contextValues` with the constraint `SIZE (1..MAX)`
-    pub context_values: SetOf<Any<'a>>,
+    pub context_values: SetOf<OwnedAny>,
     /// `fallback`
     #[asn1(default = "default_context_fallback")]
     pub fallback: bool,

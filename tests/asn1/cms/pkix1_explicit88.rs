@@ -8,8 +8,8 @@
 )]
 
 use quarn::asn1::{
-    Any, BitStringRef, BmpString, GeneralizedTime, IntRef, NumericStringRef, ObjectIdentifier,
-    OctetString, PrintableStringRef, SetOf, TeletexStringRef, UniversalString, UtcTime,
+    BitStringRef, BmpString, GeneralizedTime, IntRef, NumericStringRef, ObjectIdentifier,
+    OctetString, OwnedAny, PrintableStringRef, SetOf, TeletexStringRef, UniversalString, UtcTime,
     Utf8StringRef,
 };
 use quarn_derive::{Choice, Enumerated, Sequence, Set};
@@ -356,40 +356,40 @@ pub const UB_X121_ADDRESS_LENGTH: i64 = 16;
 
 /// `Attribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct Attribute<'a> {
+pub struct Attribute {
     /// `type`
     pub type_: AttributeType,
     /// `values`
-    pub values: SetOf<AttributeValue<'a>>,
+    pub values: SetOf<AttributeValue>,
 }
 
 /// `AttributeType`
 pub type AttributeType = ObjectIdentifier;
 
 /// `AttributeValue`
-pub type AttributeValue<'a> = Any<'a>;
+pub type AttributeValue = OwnedAny;
 
 /// `AttributeTypeAndValue`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct AttributeTypeAndValue<'a> {
+pub struct AttributeTypeAndValue {
     /// `type`
     pub type_: AttributeType,
     /// `value`
-    pub value: AttributeValue<'a>,
+    pub value: AttributeValue,
 }
 
 /// `Name`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
-pub enum Name<'a> {
+pub enum Name {
     /// `rdnSequence`
-    RdnSequence(RdnSequence<'a>),
+    RdnSequence(RdnSequence),
 }
 
 /// `RDNSequence`
-pub type RdnSequence<'a> = Vec<RelativeDistinguishedName<'a>>;
+pub type RdnSequence = Vec<RelativeDistinguishedName>;
 
 /// `RelativeDistinguishedName` with the constraint `SIZE (1..MAX)`
-pub type RelativeDistinguishedName<'a> = SetOf<AttributeTypeAndValue<'a>>;
+pub type RelativeDistinguishedName = SetOf<AttributeTypeAndValue>;
 
 /// `DirectoryString`
 #[derive(Choice, Clone, Debug, PartialEq, Eq)]
@@ -412,7 +412,7 @@ pub struct Certificate<'a> {
     /// `tbsCertificate`
     pub tbs_certificate: TbsCertificate<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signature`
     pub signature: BitStringRef<'a>,
 }
@@ -426,13 +426,13 @@ pub struct TbsCertificate<'a> {
     /// `serialNumber`
     pub serial_number: CertificateSerialNumber<'a>,
     /// `signature`
-    pub signature: AlgorithmIdentifier<'a>,
+    pub signature: AlgorithmIdentifier,
     /// `issuer`
-    pub issuer: Name<'a>,
+    pub issuer: Name,
     /// `validity`
     pub validity: Validity,
     /// `subject`
-    pub subject: Name<'a>,
+    pub subject: Name,
     /// `subjectPublicKeyInfo`
     pub subject_public_key_info: SubjectPublicKeyInfo<'a>,
     /// `issuerUniqueID`
@@ -494,7 +494,7 @@ pub type UniqueIdentifier<'a> = BitStringRef<'a>;
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
 pub struct SubjectPublicKeyInfo<'a> {
     /// `algorithm`
-    pub algorithm: AlgorithmIdentifier<'a>,
+    pub algorithm: AlgorithmIdentifier,
     /// `subjectPublicKey`
     pub subject_public_key: BitStringRef<'a>,
 }
@@ -524,7 +524,7 @@ pub struct CertificateList<'a> {
     /// `tbsCertList`
     pub tbs_cert_list: TbsCertList<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signature`
     pub signature: BitStringRef<'a>,
 }
@@ -535,9 +535,9 @@ pub struct TbsCertList<'a> {
     /// `version`
     pub version: Option<Version>,
     /// `signature`
-    pub signature: AlgorithmIdentifier<'a>,
+    pub signature: AlgorithmIdentifier,
     /// `issuer`
-    pub issuer: Name<'a>,
+    pub issuer: Name,
     /// `thisUpdate`
     pub this_update: Time,
     /// `nextUpdate`
@@ -562,11 +562,11 @@ pub struct TbsCertListRevokedCertificates<'a> {
 
 /// `AlgorithmIdentifier`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct AlgorithmIdentifier<'a> {
+pub struct AlgorithmIdentifier {
     /// `algorithm`
     pub algorithm: ObjectIdentifier,
     /// `parameters`
-    pub parameters: Option<Any<'a>>,
+    pub parameters: Option<OwnedAny>,
 }
 
 /// `ORAddress`
@@ -577,7 +577,7 @@ pub struct OrAddress<'a> {
     /// `built-in-domain-defined-attributes`
     pub built_in_domain_defined_attributes: Option<BuiltInDomainDefinedAttributes<'a>>,
     /// `extension-attributes`
-    pub extension_attributes: Option<ExtensionAttributes<'a>>,
+    pub extension_attributes: Option<ExtensionAttributes>,
 }
 
 /// `BuiltInStandardAttributes`
@@ -694,15 +694,15 @@ pub struct BuiltInDomainDefinedAttribute<'a> {
 }
 
 /// `ExtensionAttributes` with the constraint `SIZE (1..ub-extension-attributes)`
-pub type ExtensionAttributes<'a> = SetOf<ExtensionAttribute<'a>>;
+pub type ExtensionAttributes = SetOf<ExtensionAttribute>;
 
 /// `ExtensionAttribute`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct ExtensionAttribute<'a> {
+pub struct ExtensionAttribute {
     /// `extension-attribute-type` with the constraint `(0..ub-extension-attributes)`
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
     pub extension_attribute_type: u16,
     /// `extension-attribute-value`
     #[asn1(context_specific = "1")]
-    pub extension_attribute_value: Any<'a>,
+    pub extension_attribute_value: OwnedAny,
 }

@@ -8,7 +8,7 @@
 )]
 
 use super::pkix1_explicit88::{DirectoryString, Name, OrAddress};
-use quarn::asn1::{Any, Ia5StringRef, ObjectIdentifier, OctetString};
+use quarn::asn1::{Ia5StringRef, ObjectIdentifier, OctetString, OwnedAny};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 /// `id-ce`
@@ -136,7 +136,7 @@ pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
 pub enum GeneralName<'a> {
     /// `otherName`
     #[asn1(context_specific = "0")]
-    OtherName(AnotherName<'a>),
+    OtherName(AnotherName),
     /// `rfc822Name`
     #[asn1(context_specific = "1")]
     Rfc822Name(Ia5StringRef<'a>),
@@ -148,7 +148,7 @@ pub enum GeneralName<'a> {
     X400Address(OrAddress<'a>),
     /// `directoryName`
     #[asn1(context_specific = "4", tag_mode = "EXPLICIT")]
-    DirectoryName(Name<'a>),
+    DirectoryName(Name),
     /// `ediPartyName`
     #[asn1(context_specific = "5")]
     EdiPartyName(EdiPartyName<'a>),
@@ -165,12 +165,12 @@ pub enum GeneralName<'a> {
 
 /// `AnotherName`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct AnotherName<'a> {
+pub struct AnotherName {
     /// `type-id`
     pub type_id: ObjectIdentifier,
     /// `value`
     #[asn1(context_specific = "0")]
-    pub value: Any<'a>,
+    pub value: OwnedAny,
 }
 
 /// `EDIPartyName`

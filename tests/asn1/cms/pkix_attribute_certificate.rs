@@ -57,7 +57,7 @@ pub struct AttributeCertificate<'a> {
     /// `acinfo`
     pub acinfo: AttributeCertificateInfo<'a>,
     /// `signatureAlgorithm`
-    pub signature_algorithm: AlgorithmIdentifier<'a>,
+    pub signature_algorithm: AlgorithmIdentifier,
     /// `signatureValue`
     pub signature_value: BitStringRef<'a>,
 }
@@ -72,13 +72,13 @@ pub struct AttributeCertificateInfo<'a> {
     /// `issuer`
     pub issuer: AttCertIssuer<'a>,
     /// `signature`
-    pub signature: AlgorithmIdentifier<'a>,
+    pub signature: AlgorithmIdentifier,
     /// `serialNumber`
     pub serial_number: CertificateSerialNumber<'a>,
     /// `attrCertValidityPeriod`
     pub attr_cert_validity_period: AttCertValidityPeriod,
     /// `attributes`
-    pub attributes: Vec<Attribute<'a>>,
+    pub attributes: Vec<Attribute>,
     /// `issuerUniqueID`
     pub issuer_unique_id: Option<UniqueIdentifier<'a>>,
     /// `extensions`
@@ -119,7 +119,7 @@ pub struct ObjectDigestInfo<'a> {
     /// `otherObjectTypeID`
     pub other_object_type_id: Option<ObjectIdentifier>,
     /// `digestAlgorithm`
-    pub digest_algorithm: AlgorithmIdentifier<'a>,
+    pub digest_algorithm: AlgorithmIdentifier,
     /// `objectDigest`
     pub object_digest: BitStringRef<'a>,
 }

@@ -23,7 +23,7 @@ pub struct TimeStampReq<'a> {
     /// `version`
     pub version: TimeStampReqVersion,
     /// `messageImprint`
-    pub message_imprint: MessageImprint<'a>,
+    pub message_imprint: MessageImprint,
     /// `reqPolicy`
     pub req_policy: Option<TsaPolicyId>,
     /// `nonce`
@@ -54,9 +54,9 @@ pub enum TimeStampReqVersion {
 
 /// `MessageImprint`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct MessageImprint<'a> {
+pub struct MessageImprint {
     /// `hashAlgorithm`
-    pub hash_algorithm: AlgorithmIdentifier<'a>,
+    pub hash_algorithm: AlgorithmIdentifier,
     /// `hashedMessage`
     pub hashed_message: OctetString,
 }
@@ -70,7 +70,7 @@ pub struct TimeStampResp<'a> {
     /// `status`
     pub status: PkiStatusInfo<'a>,
     /// `timeStampToken`
-    pub time_stamp_token: Option<TimeStampToken<'a>>,
+    pub time_stamp_token: Option<TimeStampToken>,
 }
 
 /// `PKIStatusInfo`
@@ -110,7 +110,7 @@ pub enum PkiStatus {
 pub type PkiFailureInfo<'a> = BitStringRef<'a>;
 
 /// `TimeStampToken`
-pub type TimeStampToken<'a> = ContentInfo<'a>;
+pub type TimeStampToken = ContentInfo;
 
 /// `TSTInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
@@ -120,7 +120,7 @@ pub struct TstInfo<'a> {
     /// `policy`
     pub policy: TsaPolicyId,
     /// `messageImprint`
-    pub message_imprint: MessageImprint<'a>,
+    pub message_imprint: MessageImprint,
     /// `serialNumber`
     pub serial_number: IntRef<'a>,
     /// `genTime`
