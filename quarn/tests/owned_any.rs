@@ -8,6 +8,15 @@ use quarn::asn1::{Any, ContextSpecific, OctetString, OwnedAny, SetOf, Utf8String
 use quarn::{Decode, Encode, ErrorKind, Length, Reader, SliceReader, Tag, TagMode, TagNumber};
 use quarn_derive::{Choice, Sequence};
 
+/// `ber` reads as an `OwnedAny` that holds `der`, which reads as the same by DER and by BER.
+fn assert_holds(what: &str, ber: &str, der: &str) {
+    let (ber, der) = (hex(ber), hex(der));
+    let any = OwnedAny::from_ber(&ber).unwrap_or_else(|err| panic!("{what}: {err}"));
+    assert_eq!(any.to_der().unwrap(), der, "{what}");
+    assert_eq!(OwnedAny::from_der(&der).unwrap(), any, "{what}: by DER");
+    assert_eq!(OwnedAny::from_ber(&der).unwrap(), any, "{what}: DER by BER");
+}
+
 /// BER written by pyasn1's encoder, with indefinite lengths and strings in segments, beside the
 /// DER that its DER encoder writes of the same value (`data/make_ber_pairs.py`).
 #[test]
@@ -17,10 +26,7 @@ fn ber_of_pyasn1_becomes_the_der_of_pyasn1() {
         let [name, ber, der] = line.split(' ').collect::<Vec<_>>()[..] else {
             panic!("malformed line {line:?}");
         };
-        let (ber, der) = (hex(ber), hex(der));
-        let any = OwnedAny::from_ber(&ber).unwrap_or_else(|err| panic!("{name}: {err}"));
-        assert_eq!(any.to_der().unwrap(), der, "{name}");
-        assert_eq!(OwnedAny::from_der(&der).unwrap(), any, "{name}");
+        assert_holds(name, ber, der);
     }
 }
 
@@ -104,10 +110,7 @@ fn ber_becomes_der_where_the_tags_say_how() {
         ("a UTCTime that is none", "17 03 61 62 63", "17 03 61 62 63"),
     ];
     for (what, ber, der) in cases {
-        let (ber, der) = (hex(ber), hex(der));
-        let any = OwnedAny::from_ber(&ber).unwrap_or_else(|err| panic!("{what}: {err}"));
-        assert_eq!(any.to_der().unwrap(), der, "{what}");
-        assert_eq!(OwnedAny::from_ber(&der).unwrap(), any, "{what}: DER stays");
+        assert_holds(what, ber, der);
     }
 }
 

@@ -7,19 +7,16 @@ import os
 
 from pyasn1.codec.ber import encoder as ber
 from pyasn1.codec.der import encoder as der
-from pyasn1.type import char, namedtype, tag, univ
+from pyasn1.type import char, tag, univ
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ber_pairs.txt")
 
 
 def sequence(*components):
-    """A SEQUENCE of the given values, in order."""
-    types = namedtype.NamedTypes(
-        *(namedtype.NamedType("c%d" % i, value.clone()) for i, value in enumerate(components))
-    )
-    seq = univ.Sequence(componentType=types)
-    for i, value in enumerate(components):
-        seq["c%d" % i] = value
+    """A SEQUENCE of the given values, in order, as pyasn1 holds one without a type."""
+    seq = univ.Sequence()
+    for position, value in enumerate(components):
+        seq.setComponentByPosition(position, value)
     return seq
 
 
