@@ -98,6 +98,12 @@ fn ber_becomes_der_where_the_tags_say_how() {
             "a1 80 04 01 61 04 01 62 00 00",
             "a1 06 04 01 61 04 01 62",
         ),
+        // Kept: a value that may be a DEFAULT written out, which only the schema knows.
+        (
+            "a BOOLEAN FALSE in a SEQUENCE",
+            "30 80 01 01 00 00 00",
+            "30 03 01 01 00",
+        ),
         // Kept: content under a primitive tag of another class, whatever type it is.
         ("a BOOLEAN under an implicit tag", "81 01 01", "81 01 01"),
         // Kept: content that is no value of its type, for decoding it as the type to refuse.
