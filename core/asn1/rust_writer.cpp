@@ -983,6 +983,7 @@ class ModuleWriter {
     return std::string(name);
   }
 
+  // The Rust type of a runtime form, named in the module's `use` lines where it is imported.
   RustType runtime_type(const RuntimeForm& form) const {
     const std::string rust = form.imported ? use_runtime(form.rust) : std::string(form.rust);
     return RustType{rust + (form.borrows ? "<'a>" : ""), form.borrows};
