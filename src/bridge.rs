@@ -92,8 +92,9 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     }
 }
 
-// Plain comparisons rather than conversions and combinators, each of which is a call in an
-// unoptimised proc-macro, and this runs for every input token.
+// Plain comparisons and byte pushes rather than conversions, combinators and slice extensions,
+// each of which is a chain of calls in an unoptimised proc-macro, and this runs for every input
+// token.
 fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     spans.push(span);
     let count = spans.len();
@@ -103,12 +104,23 @@ fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
     } else {
         wire::SPAN_CALL_SITE
     };
-    out.extend_from_slice(&handle.to_le_bytes());
+    push_u32(handle, out);
+}
+
+fn push_u32(value: u32, out: &mut Vec<u8>) {
+    out.push(value as u8);
+    out.push((value >> 8) as u8);
+    out.push((value >> 16) as u8);
+    out.push((value >> 24) as u8);
 }
 
 fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
-    let len = u32::try_from(bytes.len()).unwrap_or(u32::MAX);
-    out.extend_from_slice(&len.to_le_bytes());
+    let len = if bytes.len() <= u32::MAX as usize {
+        bytes.len() as u32
+    } else {
+        u32::MAX
+    };
+    push_u32(len, out);
     out.extend_from_slice(&bytes[..len as usize]);
 }
 
@@ -188,10 +200,11 @@ fn length_prefixed_text(bytes: &[u8], at: usize) -> Result<(&str, usize), &'stat
     }
 }
 
+/// A group whose tokens are still being read: they are the end of the pending tokens from `start`.
 struct OpenGroup {
     delimiter: Delimiter,
     span: Span,
-    tokens: Vec<TokenTree>,
+    start: usize,
 }
 
 fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
@@ -201,7 +214,10 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
         mixed_site: Span::mixed_site(),
     };
     let mut stack: Vec<OpenGroup> = Vec::new();
-    let mut top: Vec<TokenTree> = Vec::new();
+    // The tokens of every level still open, outermost first, in one vector: a group's tokens are
+    // split off its end when it closes, so that no level grows a vector of its own. Records take
+    // about ten bytes each; few answers grow it again.
+    let mut pending: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 8);
     let len = bytes.len();
     let mut pos = 0;
     while pos < len {
@@ -279,26 +295,26 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             stack.push(OpenGroup {
                 delimiter,
                 span,
-                tokens: std::mem::take(&mut top),
+                start: pending.len(),
             });
             continue;
         } else if tag == wire::TAG_GROUP_CLOSE {
             let Some(open) = stack.pop() else {
                 return Err("unbalanced group");
             };
-            let inner = std::mem::replace(&mut top, open.tokens);
+            let inner = pending.split_off(open.start);
             let mut group = Group::new(open.delimiter, inner.into_iter().collect());
             group.set_span(open.span);
             TokenTree::Group(group)
         } else {
             return Err("unknown token tag");
         };
-        top.push(tree);
+        pending.push(tree);
     }
     if !stack.is_empty() {
         return Err("unbalanced group");
     }
-    Ok(top.into_iter().collect())
+    Ok(pending.into_iter().collect())
 }
 
 /// ASCII names, nearly all of them, are checked by their bytes' classes; any other goes by its
