@@ -95,21 +95,6 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
   }
 }
 
-// The output is measured first, so that it is allocated once, and then appended record by record,
-// each record's fixed part gathered and appended at once.
-std::size_t wire_size(const TokenStream& tokens) {
-  std::size_t size = 0;
-  for (const TokenTree& token : tokens) {
-    switch (token.kind) {
-      case TokenKind::Ident: size += 10 + token.text.size(); break;
-      case TokenKind::Punct: size += 7; break;
-      case TokenKind::Literal: size += 9 + token.text.size(); break;
-      case TokenKind::Group: size += 15 + wire_size(token.stream); break;
-    }
-  }
-  return size;
-}
-
 class Record {
  public:
   Record& byte(char value) {
@@ -131,8 +116,12 @@ class Record {
   std::size_t size_ = 0;
 };
 
-void append_tokens(const TokenStream& tokens, std::string& out) {
-  for (const TokenTree& token : tokens) {
+// The tokens of a large item do not fit in the cache, so every pass over them is a trip to
+// memory: the output grows as it is written rather than after a pass that measures it, and each
+// group's tokens are freed as soon as they are written, while they are still at hand, rather than
+// in a pass of their own afterwards.
+void append_tokens(TokenStream& tokens, std::string& out) {
+  for (TokenTree& token : tokens) {
     switch (token.kind) {
       case TokenKind::Ident:
         Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out);
@@ -159,6 +148,7 @@ void append_tokens(const TokenStream& tokens, std::string& out) {
             .u32(token.close)
             .append_to(out);
         append_tokens(token.stream, out);
+        TokenStream().swap(token.stream);
         out.push_back(wire::kTagGroupClose);
         break;
     }
@@ -200,9 +190,6 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   return top;
 }
 
-void encode_wire(const TokenStream& tokens, std::string& out) {
-  out.reserve(out.size() + wire_size(tokens));
-  append_tokens(tokens, out);
-}
+void encode_wire(TokenStream tokens, std::string& out) { append_tokens(tokens, out); }
 
 }  // namespace qd

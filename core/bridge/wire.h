@@ -30,6 +30,7 @@ namespace wire {
 
 // The tokens, or an error at the call site for malformed or too deeply nested input.
 Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size);
-void encode_wire(const TokenStream& tokens, std::string& out);
+// Takes the tokens, which it frees as it goes.
+void encode_wire(TokenStream tokens, std::string& out);
 
 }  // namespace qd
