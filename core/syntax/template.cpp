@@ -80,7 +80,11 @@ class Filler {
         ++i;
       } else if (tokens[i].is_group()) {
         TokenTree group = empty_group_like(tokens[i]);
-        if (!fill(tokens[i].stream, group.stream)) return false;
+        if (TokenStream* whole = whole_group_filling(tokens[i].stream)) {
+          group.stream = std::move(*whole);
+        } else if (!fill(tokens[i].stream, group.stream)) {
+          return false;
+        }
         push(std::move(group), out, awaiting);
       } else {
         push(tokens[i], out, awaiting);
@@ -113,6 +117,17 @@ class Filler {
       awaiting = kNoneAwaiting;
     }
     out.push_back(std::forward<Token>(token));
+  }
+
+  // The filling that a group made of one hole takes over as it is, when it may be moved: a long
+  // list of arms or fields then keeps its storage instead of being moved token by token into
+  // memory that is not in the cache. Filling such a group token by token gives the same tokens,
+  // since nothing before the hole waits for a spacing.
+  TokenStream* whole_group_filling(const TokenStream& stream) const {
+    if (stream.size() != 2 || !is_hole(stream, 0)) return nullptr;
+    const Hole* hole = find_hole(holes_, stream[1].text);
+    if (hole == nullptr || hole->movable() == nullptr || !is_single_use(hole->name())) return nullptr;
+    return hole->movable();
   }
 
   bool is_single_use(std::string_view name) const {
