@@ -9,6 +9,8 @@
 //! - `TAG_LITERAL` span:u32 len:u32 bytes: a literal, as written
 //! - `TAG_GROUP_OPEN` delimiter:u8 span:u32 open:u32 close:u32: a group opens
 //! - `TAG_GROUP_CLOSE`: the group closes
+//! - `TAG_REPEAT` span:u32 index:u32: the index-th identifier or literal record again (counted
+//!   from 0), which the core writes for every name and literal it has written before
 //!
 //! The core answers with a status byte (`STATUS_TOKENS_FOLLOW`; anything else: the core failed)
 //! and tokens in the same form. Whatever comes back is checked before it is rebuilt. The codes
@@ -218,6 +220,9 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
     // split off its end when it closes, so that no level grows a vector of its own. Records take
     // about ten bytes each; few answers grow it again.
     let mut pending: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 8);
+    // The identifiers and literals built so far: a copy of one is far cheaper than a new one,
+    // which the compiler's side interns or escapes afresh.
+    let mut named: Vec<TokenTree> = Vec::new();
     let len = bytes.len();
     let mut pos = 0;
     while pos < len {
@@ -254,10 +259,12 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             let raw = bytes[pos + 4] != 0;
             let (name, next) = length_prefixed_text(bytes, pos + 5)?;
             pos = next;
-            match make_ident(name, raw, span) {
+            let tree = match make_ident(name, raw, span) {
                 Ok(ident) => TokenTree::Ident(ident),
                 Err(fault) => return Err(fault),
-            }
+            };
+            named.push(tree.clone());
+            tree
         } else if tag == wire::TAG_LITERAL {
             if left < 8 {
                 return Err("truncated");
@@ -271,7 +278,24 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
                 return Err("invalid literal");
             };
             literal.set_span(span);
-            TokenTree::Literal(literal)
+            let tree = TokenTree::Literal(literal);
+            named.push(tree.clone());
+            tree
+        } else if tag == wire::TAG_REPEAT {
+            if left < 8 {
+                return Err("truncated");
+            }
+            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+                return Err("span handle out of range");
+            };
+            let index = u32_at(bytes, pos + 4) as usize;
+            pos += 8;
+            if index >= named.len() {
+                return Err("repeat of a token not yet written");
+            }
+            let mut tree = named[index].clone();
+            tree.set_span(span);
+            tree
         } else if tag == wire::TAG_GROUP_OPEN {
             if left < 13 {
                 return Err("truncated");

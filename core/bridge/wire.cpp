@@ -1,6 +1,7 @@
 #include "bridge/wire.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -27,15 +28,19 @@ class WireReader {
   bool text(std::string& out) {
     std::uint32_t len = 0;
     if (!u32(len) || size_ - pos_ < len) return false;
-    out.assign(reinterpret_cast<const char*>(data_ + pos_), len);
+    last_text_ = std::string_view(reinterpret_cast<const char*>(data_ + pos_), len);
+    out = last_text_;
     pos_ += len;
     return true;
   }
+  // The bytes of the text read last.
+  std::string_view last_text() const { return last_text_; }
 
  private:
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t pos_ = 0;
+  std::string_view last_text_;
 };
 
 Error malformed() { return error_at_call_site("internal error: malformed token input"); }
@@ -95,6 +100,32 @@ bool read_token(WireReader& in, std::uint8_t tag, TokenTree& token) {
   }
 }
 
+// The Ident and Literal records read so far, which a Repeat record copies: their texts are views
+// into the input, which outlives the reading.
+class NamedTokens {
+ public:
+  void keep(const TokenTree& token, std::string_view text) {
+    if (token.kind == TokenKind::Ident || token.kind == TokenKind::Literal)
+      named_.push_back({token.kind, token.raw, text});
+  }
+  bool repeat(WireReader& in, TokenTree& token) const {
+    std::uint32_t index = 0;
+    if (!in.u32(token.span) || !in.u32(index) || index >= named_.size()) return false;
+    token.kind = named_[index].kind;
+    token.raw = named_[index].raw;
+    token.text = named_[index].text;
+    return true;
+  }
+
+ private:
+  struct Named {
+    TokenKind kind;
+    bool raw;
+    std::string_view text;
+  };
+  std::vector<Named> named_;
+};
+
 class Record {
  public:
   Record& byte(char value) {
@@ -116,44 +147,119 @@ class Record {
   std::size_t size_ = 0;
 };
 
+// The first Ident or Literal record of each kind and text, found by the text: an open-addressing
+// table, kept at most half full, of indexes into `firsts_`, whose texts are copied into one string
+// since the tokens are freed as the writing goes.
+class FirstRecords {
+ public:
+  // The index of the earlier record of this kind and text; else the record is the next first one.
+  std::optional<std::uint32_t> find_or_add(char kind, std::string_view text) {
+    std::size_t slot = hash(kind, text) & (slots_.size() - 1);
+    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+      const First& first = firsts_[slots_[slot] - 1];
+      if (first.kind == kind && std::string_view(texts_).substr(first.offset, first.size) == text) {
+        return slots_[slot] - 1;
+      }
+    }
+    firsts_.push_back({static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), kind});
+    texts_ += text;
+    slots_[slot] = static_cast<std::uint32_t>(firsts_.size());
+    if (firsts_.size() * 2 > slots_.size()) grow();
+    return std::nullopt;
+  }
+
+ private:
+  struct First {
+    std::uint32_t offset;
+    std::uint32_t size;
+    char kind;
+  };
+
+  // From the length and the first and last eight bytes, which tell the output's names apart
+  // well enough: a byte-by-byte hash cost more than the probes it saves.
+  static std::size_t hash(char kind, std::string_view text) {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, text.data(), std::min<std::size_t>(text.size(), 8));
+    if (text.size() > 8) std::memcpy(&tail, text.data() + text.size() - 8, 8);
+    const std::uint64_t mixed = (head ^ (tail * 0x9e3779b97f4a7c15u) ^ (text.size() << 48) ^
+                                 static_cast<std::uint64_t>(static_cast<unsigned char>(kind)) << 56) *
+                                0x9e3779b97f4a7c15u;
+    return static_cast<std::size_t>(mixed >> 32);
+  }
+
+  void grow() {
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::uint32_t index = 0; index < firsts_.size(); ++index) {
+      const First& first = firsts_[index];
+      std::size_t slot =
+          hash(first.kind, std::string_view(texts_).substr(first.offset, first.size)) & (slots_.size() - 1);
+      while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = index + 1;
+    }
+  }
+
+  std::string texts_;
+  std::vector<First> firsts_;
+  // 0 for none, else index + 1; as many as a struct of a dozen fields needs.
+  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(256, 0);
+};
+
 // The tokens of a large item do not fit in the cache, so every pass over them is a trip to
 // memory: the output grows as it is written rather than after a pass that measures it, and each
 // group's tokens are freed as soon as they are written, while they are still at hand, rather than
 // in a pass of their own afterwards.
-void append_tokens(TokenStream& tokens, std::string& out) {
-  for (TokenTree& token : tokens) {
-    switch (token.kind) {
-      case TokenKind::Ident:
-        Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out);
-        out += token.text;
-        break;
-      case TokenKind::Punct:
-        Record()
-            .byte(wire::kTagPunct)
-            .u32(token.span)
-            .byte(token.text.empty() ? '?' : token.text[0])
-            .byte(token.spacing == Spacing::Joint ? 1 : 0)
-            .append_to(out);
-        break;
-      case TokenKind::Literal:
-        Record().byte(wire::kTagLiteral).u32(token.span).length_of(token.text).append_to(out);
-        out += token.text;
-        break;
-      case TokenKind::Group:
-        Record()
-            .byte(wire::kTagGroupOpen)
-            .byte(code_of(token.delimiter))
-            .u32(token.span)
-            .u32(token.open)
-            .u32(token.close)
-            .append_to(out);
-        append_tokens(token.stream, out);
-        TokenStream().swap(token.stream);
-        out.push_back(wire::kTagGroupClose);
-        break;
+class WireWriter {
+ public:
+  explicit WireWriter(std::string& out) : out_(out) {}
+
+  void write(TokenStream& tokens) {
+    for (TokenTree& token : tokens) {
+      switch (token.kind) {
+        case TokenKind::Ident:
+        case TokenKind::Literal: write_named(token); break;
+        case TokenKind::Punct:
+          Record()
+              .byte(wire::kTagPunct)
+              .u32(token.span)
+              .byte(token.text.empty() ? '?' : token.text[0])
+              .byte(token.spacing == Spacing::Joint ? 1 : 0)
+              .append_to(out_);
+          break;
+        case TokenKind::Group:
+          Record()
+              .byte(wire::kTagGroupOpen)
+              .byte(code_of(token.delimiter))
+              .u32(token.span)
+              .u32(token.open)
+              .u32(token.close)
+              .append_to(out_);
+          write(token.stream);
+          TokenStream().swap(token.stream);
+          out_.push_back(wire::kTagGroupClose);
+          break;
+      }
     }
   }
-}
+
+ private:
+  void write_named(const TokenTree& token) {
+    const char kind = token.kind == TokenKind::Literal ? wire::kTagLiteral : token.raw ? 'r' : wire::kTagIdent;
+    if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, token.text)) {
+      Record().byte(wire::kTagRepeat).u32(token.span).u32(*earlier).append_to(out_);
+      return;
+    }
+    if (token.kind == TokenKind::Literal) {
+      Record().byte(wire::kTagLiteral).u32(token.span).length_of(token.text).append_to(out_);
+    } else {
+      Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out_);
+    }
+    out_ += token.text;
+  }
+
+  std::string& out_;
+  FirstRecords firsts_;
+};
 
 }  // namespace
 
@@ -162,6 +268,7 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   TokenStream top;
   // The groups being filled, innermost last; each holds the stream it interrupted.
   std::vector<TokenTree> open;
+  NamedTokens named;
   while (!in.at_end()) {
     std::uint8_t tag = 0;
     in.u8(tag);
@@ -174,7 +281,12 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
       continue;
     }
     TokenTree token;
-    if (!read_token(in, tag, token)) return malformed();
+    if (tag == wire::kTagRepeat) {
+      if (!named.repeat(in, token)) return malformed();
+    } else {
+      if (!read_token(in, tag, token)) return malformed();
+      named.keep(token, in.last_text());
+    }
     if (token.kind == TokenKind::Group) {
       if (open.size() >= kMaxNesting) {
         return error_at_call_site("this item is nested too deeply for the derive to read");
@@ -190,6 +302,6 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   return top;
 }
 
-void encode_wire(TokenStream tokens, std::string& out) { append_tokens(tokens, out); }
+void encode_wire(TokenStream tokens, std::string& out) { WireWriter(out).write(tokens); }
 
 }  // namespace qd

@@ -6,9 +6,13 @@
 //   Literal span:u32 len:u32 bytes                     literal, as written
 //   GroupOpen delimiter:u8 span:u32 open:u32 close:u32 group opens
 //   GroupClose                                         group closes
+//   Repeat span:u32 index:u32                          the index-th Ident or Literal record again
 //
 // Integers are little-endian; a span is a handle into the table that the compiler's side keeps, or
-// one of the two handles of the call site and the mixed site.
+// one of the two handles of the call site and the mixed site. An output repeats most of its names
+// and literals, and a token copied is far cheaper for the compiler's side to make than one built
+// from its text, so every Ident or Literal record after the first of its kind and text is a Repeat
+// of that first one (they are counted from 0 in the order they are written).
 #pragma once
 
 #include <cstddef>
