@@ -27,6 +27,28 @@ TEST(WireTest, RoundTripKeepsKindsSpacingAndSpans) {
   EXPECT_EQ(source.text_of(span_of(decoded.value())), source.text_of(span_of(source.tokens())));
 }
 
+// A name or literal already written crosses as a reference to its first record, of the same kind
+// and rawness, with its own span.
+TEST(WireTest, RepeatedNamesAndLiteralsReferToTheirFirstRecord) {
+  const TokenStream tokens{make_ident("a", 1), make_ident("a", 2, true), make_ident("a", 3), make_literal("\"a\"", 4),
+                           make_group(Delimiter::Brace, {make_literal("\"a\"", 5)}, 6)};
+  std::string bytes;
+  encode_wire(tokens, bytes);
+  EXPECT_EQ(bytes, std::string("I\x01\0\0\0\0\x01\0\0\0a"
+                               "I\x02\0\0\0\x01\x01\0\0\0a"
+                               "R\x03\0\0\0\0\0\0\0"
+                               "L\x04\0\0\0\x03\0\0\0\"a\""
+                               "(\x01\x06\0\0\0\x06\0\0\0\x06\0\0\0"
+                               "R\x05\0\0\0\x02\0\0\0)",
+                               67));
+  auto decoded = decode(bytes);
+  ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+  EXPECT_EQ(to_string(decoded.value()), "a r#a a \"a\" {\"a\"}");
+  EXPECT_EQ(decoded.value()[2].span, 3u);
+  EXPECT_FALSE(decoded.value()[2].raw);
+  EXPECT_EQ(decoded.value()[4].stream.front().span, 5u);
+}
+
 TEST(WireTest, MalformedInputIsAnErrorAtTheCallSite) {
   const std::string cases[] = {
       std::string("I\x01\x00", 3),                                                // truncated span
@@ -41,7 +63,10 @@ TEST(WireTest, MalformedInputIsAnErrorAtTheCallSite) {
                   7),  // not punctuation
       std::string("I\x01\x00\x00\x00\x01\x05\x00\x00\x00"
                   "crate",
-                  15),  // `r#crate`
+                  15),                                      // `r#crate`
+      std::string("R\x01\x00\x00\x00\x00\x00\x00\x00", 9),  // a repeat before any name
+      std::string("I\x01\x00\x00\x00\x00\x01\x00\x00\x00xR\x01\x00\x00\x00\x01\x00\x00\x00", 20),  // past the names
+      std::string("I\x01\x00\x00\x00\x00\x01\x00\x00\x00xR\x01\x00\x00", 14),                      // truncated repeat
   };
   for (const std::string& bytes : cases) {
     auto decoded = decode(bytes);
