@@ -153,6 +153,8 @@ class Record {
 class FirstRecords {
  public:
   // The index of the earlier record of this kind and text; else the record is the next first one.
+  // Past the indexes that a Repeat can name, later records are written in full and not kept,
+  // which leaves the numbering of the kept ones as the reader counts it.
   std::optional<std::uint32_t> find_or_add(char kind, std::string_view text) {
     std::size_t slot = hash(kind, text) & (slots_.size() - 1);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
@@ -161,7 +163,8 @@ class FirstRecords {
         return slots_[slot] - 1;
       }
     }
-    firsts_.push_back({static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), kind});
+    if (firsts_.size() >= kMaxFirsts) return std::nullopt;
+    firsts_.push_back({texts_.size(), text.size(), kind});
     texts_ += text;
     slots_[slot] = static_cast<std::uint32_t>(firsts_.size());
     if (firsts_.size() * 2 > slots_.size()) grow();
@@ -169,9 +172,12 @@ class FirstRecords {
   }
 
  private:
+  // Every index, plus one, fits a slot.
+  static constexpr std::size_t kMaxFirsts = 0xfffffffe;
+
   struct First {
-    std::uint32_t offset;
-    std::uint32_t size;
+    std::size_t offset;
+    std::size_t size;
     char kind;
   };
 
