@@ -95,9 +95,10 @@ const RUNS: &[Run] = &[
         output: "tests/asn1/ldap",
         files: &["mod.rs", "eldapv3.rs"],
     },
-    // CMS with the certificate modules it imports, and OCSP, time stamps and PKCS #12, which build
-    // on them, limited to the messages, contents, bags and attributes that they define: the
-    // attribute certificate module has types beyond what CMS reaches.
+    // CMS with the certificate modules it imports, and OCSP, time stamps, PKCS #12 and the signing
+    // certificate attributes of signed time stamps, which build on them, limited to the messages,
+    // contents, bags and attributes that they define: the attribute certificate module has types
+    // beyond what CMS reaches.
     Run {
         modules: &[
             "CryptographicMessageSyntax2004.asn1",
@@ -112,6 +113,7 @@ const RUNS: &[Run] = &[
             "PKCS-9.asn1",
             "PKCS-8.asn1",
             "PKCS-1.asn1",
+            "ExtendedSecurityServices-2006.asn1",
         ],
         roots: &[
             "ContentInfo",
@@ -143,6 +145,8 @@ const RUNS: &[Run] = &[
             "CertBag",
             "CRLBag",
             "SecretBag",
+            "SigningCertificate",
+            "SigningCertificateV2",
         ],
         output: "tests/asn1/cms",
         files: &[
@@ -159,6 +163,7 @@ const RUNS: &[Run] = &[
             "pkcs_9.rs",
             "pkcs_8.rs",
             "pkcs_1.rs",
+            "extended_security_services_2006.rs",
         ],
     },
     // SNMP of every version: the v1 message and PDUs over their SMI, SNMPv2's PDUs over theirs,

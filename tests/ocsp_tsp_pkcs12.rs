@@ -673,10 +673,12 @@ fn generated_ocsp_types_read_the_responses_as_the_hand_written_ones() {
     assert!(Generated::from_der(&der).is_err());
 }
 
-/// Both requests, and the response down to its token's TSTInfo, which the signed content holds.
+/// Both requests, and the response down to its token's TSTInfo, which the signed content holds,
+/// and the signing certificate attribute of the token's signer.
 #[test]
 fn generated_time_stamp_types_read_the_files_as_the_hand_written_ones() {
     use generated::cryptographic_message_syntax2004::{self as cms, SignedData as Signed};
+    use generated::extended_security_services_2006 as ess;
     use generated::pkix1_implicit88::GeneralName as Name;
     use generated::pkixtsp::{
         self as tsp, PkiStatus, TimeStampReq as Request, TimeStampResp as Response, TstInfo as Info,
@@ -726,6 +728,39 @@ fn generated_time_stamp_types_read_the_files_as_the_hand_written_ones() {
     let Some(Name::DirectoryName(_)) = &info.tsa else {
         panic!("the TSA names itself by its subject: {:?}", info.tsa);
     };
+
+    // The signer's certificate, bound to the signature by its hash in a signed attribute.
+    let signer = signed.signer_infos.iter().next().unwrap();
+    let attributes = signer.signed_attrs.as_ref().unwrap();
+    let signing = attributes
+        .iter()
+        .find(|attribute| attribute.attr_type == ess::ID_AA_SIGNING_CERTIFICATE_V2)
+        .expect("openssl names its signing certificate");
+    assert!(!attributes
+        .iter()
+        .any(|attribute| attribute.attr_type == ess::ID_AA_SIGNING_CERTIFICATE));
+    let values: Vec<_> = signing.attr_values.iter().collect();
+    let [value] = values[..] else {
+        panic!("one value: {values:?}");
+    };
+    let value = value.to_der().unwrap();
+    let generated: ess::SigningCertificateV2 = round_trip("SigningCertificateV2", &value);
+    let hand_written: SigningCertificateV2 = round_trip("SigningCertificateV2", &value);
+    let [id] = &generated.certs[..] else {
+        panic!("the TSA's certificate alone: {:?}", generated.certs);
+    };
+    assert_eq!(
+        id.hash_algorithm.algorithm,
+        sha256().algorithm,
+        "the DEFAULT, left out"
+    );
+    assert_eq!(id.hash_algorithm.parameters, None);
+    assert_eq!(
+        id.cert_hash.as_bytes(),
+        hand_written.certs[0].cert_hash.as_bytes()
+    );
+    assert_eq!(id.cert_hash.as_bytes().len(), 32);
+    assert!(id.issuer_serial.is_none() && generated.policies.is_none());
 }
 
 /// The PKCS#12 file down to its bags: one encrypted safe, and a shrouded key named by its

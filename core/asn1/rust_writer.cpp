@@ -327,7 +327,7 @@ class ModuleWriter {
   // a const; it borrows only what the program holds.
   Status function_item(const Assignment& assignment) {
     const NameScope::Given name = function_names_.give(snake_case(assignment.name), assignment.name, "_");
-    QD_TRY_ASSIGN(const RustType rust, value_type(*assignment.type, assignment.span));
+    QD_TRY_ASSIGN(const RustType rust, value_type(module_, *assignment.type, assignment.span));
     QD_TRY_ASSIGN(const std::string body,
                   value_body({&module_, assignment.type.get()}, rust, module_, *assignment.value));
     std::string type = rust.text;
@@ -582,7 +582,7 @@ class ModuleWriter {
       nested_owner_ = outer_owner;
       QD_TRY_ASSIGN(RustType rust, std::move(typed));
       borrows = borrows || rust.borrows;
-      QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(module_, *component.type));
       if (boxed) {
         if (component.default_) {
           return error_at("a DEFAULT on a component that holds its own type is not supported yet",
@@ -662,7 +662,7 @@ class ModuleWriter {
       const NameScope::Given variant = variant_names.give(camel_case(alternative.name), alternative.name, "");
       QD_TRY_ASSIGN(RustType rust, rust_type(*alternative.type, name, alternative.name));
       borrows = borrows || rust.borrows;
-      QD_TRY_ASSIGN(const bool boxed, holds_itself(*alternative.type));
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(module_, *alternative.type));
       if (boxed) rust.text = "Box<" + rust.text + ">";
       QD_TRY_ASSIGN(const std::vector<std::string> entries, tag_entries(placed, type_explicit));
       variants += component_doc(alternative, variant.note) + attribute(entries, "    ") + "    " + variant.rust + "(" +
@@ -850,15 +850,14 @@ class ModuleWriter {
   Result<std::string> struct_value(InModule type, const Module& value_module, const Value& value, ValueBody& body,
                                    std::size_t indent, int depth) {
     const Assignment* assignment = nullptr;
-    for (const Assignment& candidate : module_.assignments) {
+    for (const Assignment& candidate : type.module->assignments) {
       if (candidate.type.get() == type.type) assignment = &candidate;
     }
-    if (type.module != &module_ || assignment == nullptr) {
-      return error_at("a value of a SEQUENCE that is not a type assignment of this module is not supported yet",
-                      value.span);
-    }
+    if (assignment == nullptr) return error_at("a value of an anonymous SEQUENCE is not supported yet", value.span);
+    const bool foreign = type.module != &module_;
     const std::string struct_name = type_name(*assignment).rust;
-    QD_TRY_ASSIGN(const std::vector<Placed> components, placed_components(*type.type));
+    if (foreign) foreign_uses_[snake_case(type.module->name)].insert(struct_name);
+    QD_TRY_ASSIGN(const std::vector<Placed> components, value_components(type, value));
     std::vector<const Component*> named;
     for (const Placed& placed : components) named.push_back(placed.component);
     QD_TRY(check_component_names(named, value));
@@ -874,6 +873,12 @@ class ModuleWriter {
       }
       const bool optional = !component.default_ && (component.optional || component.extension_addition);
       if (given == nullptr) {
+        // Another module's DEFAULT functions are private to it.
+        if (component.default_ && foreign) {
+          return error_at("a value that leaves out the DEFAULT component `" + component.name +
+                              "` of another module's type is not supported yet",
+                          value.span);
+        }
         if (component.default_) {
           fields.emplace_back(field, default_function(struct_name, component.name) + "()");
         } else if (optional) {
@@ -884,16 +889,16 @@ class ModuleWriter {
         continue;
       }
       ++used;
-      QD_TRY_ASSIGN(const bool boxed, holds_itself(*component.type));
+      QD_TRY_ASSIGN(const bool boxed, holds_itself(*type.module, *component.type));
       if (boxed) return error_at("a value of a type that holds itself is not supported yet", given->span);
-      QD_TRY_ASSIGN(const RustType field_type, value_type(*component.type, given->span));
+      QD_TRY_ASSIGN(const RustType field_type, value_type(*type.module, *component.type, given->span));
       QD_TRY_ASSIGN(const std::string expression,
-                    value_expression(InModule{&module_, component.type.get()}, field_type, value_module, given->value,
-                                     body, indent + 4, depth + 1));
+                    value_expression(InModule{type.module, component.type.get()}, field_type, value_module,
+                                     given->value, body, indent + 4, depth + 1));
       fields.emplace_back(field, optional ? "Some(" + expression + ")" : expression);
     }
     if (used != value.components.size()) return error_at("the value gives a component twice", value.span);
-    if (holds_unlisted_as_any(module_, *type.type)) {
+    if (holds_unlisted_as_any(*type.module, *type.type)) {
       const std::string field =
           field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
       fields.emplace_back(field, "Vec::new()");
@@ -901,16 +906,31 @@ class ModuleWriter {
     return struct_literal(indent, struct_name, fields);
   }
 
+  // The components that a SEQUENCE value of `type` lists: this module's placed as its struct
+  // places them; another module's struct is written by that module, whose COMPONENTS OF this
+  // writer does not follow.
+  Result<std::vector<Placed>> value_components(InModule type, const Value& value) const {
+    if (type.module == &module_) return placed_components(*type.type);
+    std::vector<Placed> components;
+    for (const Component& component : type.type->components) {
+      if (component.kind == Component::Kind::ComponentsOf) {
+        return error_at("a value of another module's type with COMPONENTS OF is not supported yet", value.span);
+      }
+      components.push_back({&component, std::nullopt, InModule{type.module, component.type.get()}, std::nullopt});
+    }
+    return components;
+  }
+
   // The Rust type of a component's type where it is named, not written: anonymous types, which
   // `rust_type` writes as items, are not values this writer makes.
-  Result<RustType> value_type(const Type& type, SpanRange span) {
+  Result<RustType> value_type(const Module& module, const Type& type, SpanRange span) {
     if (plain_keyword(type)) return rust_type(type, "", "");
-    if (type.kind == Type::Kind::Reference) return reference_type(type);
+    if (type.kind == Type::Kind::Reference) return reference_type(module, type);
     if (type.kind == Type::Kind::Integer && type.named.empty()) return integer_type(type);
     if (type.kind == Type::Kind::ClassField) {
-      QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
+      QD_TRY_ASSIGN(const Type* field_type, class_field_type(module, type));
       if (field_type == nullptr) return open_type();
-      return value_type(*field_type, span);
+      return value_type(module, *field_type, span);
     }
     return error_at("a value of an anonymous type is not supported yet", span);
   }
@@ -1024,7 +1044,7 @@ class ModuleWriter {
         const std::string collection = type.kind == Type::Kind::SequenceOf ? "Vec" : use_runtime("SetOf");
         return RustType{collection + "<" + element.text + ">", element.borrows};
       }
-      case Type::Kind::Reference: return reference_type(type);
+      case Type::Kind::Reference: return reference_type(module_, type);
       case Type::Kind::ClassField: {
         QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
         if (field_type == nullptr) return open_type();
@@ -1058,9 +1078,9 @@ class ModuleWriter {
     return RustType{name + (lifetime ? "<'a>" : ""), lifetime};
   }
 
-  Result<RustType> reference_type(const Type& type) {
-    QD_TRY(resolver_.underlying({&module_, &type}));
-    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module_, type.name, type.span));
+  Result<RustType> reference_type(const Module& module, const Type& type) {
+    QD_TRY(resolver_.underlying({&module, &type}));
+    QD_TRY_ASSIGN(const Defined defined, resolver_.find(module, type.name, type.span));
     const std::string name = type_name(*defined.assignment).rust;
     if (defined.module != &module_) foreign_uses_[snake_case(defined.module->name)].insert(name);
     QD_TRY_ASSIGN(const bool lifetime, borrows(InModule{defined.module, defined.assignment->type.get()}, 0));
@@ -1069,10 +1089,10 @@ class ModuleWriter {
 
   // Whether a component of this type holds the assignment being written without a `Vec` between
   // them, so that the Rust type would hold itself: such a component is boxed.
-  Result<bool> holds_itself(const Type& type) const {
+  Result<bool> holds_itself(const Module& module, const Type& type) const {
     std::set<const Assignment*> seen;
     if (type.kind != Type::Kind::Reference) return false;
-    return leads_back(module_, type, seen, 0);
+    return leads_back(module, type, seen, 0);
   }
 
   static Error too_deep(const Type& type) {

@@ -370,6 +370,28 @@ TEST(Asn1CompileTest, StructuredDefaultsAndValuesAreFunctions) {
   }
 }
 
+// The struct of an imported SEQUENCE is written by its own module, whose names its value uses;
+// that module's DEFAULT functions are its own, so a value cannot leave such a component out.
+TEST(Asn1CompileTest, DefaultsOfAnotherModulesSequenceAreItsStruct) {
+  const std::string base = module(
+      "Alg ::= SEQUENCE { id OBJECT IDENTIFIER, parameters ANY DEFINED BY id OPTIONAL, v Version DEFAULT v1 }\n"
+      "Version ::= INTEGER { v1(0), v2(1) }\nid-base OBJECT IDENTIFIER ::= { 1 2 }");
+  const std::string user =
+      "U DEFINITIONS ::= BEGIN\nIMPORTS Alg, id-base FROM M;\n"
+      "A ::= SEQUENCE { alg Alg DEFAULT { id id-base, v v2 } }\nEND\n";
+  const std::string out = compiled({base, user});
+  EXPECT_NE(out.find("use super::m::{Alg, Version};\nuse quarn::asn1::ObjectIdentifier;\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("fn default_a_alg<'a>() -> Alg<'a> {\n    Alg {\n        id: ObjectIdentifier::new(\"1.2\"),\n"
+                     "        parameters: None,\n        v: Version::V2,\n    }\n}\n"),
+            std::string::npos)
+      << out;
+  const std::string leaving_out =
+      "U DEFINITIONS ::= BEGIN\nIMPORTS Alg FROM M;\nA ::= SEQUENCE { alg Alg DEFAULT { id { 1 3 } } }\nEND\n";
+  EXPECT_EQ(compiled({base, leaving_out}),
+            "m1.asn:3:34: a value that leaves out the DEFAULT component `v` of another module's type is not "
+            "supported yet [{ id { 1 3 } }]\n");
+}
+
 // The open type's encoding leaves out what equals its DEFAULT, and tags as the module says.
 TEST(Asn1CompileTest, OpenTypeValuesAreEncodedInDer) {
   const std::string out = compiled(

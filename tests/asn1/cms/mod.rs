@@ -2,6 +2,7 @@
 
 pub mod attribute_certificate_version1;
 pub mod cryptographic_message_syntax2004;
+pub mod extended_security_services_2006;
 pub mod ocsp_2013_88;
 pub mod pkcs_1;
 pub mod pkcs_12;

@@ -127,6 +127,30 @@ pub const ID_HOLDINSTRUCTION_REJECT: ObjectIdentifier = ObjectIdentifier::new("2
 /// `id-ce-invalidityDate`
 pub const ID_CE_INVALIDITY_DATE: ObjectIdentifier = ObjectIdentifier::new("2.5.29.24");
 
+/// `PolicyInformation`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct PolicyInformation<'a> {
+    /// `policyIdentifier`
+    pub policy_identifier: CertPolicyId,
+    /// `policyQualifiers` with the constraint `SIZE (1..MAX)`
+    pub policy_qualifiers: Option<Vec<PolicyQualifierInfo<'a>>>,
+}
+
+/// `CertPolicyId`
+pub type CertPolicyId = ObjectIdentifier;
+
+/// `PolicyQualifierInfo`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct PolicyQualifierInfo<'a> {
+    /// `policyQualifierId`
+    pub policy_qualifier_id: PolicyQualifierId,
+    /// `qualifier`
+    pub qualifier: Any<'a>,
+}
+
+/// `PolicyQualifierId` with the constraint `(id-qt-cps | id-qt-unotice)`
+pub type PolicyQualifierId = ObjectIdentifier;
+
 /// `GeneralNames` with the constraint `SIZE (1..MAX)`
 pub type GeneralNames<'a> = Vec<GeneralName<'a>>;
 
