@@ -5,8 +5,8 @@ mod common;
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
-use quarn::asn1::{Ia5StringRef, SetOf};
-use quarn::{Decode, Encode, PathSegment};
+use quarn::asn1::{Ia5StringRef, OctetStringRef, SetOf};
+use quarn::{Decode, Encode, PathSegment, Tag, TagNumber};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
 use common::{file, unhex};
@@ -186,6 +186,53 @@ fn encoding_errors_name_the_path() {
         err.to_string(),
         "Log.items[1].Entry.label: character '_' (U+005F) not allowed in PrintableString"
     );
+}
+
+/// A module of 1988 writes the later string types as universal tags over other types
+/// (`UTF8String ::= [UNIVERSAL 12] IMPLICIT OCTET STRING`).
+#[derive(Sequence, Debug, PartialEq)]
+struct Legacy<'a> {
+    id: u8,
+    #[asn1(universal = "12", tag_mode = "IMPLICIT")]
+    name: OctetStringRef<'a>,
+    #[asn1(universal = "28", tag_mode = "IMPLICIT", optional = "true")]
+    symbols: Option<Vec<u8>>,
+}
+
+/// A universal tag is named by the type of its number, with its form where that is not the one
+/// DER gives the type; a number of no type by the number.
+#[test]
+fn universal_tags_are_named_by_their_types() {
+    let cases: &[(&str, &str)] = &[
+        (
+            "30 03 02 01 07",
+            "Legacy.name at byte 5: invalid UTF8String value",
+        ),
+        (
+            "30 07 02 01 07 0c 00 1c 00",
+            "Legacy.symbols at byte 7: expected tag UniversalString (constructed), found UniversalString",
+        ),
+    ];
+    for &(der, message) in cases {
+        let err = Legacy::from_der(&unhex(der)).unwrap_err();
+        assert_eq!(err.to_string(), message, "{der}");
+    }
+    let universal = |constructed, number| Tag::Universal {
+        constructed,
+        number: TagNumber(number),
+    };
+    let shown = [
+        (universal(false, 12), "UTF8String"),
+        (universal(true, 12), "UTF8String (constructed)"),
+        (universal(false, 16), "SEQUENCE (primitive)"),
+        (universal(true, 8), "EXTERNAL"),
+        (universal(false, 8), "EXTERNAL (primitive)"),
+        (universal(false, 40), "[UNIVERSAL 40]"),
+        (universal(true, 40), "[UNIVERSAL 40] (constructed)"),
+    ];
+    for (tag, text) in shown {
+        assert_eq!(tag.to_string(), text, "{tag:?}");
+    }
 }
 
 /// A critical flag of a real certificate written as `01` instead of `ff`, which BER allows and DER

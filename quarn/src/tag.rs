@@ -148,6 +148,20 @@ const OTHER_UNIVERSAL_TYPES: [(u32, bool, &str); 11] = [
     (36, false, "RELATIVE-OID-IRI"),
 ];
 
+/// The form that DER gives the universal type of `number`, and the type's name, for every type
+/// that X.680 defines.
+fn universal_type(number: u32) -> Option<(bool, &'static str)> {
+    match Tag::universal(number) {
+        Some(tag) => tag
+            .universal_entry()
+            .map(|(_, name)| (tag.is_constructed(), name)),
+        None => OTHER_UNIVERSAL_TYPES
+            .into_iter()
+            .find(|&(n, _, _)| n == number)
+            .map(|(_, form, name)| (form, name)),
+    }
+}
+
 const END_OF_CONTENTS: u32 = 0;
 
 /// The identifier octet's low bits that announce the high-tag-number form.
@@ -188,6 +202,19 @@ impl Tag {
                 constructed,
                 number,
             },
+        }
+    }
+
+    /// The tag `[CLASS number]` in the form given, for an error to say what was wanted: a universal
+    /// number whose named variant has the other form stays [`Tag::Universal`].
+    pub(crate) const fn in_form(class: Class, constructed: bool, number: TagNumber) -> Self {
+        let tag = Self::in_class(class, constructed, number);
+        if tag.is_constructed() == constructed {
+            return tag;
+        }
+        Self::Universal {
+            constructed,
+            number,
         }
     }
 
@@ -459,14 +486,15 @@ impl fmt::Display for Tag {
                 constructed,
                 number,
             } => ("PRIVATE ", constructed, number),
+            // A tag of a type that X.680 defines is named by the type, with its form where that is
+            // not the one DER gives the type, as an explicit `[UNIVERSAL 12]` is constructed.
             Self::Universal {
                 constructed,
                 number,
-            } => match OTHER_UNIVERSAL_TYPES
-                .into_iter()
-                .find(|&(n, form, _)| n == number.value() && form == constructed)
-            {
-                Some((_, _, name)) => return f.write_str(name),
+            } => match universal_type(number.value()) {
+                Some((form, name)) if form == constructed => return f.write_str(name),
+                Some((_, name)) if constructed => return write!(f, "{name} (constructed)"),
+                Some((_, name)) => return write!(f, "{name} (primitive)"),
                 None => ("UNIVERSAL ", constructed, number),
             },
             universal => {

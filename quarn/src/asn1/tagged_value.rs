@@ -88,7 +88,7 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         let segmented =
             constructed && reader.encoding_rules() == EncodingRules::Ber && T::takes_segments();
         if !T::takes_form(constructed) && !segmented {
-            let expected = Tag::in_class(Self::CLASS, !constructed, number);
+            let expected = Tag::in_form(Self::CLASS, !constructed, number);
             return Err(header.tag.unexpected_error(Some(expected)).at(start));
         }
         reader.note_segmented(header.tag, segmented)?;
@@ -157,7 +157,7 @@ impl<'a, const CLASS: u8, T: Decode<'a>> Decode<'a> for TaggedValue<CLASS, T> {
         let actual = header.tag;
         if actual.class() != Self::CLASS || !actual.is_constructed() {
             let expected = (actual.class() == Self::CLASS)
-                .then(|| Tag::in_class(Self::CLASS, true, actual.number()));
+                .then(|| Tag::in_form(Self::CLASS, true, actual.number()));
             return Err(Error::new(
                 ErrorKind::TagUnexpected { expected, actual },
                 start,
