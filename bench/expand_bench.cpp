@@ -82,6 +82,16 @@ std::string wide_choice(std::int64_t variants) {
   return source + "}";
 }
 
+// Every component of a SET has a tag of its own.
+std::string wide_set(std::int64_t components) {
+  std::string source = "#[derive(Set)] pub struct Wide<'a> {";
+  for (std::int64_t i = 0; i < components; ++i) {
+    const std::string n = std::to_string(i);
+    source += "#[asn1(context_specific = \"" + n + "\")] pub f" + n + ": OctetStringRef<'a>,";
+  }
+  return source + "}";
+}
+
 std::string wide_enum(const char* derive, std::int64_t variants) {
   std::string source = std::string("#[derive(") + derive + ")] #[repr(u32)] pub enum Wide {";
   for (std::int64_t i = 0; i < variants; ++i) source += "V" + std::to_string(i) + " = " + std::to_string(i) + ",";
@@ -104,6 +114,7 @@ void expand_wide(benchmark::State& state, qd::Derive derive, const std::string& 
 void sequence_fields(benchmark::State& state) {
   expand_wide(state, qd::Derive::Sequence, wide_sequence(state.range(0)));
 }
+void set_components(benchmark::State& state) { expand_wide(state, qd::Derive::Set, wide_set(state.range(0))); }
 void choice_variants(benchmark::State& state) { expand_wide(state, qd::Derive::Choice, wide_choice(state.range(0))); }
 void enumerated_variants(benchmark::State& state) {
   expand_wide(state, qd::Derive::Enumerated, wide_enum("Enumerated", state.range(0)));
@@ -117,6 +128,7 @@ BENCHMARK_CAPTURE(expand, choice_general_name, qd::Derive::Choice, kGeneralName)
 BENCHMARK_CAPTURE(expand, value_ord_tbs_certificate, qd::Derive::ValueOrd, kTbsCertificate);
 
 BENCHMARK(sequence_fields)->RangeMultiplier(10)->Range(1, 10000);
+BENCHMARK(set_components)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(choice_variants)->RangeMultiplier(10)->Range(1, 10000);
 BENCHMARK(enumerated_variants)->RangeMultiplier(10)->Range(1, 10000);
 BENCHMARK(value_ord_variants)->RangeMultiplier(16)->Range(1, 65536);

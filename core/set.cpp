@@ -1,8 +1,9 @@
 #include "set.h"
 
+#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "sequence/value_impls.h"
 #include "syntax/reader_param.h"
@@ -78,24 +79,60 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   return fragments;
 }
 
+struct FieldTag {
+  std::string notation;
+  std::size_t index;
+};
+
+struct RepeatedTag {
+  std::size_t field;
+  std::size_t earlier;
+};
+
+// The earliest field whose tag an earlier field has, and the first field of that tag. The tags are
+// sorted rather than compared pair by pair, so that a wide SET costs no more per field than a
+// narrow one; in a run of one tag after a stable sort, the run's first two are its earliest fields.
+std::optional<RepeatedTag> first_repeated_tag(std::vector<FieldTag> by_tag) {
+  std::stable_sort(by_tag.begin(), by_tag.end(),
+                   [](const FieldTag& a, const FieldTag& b) { return a.notation < b.notation; });
+  std::optional<RepeatedTag> first;
+  for (std::size_t at = 1; at < by_tag.size(); ++at) {
+    const bool starts_run =
+        by_tag[at - 1].notation == by_tag[at].notation && (at == 1 || by_tag[at - 2].notation != by_tag[at].notation);
+    if (starts_run && (!first || by_tag[at].index < first->field)) {
+      first = RepeatedTag{by_tag[at].index, by_tag[at - 1].index};
+    }
+  }
+  return first;
+}
+
 // Components of one tag would have no place in the canonical order, and a decoder could not tell
 // them apart. The tags that the derive knows are compared here, where the error can name the
-// field; the tags that only the compiler knows are compared by the order's constant.
+// field; the tags that only the compiler knows are compared by the order's constant. The error is
+// the one that reading the fields in order meets first: a field that takes every tag, or the
+// second field of a tag, which names the first.
 Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
-  std::unordered_map<std::string, const SequenceField*> tagged;
-  for (const SequenceField& field : fields) {
-    const std::optional<KnownTag> tag = field.known_tag();
+  std::vector<FieldTag> by_tag;
+  std::optional<std::size_t> every_tag;
+  for (std::size_t index = 0; index < fields.size() && !every_tag; ++index) {
+    const std::optional<KnownTag> tag = fields[index].known_tag();
     if (!tag) continue;
     if (tag->is_every_tag()) {
-      return error_at("this field takes every tag, so a SET could not tell it from its other components",
-                      span_of(field.ident()));
+      every_tag = index;
+    } else {
+      by_tag.push_back({tag->notation(), index});
     }
-    const auto [earlier, added] = tagged.emplace(tag->notation(), &field);
-    if (!added) {
-      return error_at("duplicate tag " + tag->described() + ": field `" + to_string({earlier->second->ident()}) +
-                          "` has it too, and the components of a SET need distinct tags",
-                      span_of(field.ident()));
-    }
+  }
+  if (const std::optional<RepeatedTag> repeated = first_repeated_tag(std::move(by_tag))) {
+    const SequenceField& field = fields[repeated->field];
+    return error_at("duplicate tag " + field.known_tag()->described() + ": field `" +
+                        to_string({fields[repeated->earlier].ident()}) +
+                        "` has it too, and the components of a SET need distinct tags",
+                    span_of(field.ident()));
+  }
+  if (every_tag) {
+    return error_at("this field takes every tag, so a SET could not tell it from its other components",
+                    span_of(fields[*every_tag].ident()));
   }
   return success();
 }

@@ -32,6 +32,20 @@ TEST(SetTest, RejectsTheFirstFaultInCheckOrder) {
        "c"},
       {"struct S<'a> { a: u8, b: Option<Any<'a>> }",
        "this field takes every tag, so a SET could not tell it from its other components", "b"},
+      // The first fault in field order, whatever order the tags sort in: of two repeated tags the
+      // one repeated first, of three fields of one tag the second, and a field of every tag before
+      // a later repeat.
+      {R"(struct S { #[asn1(private = "1")] a: u8, #[asn1(application = "3")] b: u8,
+                     #[asn1(private = "1")] c: u8, #[asn1(application = "3")] d: u8 })",
+       "duplicate tag `[PRIVATE 1]`: field `a` has it too, and the components of a SET need distinct tags", "c"},
+      {R"(struct S { #[asn1(context_specific = "0")] a: u8, #[asn1(context_specific = "0")] b: u8,
+                     #[asn1(context_specific = "0")] c: u8 })",
+       "duplicate tag `[0]`: field `a` has it too, and the components of a SET need distinct tags", "b"},
+      {"struct S<'a> { a: u8, b: Option<Any<'a>>, c: i64 }",
+       "this field takes every tag, so a SET could not tell it from its other components", "b"},
+      {"struct S<'a> { a: u8, c: i64, b: Option<Any<'a>> }",
+       "duplicate tag `[UNIVERSAL 2]` (INTEGER): field `a` has it too, and the components of a SET need distinct tags",
+       "c"},
   };
   for (const Case& c : cases) {
     const auto result = run_derive(Derive::Set, c.source);
