@@ -318,3 +318,37 @@ fn context(number: u32) -> quarn::Tag {
         number: quarn::TagNumber::new(number),
     }
 }
+
+/// The order by value for SETs of every size: an untagged CHOICE of `[1]` or `[51]` among
+/// components `[2]`, `[4]`, `[6]`, ..., in a SET small enough for the order to be kept inline
+/// and in one too large for that. Absent, the CHOICE stands by its smallest tag.
+#[test]
+fn the_order_by_value_holds_for_sets_of_any_size() {
+    static CHOICE: [quarn::Tags; 2] = [
+        quarn::Tags::One(quarn::Tag::ContextSpecific {
+            constructed: false,
+            number: quarn::TagNumber::new(1),
+        }),
+        quarn::Tags::One(quarn::Tag::ContextSpecific {
+            constructed: false,
+            number: quarn::TagNumber::new(51),
+        }),
+    ];
+    for len in [3, 30, 40, 100] {
+        let mut tags = vec![quarn::Tags::AnyOf(&CHOICE)];
+        tags.extend((1..len).map(|index| quarn::Tags::One(context(2 * index))));
+        let components: &'static [quarn::Tags] = Box::leak(tags.into_boxed_slice());
+        let canonical: &'static [usize] = Box::leak((0..len as usize).collect());
+        for held in [Some(1), Some(51), None] {
+            let order = quarn::encoding_order(components, canonical, |index| {
+                (index == 0).then_some(held.map(context)).flatten()
+            });
+            // The CHOICE after every component whose tag is below the one it holds.
+            let rank = held.unwrap_or(1);
+            let below = (1..len).filter(|index| 2 * index < rank);
+            let above = (1..len).filter(|index| 2 * index > rank);
+            let expected: Vec<usize> = below.chain([0]).chain(above).map(|i| i as usize).collect();
+            assert_eq!(&*order, &expected[..], "{len} components, {held:?}");
+        }
+    }
+}

@@ -93,7 +93,7 @@ pub use length::Length;
 pub use ord::{QuarnOrd, ValueOrd};
 pub use reader::Reader;
 pub use rules::EncodingRules;
-pub use set_order::{encoding_order, follows_in_set, orders_by_value, write_set};
+pub use set_order::{encoding_order, follows_in_set, orders_by_value, write_set, EncodingOrder};
 pub use slice_reader::SliceReader;
 pub use tag::{Class, Tag, TagMode, TagNumber};
 pub use tagged::{canonical_order, component_with_tag, FixedForm, FixedTag, Sequence, Set, Tagged};

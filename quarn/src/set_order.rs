@@ -1,5 +1,5 @@
-use alloc::borrow::Cow;
 use alloc::vec::Vec;
+use core::ops::Deref;
 
 use crate::asn1::Any;
 use crate::{Encode, EncodingRules, Result, Tag, Tags, Writer};
@@ -19,20 +19,66 @@ pub const fn orders_by_value(components: &[Tags]) -> bool {
     false
 }
 
+/// The most components whose order by value [`encoding_order`] keeps without allocating.
+const INLINE_ORDER: usize = 32;
+
+/// The indexes of a SET's components in the order that DER writes them, from [`encoding_order`]:
+/// the canonical order itself where the tags alone decide it, else the order that the values
+/// decide, held inline unless the SET has more than 32 components.
+#[derive(Clone, Debug)]
+pub struct EncodingOrder(OrderStorage);
+
+// The inline order is meant to be large: it lives on the stack of the encoder that asks for it.
+#[allow(clippy::large_enum_variant)]
+#[derive(Clone, Debug)]
+enum OrderStorage {
+    Canonical(&'static [usize]),
+    Inline([usize; INLINE_ORDER], usize),
+    Allocated(Vec<usize>),
+}
+
+impl Deref for EncodingOrder {
+    type Target = [usize];
+
+    fn deref(&self) -> &[usize] {
+        match &self.0 {
+            OrderStorage::Canonical(order) => order,
+            OrderStorage::Inline(order, len) => &order[..*len],
+            OrderStorage::Allocated(order) => order,
+        }
+    }
+}
+
 /// The order in which DER writes a SET's components: the canonical order of their tags, where an
 /// untagged CHOICE stands by the tag of the value it holds, which `value_tag` gives for each
-/// component index (nothing for an absent value, which is not written).
+/// component index (nothing for an absent value, which is not written). The components' tags are
+/// distinct, so no two components tie.
 pub fn encoding_order(
     components: &'static [Tags],
     canonical_order: &'static [usize],
     value_tag: impl Fn(usize) -> Option<Tag>,
-) -> Cow<'static, [usize]> {
+) -> EncodingOrder {
     if !orders_by_value(components) {
-        return Cow::Borrowed(canonical_order);
+        return EncodingOrder(OrderStorage::Canonical(canonical_order));
     }
-    let mut order: Vec<usize> = (0..components.len()).collect();
-    order.sort_by_key(|&index| listed_rank(components, index, &value_tag));
-    Cow::Owned(order)
+    let rank = |index: usize| listed_rank(components, index, &value_tag);
+    let len = components.len();
+    if len > INLINE_ORDER {
+        let mut order: Vec<usize> = (0..len).collect();
+        order.sort_by_cached_key(|&index| rank(index));
+        return EncodingOrder(OrderStorage::Allocated(order));
+    }
+    // Each rank is asked for once, as it may ask the value for its tag.
+    let mut ranked = [(0, 0); INLINE_ORDER];
+    for (index, slot) in ranked[..len].iter_mut().enumerate() {
+        *slot = (rank(index), index);
+    }
+    ranked[..len].sort_unstable();
+    let mut order = [0; INLINE_ORDER];
+    for (slot, &(_, index)) in order.iter_mut().zip(&ranked[..len]) {
+        *slot = index;
+    }
+    EncodingOrder(OrderStorage::Inline(order, len))
 }
 
 /// Writes a SET's components in the order DER gives them: the listed ones through `write_listed`,
