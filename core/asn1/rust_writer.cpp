@@ -221,8 +221,18 @@ std::string struct_literal(std::size_t indent, const std::string& name,
 // COMPONENTS OF within the type it includes, and so on, at most this deep.
 constexpr int kMaxIncludeDepth = 16;
 
+// A class, or an alias of one such as `BAG-TYPE ::= TYPE-IDENTIFIER`; an alias of an alias is
+// not followed, so that a cycle of aliases ends.
+bool names_class(const Resolver& resolver, const Module& module, const Type& type) {
+  if (resolver.names_class_itself(module, type)) return true;
+  if (type.kind != Type::Kind::Reference) return false;
+  Result<Defined> defined = resolver.find(module, type.name, type.span);
+  if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
+  return resolver.names_class_itself(*defined.value().module, *defined.value().assignment->type);
+}
+
 // The Rust name of every type assignment, given before any is written, since a type may be named
-// before its assignment is reached.
+// before its assignment is reached. A class alias is written as no item, so it takes no name.
 using TypeNames = std::map<const Assignment*, NameScope::Given>;
 
 struct RustType {
@@ -289,7 +299,7 @@ class ModuleWriter {
  private:
   Status value_item(const Assignment& assignment) {
     // An information object gives no const; the types that use its class read only the class.
-    if (names_class(module_, *assignment.type)) return success();
+    if (names_class(resolver_, module_, *assignment.type)) return success();
     const NameScope::Given given = const_names_.give(screaming_case(assignment.name), assignment.name, "_");
     const std::string& name = given.rust;
     QD_TRY_ASSIGN(const InModule type, resolver_.underlying({&module_, assignment.type.get()}));
@@ -350,7 +360,7 @@ class ModuleWriter {
     const std::string& name = given.rust;
     std::string doc = doc_line("", assignment.name, type, given.note);
     // `ALGORITHM ::= TYPE-IDENTIFIER` names a class, not a type.
-    if (names_class(module_, type)) return success();
+    if (names_class(resolver_, module_, type)) return success();
     if (is_structure(type)) return struct_item(name, doc, type, type.tags);
     QD_TRY_ASSIGN(const bool carries_tag, carries_own_tag(module_, type));
     if (carries_tag) return tagged_reference_item(name, doc, type);
@@ -1124,20 +1134,6 @@ class ModuleWriter {
     }
   }
 
-  // A class, or an alias of one such as `BAG-TYPE ::= TYPE-IDENTIFIER`; an alias of an alias is
-  // not followed, so that a cycle of aliases ends.
-  bool names_class(const Module& module, const Type& type) const {
-    if (names_class_itself(module, type)) return true;
-    if (type.kind != Type::Kind::Reference) return false;
-    Result<Defined> defined = resolver_.find(module, type.name, type.span);
-    if (!defined.ok() || defined.value().assignment->kind != Assignment::Kind::Type) return false;
-    return names_class_itself(*defined.value().module, *defined.value().assignment->type);
-  }
-
-  bool names_class_itself(const Module& module, const Type& type) const {
-    return resolver_.names_class_itself(module, type);
-  }
-
   Result<const Type*> class_field_type(const Module& module, const Type& type) const {
     return resolver_.class_field_type(module, type);
   }
@@ -1273,8 +1269,9 @@ Written write_rust(const Resolver& resolver, const std::vector<std::string>& roo
   TypeNames type_names;
   std::vector<NameScope> module_scopes(resolver.modules().size());
   for (std::size_t i = 0; i < resolver.modules().size(); ++i) {
-    for (const Assignment& assignment : resolver.modules()[i].assignments) {
-      if (assignment.kind != Assignment::Kind::Type) continue;
+    const Module& module = resolver.modules()[i];
+    for (const Assignment& assignment : module.assignments) {
+      if (assignment.kind != Assignment::Kind::Type || names_class(resolver, module, *assignment.type)) continue;
       type_names.emplace(&assignment, module_scopes[i].give(camel_case(assignment.name), assignment.name, ""));
     }
   }

@@ -512,6 +512,20 @@ TEST(Asn1CompileTest, ClassAliasesStandForTheirClass) {
   EXPECT_EQ(out.find("BAGS"), std::string::npos) << out;
 }
 
+// A class, an alias of one and a macro write no item, so a type that Rust names alike keeps its
+// name, whichever comes first.
+TEST(Asn1CompileTest, ClassesAndMacrosTakeNoRustName) {
+  const std::string out =
+      compiled({module("BAG ::= TYPE-IDENTIFIER\nBag ::= NULL\nKEYED ::= CLASS { &id INTEGER }\nKeyed ::= BOOLEAN\n"
+                       "Key ::= OCTET STRING\nKEY ::= KEYED\nTHING MACRO ::= BEGIN TYPE NOTATION ::= \"x\" "
+                       "VALUE NOTATION ::= value(VALUE INTEGER) END\nThing ::= INTEGER { a(1) }")});
+  for (const char* expected : {"pub type Bag = Null;\n", "pub type Keyed = bool;\n",
+                               "pub type Key<'a> = OctetStringRef<'a>;\n", "pub enum Thing {\n"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+  EXPECT_EQ(out.find("renamed"), std::string::npos) << out;
+}
+
 TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTypes) {
   const std::string text = module(
       "ALGORITHM ::= CLASS { &id OBJECT IDENTIFIER UNIQUE, &Params OPTIONAL } WITH SYNTAX { ID &id }\n"
