@@ -128,6 +128,9 @@ struct Type {
   bool extensible = false;            // an extension marker among the components or items
   std::unique_ptr<Type> element;      // SEQUENCE OF, SET OF
   std::vector<Constraint> constraints;
+  // ClassField: the object fields on the way to `keyword`, `&equality-match` in
+  // `ATTRIBUTE.&equality-match.&AssertionType`, each of an object of the class it is declared with.
+  std::vector<std::string> object_fields;
   SpanRange span;  // the type's keyword or reference
 };
 

@@ -518,8 +518,9 @@ class Asn1Parser {
       if (peek().kind == TokenKind::FieldReference) {
         type.kind = Type::Kind::ClassField;
         type.keyword = std::string(take().text);
-        if (peek().is(".") && peek(1).kind == TokenKind::FieldReference) {
-          return error_at("fields reached through an object field are not supported yet", since(span.first));
+        while (peek().is(".") && peek(1).kind == TokenKind::FieldReference) {
+          take();
+          type.object_fields.push_back(std::exchange(type.keyword, std::string(take().text)));
         }
         type.span = since(span.first);
         return success();

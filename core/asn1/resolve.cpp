@@ -182,35 +182,46 @@ bool Resolver::names_class_itself(const Module& module, const Type& type) const 
 }
 
 Result<const Type*> Resolver::class_field_type(const Module& module, const Type& type) const {
-  return class_field_type(module, type.name, type);
+  return class_field_type(module, type.name, type, 0);
 }
 
-Result<const Type*> Resolver::class_field_type(const Module& module, const std::string& class_name,
-                                               const Type& type) const {
-  const std::string& field = type.keyword;
+// `step` counts the object fields passed on the way to the field; the last step is the field.
+Result<const Type*> Resolver::class_field_type(const Module& module, const std::string& class_name, const Type& type,
+                                               std::size_t step) const {
+  const bool through_object = step < type.object_fields.size();
+  const std::string& field = through_object ? type.object_fields[step] : type.keyword;
   const bool type_field = field.size() > 1 && field[1] >= 'A' && field[1] <= 'Z';
   if (is_builtin_class(class_name)) {
+    if (through_object)
+      return error_at("`" + field + "` is not an object field of class `" + class_name + "`", type.span);
     if (field == "&id") return &kObjectIdentifierType;
     if (type_field) return static_cast<const Type*>(nullptr);
-    return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+    return error_at("`" + field + "` is not a field of class `" + class_name + "`", type.span);
   }
   QD_TRY_ASSIGN(const Defined defined, find(module, class_name, type.span));
   const Assignment& assignment = *defined.assignment;
   if (assignment.kind == Assignment::Kind::Type && names_class_itself(*defined.module, *assignment.type)) {
-    return class_field_type(*defined.module, assignment.type->name, type);
+    return class_field_type(*defined.module, assignment.type->name, type, step);
   }
   if (defined.assignment->kind != Assignment::Kind::Class) {
-    return error_at("`" + type.name + "` is not an information object class", type.span);
+    return error_at("`" + class_name + "` is not an information object class", type.span);
   }
   for (const ClassField& declared : defined.assignment->fields) {
     if (declared.name != field) continue;
+    if (through_object) {
+      // The class that the field is declared with, or an alias of one, is checked where it is read.
+      if (!declared.type || declared.type->kind != Type::Kind::Reference) {
+        return error_at("`" + field + "` is not an object field of class `" + class_name + "`", type.span);
+      }
+      return class_field_type(*defined.module, declared.type->name, type, step + 1);
+    }
     if (type_field) return static_cast<const Type*>(nullptr);
     if (!declared.type || (declared.type->kind == Type::Kind::Reference && defined.module != &module)) {
       return error_at("the type of the class field `" + field + "` is not supported yet", type.span);
     }
     return declared.type.get();
   }
-  return error_at("`" + field + "` is not a field of class `" + type.name + "`", type.span);
+  return error_at("`" + field + "` is not a field of class `" + class_name + "`", type.span);
 }
 
 }  // namespace qd::asn1

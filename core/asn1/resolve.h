@@ -46,7 +46,9 @@ class Resolver {
   bool names_class_itself(const Module& module, const Type& type) const;
   // The type of `CLASS.&field`: nothing for a type field, which holds any type (an open type), or
   // the type a value field is declared with, which must be written in this module. A class alias
-  // such as `BAG-TYPE ::= TYPE-IDENTIFIER` stands for the class it names.
+  // such as `BAG-TYPE ::= TYPE-IDENTIFIER` stands for the class it names; a field reached through
+  // object fields, `ATTRIBUTE.&equality-match.&AssertionType`, is one of the class that the last
+  // object field is declared with.
   Result<const Type*> class_field_type(const Module& module, const Type& type) const;
 
   // `{ id-pkix 1 }` as "1.3.6.1.5.5.7.1"; names stand for OID values or, in the first place, for
@@ -60,7 +62,8 @@ class Resolver {
   Result<std::string> oid_value_at(const Module& from, const Value& value, int depth) const;
   Result<std::int64_t> integer_value_at(const Module& from, const Value& value, int depth) const;
   // With the class named `class_name`, which an alias replaces by the class it names.
-  Result<const Type*> class_field_type(const Module& module, const std::string& class_name, const Type& type) const;
+  Result<const Type*> class_field_type(const Module& module, const std::string& class_name, const Type& type,
+                                       std::size_t step) const;
 
   const std::vector<Module>* modules_;
   // Per module: its own assignments, and the imported names with the module they come from.

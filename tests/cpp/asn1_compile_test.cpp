@@ -122,8 +122,10 @@ TEST(Asn1CompileTest, ErrorsAreMessagesPlacedOnTheirSource) {
        "m0.asn:4:20: `&code` is not a field of class `C` [C.&code]"},
       {"A ::= SEQUENCE { a B.&Type }\nB ::= NULL", "m0.asn:3:20: `B` is not an information object class [B.&Type]"},
       {"C ::= CLASS { &id OBJECT IDENTIFIER", "m0.asn:5:1: expected `}`, found the end of the file []"},
-      {"A ::= SEQUENCE { a C.&obj.&Type }",
-       "m0.asn:3:20: fields reached through an object field are not supported yet [C.&obj]"},
+      {"C ::= CLASS { &id INTEGER }\nA ::= SEQUENCE { a C.&id.&Type }",
+       "m0.asn:4:20: `&id` is not an object field of class `C` [C.&id.&Type]"},
+      {"C ::= CLASS { &rule R }\nR ::= CLASS { &Syntax }\nA ::= SEQUENCE { a C.&rule.&id }",
+       "m0.asn:5:20: `&id` is not a field of class `R` [C.&rule.&id]"},
       {"A ::= SEQUENCE { v V DEFAULT v9 }\nV ::= INTEGER { v1(0) }",
        "m0.asn:3:30: the DEFAULT value is none of the type's named numbers [v9]"},
       {"A ::= ENUMERATED { a(-1) }", "m0.asn:3:20: negative named numbers are not supported yet [a]"},
@@ -524,6 +526,21 @@ TEST(Asn1CompileTest, ClassesAndMacrosTakeNoRustName) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
   }
   EXPECT_EQ(out.find("renamed"), std::string::npos) << out;
+}
+
+// X.501's `ATTRIBUTE.&equality-match.&AssertionType`: a field of the class that an object field of
+// the first class is declared with, through an alias of that class too.
+TEST(Asn1CompileTest, FieldsReachedThroughObjectFieldsAreThoseOfTheObjectsClass) {
+  const std::string out = compiled(
+      {module("ATTRIBUTE ::= CLASS { &Type, &equality-match MATCHING-RULE OPTIONAL, &id OBJECT IDENTIFIER UNIQUE }\n"
+              "MATCHING-RULE ::= CLASS { &AssertionType OPTIONAL, &parent RULE OPTIONAL, &code INTEGER (0..9) }\n"
+              "RULE ::= MATCHING-RULE\n"
+              "Assertion ::= SEQUENCE { type ATTRIBUTE.&id, assertion ATTRIBUTE.&equality-match.&AssertionType,\n"
+              "  code ATTRIBUTE.&equality-match.&parent.&code }")});
+  EXPECT_NE(out.find("pub struct Assertion<'a> {\n    /// `type`\n    pub type_: ObjectIdentifier,\n"
+                     "    /// `assertion`\n    pub assertion: Any<'a>,\n    /// `code`\n    pub code: u8,\n}\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST(Asn1CompileTest, ParameterisedTypesAndClassFieldsAreOpenTypesOrTheirFieldTypes) {
