@@ -44,25 +44,49 @@ Result<Resolver> Resolver::new_(const std::vector<Module>& modules) {
     }
     resolver.own_.push_back(std::move(own));
   }
+  // Each symbol as the IMPORTS name its module, which may itself import it from another.
+  std::vector<std::map<std::string, const Module*>> written(modules.size());
   for (const Module& module : modules) {
-    std::map<std::string, const Module*> imported;
     for (const Import& import : module.imports) {
       const auto from = by_name.find(import.module);
       if (from == by_name.end()) {
         return error_at("module `" + import.module + "` is not among the given modules", import.module_span);
       }
-      const auto& defined = resolver.own_[index_of(modules, *from->second)];
+      for (const std::string& symbol : import.symbols) written[index_of(modules, module)].emplace(symbol, from->second);
+    }
+  }
+  for (const Module& module : modules) {
+    std::map<std::string, const Module*> imported;
+    for (const Import& import : module.imports) {
       for (std::size_t i = 0; i < import.symbols.size(); ++i) {
-        if (!defined.contains(import.symbols[i])) {
-          return error_at("`" + import.symbols[i] + "` is not defined in module `" + import.module + "`",
-                          import.spans[i]);
-        }
-        imported.emplace(import.symbols[i], from->second);
+        QD_TRY_ASSIGN(const Module* defining, resolver.defining_module(written, *by_name.at(import.module),
+                                                                       import.symbols[i], import.spans[i]));
+        imported.emplace(import.symbols[i], defining);
       }
     }
     resolver.imported_.push_back(std::move(imported));
   }
   return resolver;
+}
+
+// A module may pass on what it imports: the symbol is followed from module to module, at most
+// through every module once, to the one that defines it.
+Result<const Module*> Resolver::defining_module(const std::vector<std::map<std::string, const Module*>>& written,
+                                                const Module& named, const std::string& symbol, SpanRange span) const {
+  const Module* from = &named;
+  for (std::size_t step = 0; step < modules_->size(); ++step) {
+    const std::size_t index = index_of(*modules_, *from);
+    if (own_[index].contains(symbol)) return from;
+    const auto passed_on = written[index].find(symbol);
+    if (passed_on == written[index].end()) {
+      if (from == &named) return error_at("`" + symbol + "` is not defined in module `" + named.name + "`", span);
+      return error_at("`" + symbol + "` is imported from module `" + named.name + "`, which takes it from `" +
+                          from->name + "`, where it is not defined",
+                      span);
+    }
+    from = passed_on->second;
+  }
+  return error_at("`" + symbol + "` is imported from module to module in a cycle and defined in none", span);
 }
 
 Result<Defined> Resolver::find(const Module& from, const std::string& name, SpanRange span) const {

@@ -59,6 +59,8 @@ class Resolver {
  private:
   explicit Resolver(const std::vector<Module>& modules) : modules_(&modules) {}
 
+  Result<const Module*> defining_module(const std::vector<std::map<std::string, const Module*>>& written,
+                                        const Module& named, const std::string& symbol, SpanRange span) const;
   Result<std::string> oid_value_at(const Module& from, const Value& value, int depth) const;
   Result<std::int64_t> integer_value_at(const Module& from, const Value& value, int depth) const;
   // With the class named `class_name`, which an alias replaces by the class it names.

@@ -255,6 +255,32 @@ TEST(Asn1CompileTest, ImportsNameTypesOfTheOtherModulesAndValuesResolveAcrossThe
             "m1.asn:2:9: `X` is not defined in module `M` [X]\n");
 }
 
+// A module passes on what it imports: the Rust item is the defining module's, and a symbol that no
+// module on the way defines is an error on the import that names it.
+TEST(Asn1CompileTest, ImportsReachThroughModulesThatImportThemToo) {
+  const std::string base = module("T ::= SEQUENCE { s OCTET STRING }\nid-base OBJECT IDENTIFIER ::= { iso(1) 2 }");
+  const std::string middle = "V DEFINITIONS ::= BEGIN\nIMPORTS T, id-base FROM M;\nEND\n";
+  const std::string user =
+      "U DEFINITIONS ::= BEGIN\nIMPORTS T, id-base FROM V;\n"
+      "id-user OBJECT IDENTIFIER ::= { id-base 3 }\nL ::= SEQUENCE OF T\nEND\n";
+  const std::string out = compiled({base, middle, user});
+  EXPECT_NE(out.find("use super::m::T;\nuse quarn::asn1::ObjectIdentifier;\n\n/// `id-user`\n"
+                     "pub const ID_USER: ObjectIdentifier = ObjectIdentifier::new(\"1.2.3\");\n"),
+            std::string::npos)
+      << out;
+  const std::string passing_on_nothing = "V DEFINITIONS ::= BEGIN\nIMPORTS X FROM W;\nEND\n";
+  const std::string defining_nothing = "W DEFINITIONS ::= BEGIN\nIMPORTS X FROM V;\nEND\n";
+  const std::string asking = "U DEFINITIONS ::= BEGIN\nIMPORTS X FROM V;\nEND\n";
+  EXPECT_EQ(compiled({passing_on_nothing, defining_nothing}),
+            "m0.asn:2:9: `X` is imported from module to module in a cycle and defined in none [X]\n");
+  EXPECT_EQ(compiled({base, "V DEFINITIONS ::= BEGIN\nIMPORTS T FROM M;\nEND\n", asking}),
+            "m2.asn:2:9: `X` is not defined in module `V` [X]\n");
+  EXPECT_EQ(compiled({base, "V DEFINITIONS ::= BEGIN\nIMPORTS X FROM M;\nEND\n", asking}),
+            "m1.asn:2:9: `X` is not defined in module `M` [X]\n");
+  EXPECT_EQ(compiled({asking, "V DEFINITIONS ::= BEGIN\nIMPORTS X FROM W;\nEND\n", "W DEFINITIONS ::= BEGIN\nEND\n"}),
+            "m0.asn:2:9: `X` is imported from module `V`, which takes it from `W`, where it is not defined [X]\n");
+}
+
 TEST(Asn1CompileTest, RootsLimitTheTypesToWhatTheyUse) {
   const std::string text = module("A ::= SEQUENCE { b B }\nB ::= BOOLEAN\nC ::= SET { x NULL }");
   const std::string out = compiled({text}, {"A"});
