@@ -777,7 +777,8 @@ class ModuleWriter {
 
   // The Rust expression of a value laid out `indent` columns in: booleans, numbers of a primitive
   // or big integer, named numbers of a type written as an enum, OIDs, strings of bits and octets,
-  // NULL, SEQUENCE values of this module's types, and open types' values, which are encoded here.
+  // NULL, SEQUENCE values, empty SEQUENCE OF and SET OF values, and open types' values, which are
+  // encoded here.
   // `rust` is the Rust type the value is of.
   Result<std::string> value_expression(InModule type, const RustType& rust, const Module& value_module,
                                        const Value& value, ValueBody& body, std::size_t indent, int depth) {
@@ -823,6 +824,9 @@ class ModuleWriter {
       return without_lifetime(octet_string.text) + "::new(" + byte_string(octets) +
              ").expect(\"the value is a valid OCTET STRING\")";
     }
+    const bool empty_braces = value.kind == Value::Kind::Braced && value.items.empty() && value.components.empty();
+    if (target.kind == Type::Kind::SequenceOf && empty_braces) return std::string("Vec::new()");
+    if (target.kind == Type::Kind::SetOf && empty_braces) return use_runtime("SetOf") + "::new()";
     if (target.kind == Type::Kind::Sequence && value.kind == Value::Kind::Braced && value.reads_as_components) {
       return struct_value(inner, value_module, value, body, indent, depth);
     }

@@ -398,6 +398,17 @@ TEST(Asn1CompileTest, StructuredDefaultsAndValuesAreFunctions) {
   }
 }
 
+// X.501's `base [0] LocalName DEFAULT {}`: an empty collection, through the alias that names it.
+TEST(Asn1CompileTest, EmptyCollectionsAreDefaults) {
+  const std::string out =
+      compiled({module("A ::= SEQUENCE { names [0] Names DEFAULT {}, flags [1] SET OF BOOLEAN DEFAULT {} }\n"
+                       "Names ::= SEQUENCE OF UTF8String")});
+  for (const char* expected : {"fn default_a_names<'a>() -> Names<'a> {\n    Vec::new()\n}\n",
+                               "fn default_a_flags() -> SetOf<bool> {\n    SetOf::new()\n}\n"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+}
+
 // The struct of an imported SEQUENCE is written by its own module, whose names its value uses;
 // that module's DEFAULT functions are its own, so a value cannot leave such a component out.
 TEST(Asn1CompileTest, DefaultsOfAnotherModulesSequenceAreItsStruct) {
