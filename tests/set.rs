@@ -352,3 +352,43 @@ fn the_order_by_value_holds_for_sets_of_any_size() {
         }
     }
 }
+
+/// The canonical order of components given in every order, and the pairs of components that share
+/// a tag, the smallest of a CHOICE's or another, which the order refuses.
+#[test]
+fn the_canonical_order_sorts_by_tag_and_refuses_shared_tags() {
+    use quarn::Tags::{AnyOf, One};
+    static LOW_AND_HIGH: [quarn::Tags; 2] = [One(context_tag(1)), One(context_tag(9))];
+    static MIDDLE_AND_HIGH: [quarn::Tags; 2] = [One(context_tag(5)), One(context_tag(9))];
+    static NESTED: [quarn::Tags; 2] = [One(context_tag(0)), AnyOf(&LOW_AND_HIGH)];
+    let one = |number| One(context(number));
+    let reversed: Vec<_> = (0..40).rev().map(|number| one(2 * number)).collect();
+    let reversed: [quarn::Tags; 40] = reversed.try_into().unwrap();
+    let expected: Vec<usize> = (0..40).rev().collect();
+    assert_eq!(quarn::canonical_order(reversed)[..], expected[..]);
+    assert_eq!(
+        quarn::canonical_order([one(4), AnyOf(&LOW_AND_HIGH), one(2), one(8)]),
+        [1, 2, 0, 3]
+    );
+    let refused: &[&[quarn::Tags]] = &[
+        &[one(3), one(1), one(3)],
+        &[AnyOf(&LOW_AND_HIGH), one(9)],
+        &[one(5), AnyOf(&NESTED), one(9)],
+        &[AnyOf(&LOW_AND_HIGH), AnyOf(&MIDDLE_AND_HIGH)],
+        &[one(1), AnyOf(&NESTED)],
+    ];
+    for &tags in refused {
+        let order = std::panic::catch_unwind(|| match tags.len() {
+            2 => quarn::canonical_order::<2>(tags.try_into().unwrap()).to_vec(),
+            _ => quarn::canonical_order::<3>(tags.try_into().unwrap()).to_vec(),
+        });
+        assert!(order.is_err(), "{tags:?} gave {order:?}");
+    }
+}
+
+const fn context_tag(number: u32) -> quarn::Tag {
+    quarn::Tag::ContextSpecific {
+        constructed: false,
+        number: quarn::TagNumber::new(number),
+    }
+}

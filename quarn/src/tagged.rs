@@ -84,40 +84,130 @@ pub fn component_with_tag(tags: &[Tags], tag: Tag) -> Option<usize> {
 /// panic is a compile error.
 #[must_use]
 pub const fn canonical_order<const N: usize>(tags: [Tags; N]) -> [usize; N] {
-    let mut order = [0; N];
+    let mut ranks = [0; N];
     let mut index = 0;
     while index < N {
         assert!(
             !tags[index].is_every(),
             "a component of a SET takes every tag (an open type, or a CHOICE that keeps the alternatives it does not list), so DER has no order for it"
         );
+        ranks[index] = tags[index].smallest_rank();
+        index += 1;
+    }
+    let order = sorted_by_rank(&ranks);
+    // Sorted, components whose smallest tags are one lie side by side, and an alternative of a
+    // CHOICE that is another component's smallest tag is found by a search: the tags are compared
+    // in n log n steps, which a compiler's evaluation of a wide SET affords, where every pair
+    // would not be. What is left is two CHOICEs that share a tag other than their smallest.
+    let mut at = 0;
+    while at < N {
+        let component = order[at];
+        let rank = ranks[component];
+        let tied = at > 0 && rank != NO_TAGS && ranks[order[at - 1]] == rank;
+        let choice_meets = matches!(tags[component], Tags::AnyOf(_))
+            && (meets_smallest_of_another(tags[component], component, &ranks, &order)
+                || meets_later_choice(&tags, component));
+        assert!(
+            !tied && !choice_meets,
+            "two components of a SET have one tag, so DER has no order for them and a decoder could not tell them apart"
+        );
+        at += 1;
+    }
+    order
+}
+
+/// The rank of a component without tags, a CHOICE without alternatives, which no value has.
+const NO_TAGS: u64 = u64::MAX;
+
+/// The indexes of `ranks` in ascending order of their ranks: a heap sort, as a `const fn` can
+/// neither allocate nor hand a mutable array to another.
+const fn sorted_by_rank<const N: usize>(ranks: &[u64; N]) -> [usize; N] {
+    let mut order = [0; N];
+    let mut index = 0;
+    while index < N {
         order[index] = index;
         index += 1;
     }
-    // An insertion sort, being a `const fn`: a SET has few components.
-    let mut sorted = 1;
-    while sorted < N {
-        let mut at = sorted;
-        while at > 0 && tags[order[at - 1]].smallest_rank() > tags[order[at]].smallest_rank() {
-            let earlier = order[at - 1];
-            order[at - 1] = order[at];
-            order[at] = earlier;
-            at -= 1;
+    // Each round sifts one root down a heap of `end` entries: first every inner node from the
+    // last, building the heap, then the root of a heap that shrinks as its largest moves behind it.
+    let mut build = N / 2;
+    let mut end = N;
+    while end > 1 {
+        let mut root = if build > 0 {
+            build -= 1;
+            build
+        } else {
+            end -= 1;
+            let largest = order[0];
+            order[0] = order[end];
+            order[end] = largest;
+            0
+        };
+        loop {
+            let mut child = 2 * root + 1;
+            if child >= end {
+                break;
+            }
+            if child + 1 < end && ranks[order[child]] < ranks[order[child + 1]] {
+                child += 1;
+            }
+            if ranks[order[root]] >= ranks[order[child]] {
+                break;
+            }
+            let parent = order[root];
+            order[root] = order[child];
+            order[child] = parent;
+            root = child;
         }
-        sorted += 1;
-    }
-    // Every pair, as a CHOICE's tags need not lie next to each other in the order.
-    let mut first = 0;
-    while first < N {
-        let mut second = first + 1;
-        while second < N {
-            assert!(
-                !tags[first].meet(tags[second]),
-                "two components of a SET have one tag, so DER has no order for them and a decoder could not tell them apart"
-            );
-            second += 1;
-        }
-        first += 1;
     }
     order
+}
+
+/// Whether a tag among `tags`, those of the component `own`, is the smallest tag of another
+/// component, found by a binary search of the components sorted by their smallest tags.
+const fn meets_smallest_of_another<const N: usize>(
+    tags: Tags,
+    own: usize,
+    ranks: &[u64; N],
+    order: &[usize; N],
+) -> bool {
+    match tags {
+        Tags::One(tag) => {
+            let rank = tag.canonical_rank();
+            let (mut low, mut high) = (0, N);
+            while low < high {
+                let middle = low + (high - low) / 2;
+                if ranks[order[middle]] < rank {
+                    low = middle + 1;
+                } else {
+                    high = middle;
+                }
+            }
+            // Ties were refused first, so a rank belongs to one component at most.
+            low < N && ranks[order[low]] == rank && order[low] != own
+        }
+        Tags::AnyOf(alternatives) => {
+            let mut index = 0;
+            while index < alternatives.len() {
+                if meets_smallest_of_another(alternatives[index], own, ranks, order) {
+                    return true;
+                }
+                index += 1;
+            }
+            false
+        }
+        Tags::Every => true,
+    }
+}
+
+/// Whether the CHOICE `own` shares a tag with a CHOICE after it in declaration order.
+const fn meets_later_choice<const N: usize>(tags: &[Tags; N], own: usize) -> bool {
+    let mut other = own + 1;
+    while other < N {
+        if matches!(tags[other], Tags::AnyOf(_)) && tags[own].meet(tags[other]) {
+            return true;
+        }
+        other += 1;
+    }
+    false
 }
