@@ -26,7 +26,7 @@ pub struct SigningCertificate<'a> {
     /// `certs`
     pub certs: Vec<EssCertId<'a>>,
     /// `policies`
-    pub policies: Option<Vec<PolicyInformation<'a>>>,
+    pub policies: Option<Vec<PolicyInformation>>,
 }
 
 /// `SigningCertificateV2`
@@ -35,7 +35,7 @@ pub struct SigningCertificateV2<'a> {
     /// `certs`
     pub certs: Vec<EssCertIdv2<'a>>,
     /// `policies`
-    pub policies: Option<Vec<PolicyInformation<'a>>>,
+    pub policies: Option<Vec<PolicyInformation>>,
 }
 
 /// `ESSCertIDv2`
@@ -43,14 +43,14 @@ pub struct SigningCertificateV2<'a> {
 pub struct EssCertIdv2<'a> {
     /// `hashAlgorithm`
     #[asn1(default = "default_ess_cert_idv2_hash_algorithm")]
-    pub hash_algorithm: AlgorithmIdentifier<'a>,
+    pub hash_algorithm: AlgorithmIdentifier,
     /// `certHash`
     pub cert_hash: Hash,
     /// `issuerSerial`
     pub issuer_serial: Option<IssuerSerial<'a>>,
 }
 
-fn default_ess_cert_idv2_hash_algorithm<'a>() -> AlgorithmIdentifier<'a> {
+fn default_ess_cert_idv2_hash_algorithm() -> AlgorithmIdentifier {
     AlgorithmIdentifier {
         algorithm: ObjectIdentifier::new("2.16.840.1.101.3.4.2.1"),
         parameters: None,

@@ -129,11 +129,11 @@ pub const ID_CE_INVALIDITY_DATE: ObjectIdentifier = ObjectIdentifier::new("2.5.2
 
 /// `PolicyInformation`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PolicyInformation<'a> {
+pub struct PolicyInformation {
     /// `policyIdentifier`
     pub policy_identifier: CertPolicyId,
     /// `policyQualifiers` with the constraint `SIZE (1..MAX)`
-    pub policy_qualifiers: Option<Vec<PolicyQualifierInfo<'a>>>,
+    pub policy_qualifiers: Option<Vec<PolicyQualifierInfo>>,
 }
 
 /// `CertPolicyId`
@@ -141,11 +141,11 @@ pub type CertPolicyId = ObjectIdentifier;
 
 /// `PolicyQualifierInfo`
 #[derive(Sequence, Clone, Debug, PartialEq, Eq)]
-pub struct PolicyQualifierInfo<'a> {
+pub struct PolicyQualifierInfo {
     /// `policyQualifierId`
     pub policy_qualifier_id: PolicyQualifierId,
     /// `qualifier`
-    pub qualifier: Any<'a>,
+    pub qualifier: OwnedAny,
 }
 
 /// `PolicyQualifierId` with the constraint `(id-qt-cps | id-qt-unotice)`
