@@ -32,7 +32,8 @@ const VIEWER_DIRS: [&str; 2] = ["core/tool", "core/asn1"];
 // must not repeat in another file of the same unit.
 const UNITS: usize = 2;
 // Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
-// without expanding faster. MSVC gets its own moderate level, /O1.
+// without expanding faster. -Og builds the core in a quarter less time, but the derive step then
+// costs a fifth more. MSVC gets its own moderate level, /O1.
 const OPT_LEVEL: &str = "-O1";
 
 fn main() {
@@ -365,15 +366,26 @@ fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
-/// Splits the sources, in order, into units of as many files each (a file's cost follows the
-/// headers and templates it uses more than its length), and writes each unit as a file that
-/// includes its sources; gives the units' paths.
+/// Splits the sources, in order, into units of about as many bytes each, and writes each unit as a
+/// file that includes its sources; gives the units' paths. Past the standard headers, which every
+/// unit reads, a unit's compile time follows the machine code it makes, and that follows the
+/// length of its sources: split by the count of files, the two units made 118 and 209 KB of code
+/// and the build waited for the second; split by length, they make 171 and 163 KB.
 fn write_units(sources: &[&PathBuf], manifest_dir: &Path, dir: &Path) -> Vec<PathBuf> {
     let count = UNITS.min(sources.len()).max(1);
+    let paths: Vec<PathBuf> = sources.iter().map(|s| manifest_dir.join(s)).collect();
+    let lengths: Vec<u64> = paths
+        .iter()
+        .map(|path| fs::metadata(path).map_or(1, |m| m.len().max(1)))
+        .collect();
+    let total: u64 = lengths.iter().sum();
     let mut units = vec![String::new(); count];
-    for (i, source) in sources.iter().enumerate() {
-        let path = manifest_dir.join(source);
-        units[i * count / sources.len()] += &format!("#include \"{}\"\n", path.display());
+    let mut before = 0;
+    for (path, length) in paths.iter().zip(&lengths) {
+        // A file goes to the unit that holds its middle byte.
+        let unit = ((before + length / 2) * count as u64 / total) as usize;
+        before += length;
+        units[unit] += &format!("#include \"{}\"\n", path.display());
     }
     units
         .iter()
