@@ -27,9 +27,10 @@ const VIEWER_VAR: &str = "QUARN_DERIVE_VIEWER";
 const VIEWER_DIRS: [&str; 2] = ["core/tool", "core/asn1"];
 // The core is compiled as this many translation units, each including a share of the sources:
 // the standard headers, which cost more than the core itself, are then read and instantiated
-// once per unit instead of once per file. Two units build in half the time of one on two cores
-// and cost little more CPU; more only add CPU. Names in one file's anonymous namespace therefore
-// must not repeat in another file of the same unit.
+// once per unit instead of once per file. On two cores, two units build in two thirds of the time
+// of one, for a sixth more CPU; more only add CPU. Names in one file's anonymous namespace
+// therefore must not repeat in another file of the same unit. One unit handed to the link-time
+// optimiser in two partitions reads the sources once, but builds slower and costs as much.
 const UNITS: usize = 2;
 // Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
 // without expanding faster. -Og builds the core in a quarter less time, but the derive step then
