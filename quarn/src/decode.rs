@@ -162,6 +162,9 @@ pub(crate) fn segmented_borrowed(tag: Tag) -> ErrorKind {
     let owned = match tag {
         Tag::OctetString => Some("quarn::asn1::OctetString"),
         Tag::Utf8String => Some("String"),
+        // The other strings have no owned type of their own: an `OwnedAny` joins the segments,
+        // and the string borrows from its content.
+        tag if tag.is_segmentable() => Some("quarn::asn1::OwnedAny"),
         _ => None,
     };
     ErrorKind::SegmentedBorrowed { tag, owned }

@@ -7,8 +7,8 @@ use std::fmt::Debug;
 
 use common::hex;
 use quarn::asn1::{
-    Any, BitStringRef, BmpString, ContextSpecific, GeneralizedTime, ObjectIdentifier, OctetString,
-    OctetStringRef, SetOf, UtcTime, Utf8StringRef,
+    Any, BitStringRef, BmpString, ContextSpecific, GeneralizedTime, Ia5StringRef, ObjectIdentifier,
+    OctetString, OctetStringRef, OwnedAny, PrintableStringRef, SetOf, UtcTime, Utf8StringRef,
 };
 use quarn::{
     BerReader, Decode, Encode, EncodingRules, ErrorKind, Length, Reader, SliceReader, Tag,
@@ -396,14 +396,19 @@ fn what_ber_forbids_too_stays_an_error() {
 }
 
 /// A segmented string has no one slice of the input to borrow: the borrowed types refuse it and
-/// name the owned type that joins it, and the owned types take it.
+/// name the owned type that joins it, and the owned types take it. A string without an owned type
+/// of its own is joined by an `OwnedAny`, from whose content it borrows.
 #[test]
 fn segments_need_an_owned_type() {
     let octets = hex("24 80 04 01 61 04 01 62 00 00");
     let text = hex("2c 06 04 01 68 04 01 69");
+    let bits = hex("23 04 03 02 00 ff");
+    let printable = hex("33 06 04 01 68 04 01 69");
+    let ia5 = hex("36 80 04 01 68 04 01 69 00 00");
     let segmented = |tag, owned| ErrorKind::SegmentedBorrowed { tag, owned };
     let octets_owned = Some("quarn::asn1::OctetString");
-    let cases: [(&str, quarn::Result<()>, ErrorKind); 5] = [
+    let any_owned = Some("quarn::asn1::OwnedAny");
+    let cases: [(&str, quarn::Result<()>, ErrorKind); 7] = [
         (
             "OctetStringRef",
             OctetStringRef::from_ber(&octets).map(drop),
@@ -426,8 +431,18 @@ fn segments_need_an_owned_type() {
         ),
         (
             "BitStringRef",
-            BitStringRef::from_ber(&hex("23 04 03 02 00 ff")).map(drop),
-            segmented(Tag::BitString, None),
+            BitStringRef::from_ber(&bits).map(drop),
+            segmented(Tag::BitString, any_owned),
+        ),
+        (
+            "PrintableStringRef",
+            PrintableStringRef::from_ber(&printable).map(drop),
+            segmented(Tag::PrintableString, any_owned),
+        ),
+        (
+            "Ia5StringRef",
+            Ia5StringRef::from_ber(&ia5).map(drop),
+            segmented(Tag::Ia5String, any_owned),
         ),
     ];
     for (what, result, kind) in cases {
@@ -447,8 +462,29 @@ fn segments_need_an_owned_type() {
         "OCTET STRING sent in segments cannot be borrowed from the input; \
          decode it as quarn::asn1::OctetString"
     );
+    assert_eq!(
+        segmented(Tag::BitString, any_owned).to_string(),
+        "BIT STRING sent in segments cannot be borrowed from the input; \
+         decode it as quarn::asn1::OwnedAny"
+    );
     assert_eq!(OctetString::from_ber(&octets).unwrap().as_bytes(), b"ab");
     assert_eq!(String::from_ber(&text).unwrap(), "hi");
+    let joined = |ber| OwnedAny::from_ber(ber).unwrap();
+    let bits = joined(&bits);
+    assert_eq!(
+        bits.decode_as::<BitStringRef>().unwrap().raw_bytes(),
+        [0xff]
+    );
+    let printable = joined(&printable);
+    assert_eq!(
+        printable
+            .decode_as::<PrintableStringRef>()
+            .unwrap()
+            .as_str(),
+        "hi"
+    );
+    let ia5 = joined(&ia5);
+    assert_eq!(ia5.decode_as::<Ia5StringRef>().unwrap().as_str(), "hi");
     // In one piece, the borrowed types borrow under BER as under DER.
     let whole = hex("04 82 00 02 61 62");
     let borrowed = <&[u8]>::from_ber(&whole).unwrap();
