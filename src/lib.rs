@@ -87,7 +87,7 @@
 //! | `extensible` | struct field | `"true"`, `"false"` | the type may be extended (`...`): the field is looked for with the runtime's field reader, where a runtime that supports extension markers skips unknown fields | nothing more |
 //! | `type` | field or variant | `"BIT STRING"`, `"IA5String"`, `"GeneralizedTime"`, `"OCTET STRING"`, `"PrintableString"`, `"TeletexString"`, `"VideotexString"`, `"UTCTime"`, `"UTF8String"`, `"BMPString"`, `"VisibleString"`, `"NumericString"`, `"UniversalString"`, `"GeneralString"` | the ASN.1 type, for a Rust type that converts to and from it | `TryFrom` the runtime type, which is built from `&T`: text (`String`, `&str`) for the string types, bytes (`Vec<u8>`, `&[u8]`) for the two bit and octet strings, `SystemTime` (with `quarn`'s `std` feature) or the runtime time for the times; an `Option` of one of these when `optional` |
 //! | `type` | `Enumerated` enum | `"ENUMERATED"`, `"INTEGER"` | the ASN.1 type of the enum (`ENUMERATED` when not given) | a `#[repr]` of `u8`, `u16` or `u32` |
-//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field; one `Set` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones (of a `Set`, every component of a tag that no other field has) | `Any` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` for a `Sequence` field; no tag, `type`, `optional` or `default` beside it |
+//! | `other` | `Choice` variant; `Enumerated` variant; last `Sequence` field; one `Set` field | `"true"`, `"false"` | the values that the type does not list, kept to be passed on unchanged (an extensible type, `...`): the variant that takes every tag no other variant has, the variant that holds every number no other variant lists, the field that collects every component after the known ones (of a `Set`, every component of a tag that no other field has) | `Any` or `OwnedAny` for a `Choice` variant, the `#[repr]` type (`Name(u32)`) for an `Enumerated` one, `Vec<Any>` or `Vec<OwnedAny>` for a `Sequence` or `Set` field; no tag, `type`, `optional` or `default` beside it |
 //! | `constructed` | field or variant | `"true"`, `"false"` | no effect: accepted so that older code compiles; the form of a tag follows from its mode and type | nothing more |
 //!
 //! A field without attributes needs `quarn::Decode` and `quarn::Encode`, and for `ValueOrd` a
@@ -414,14 +414,16 @@
 //! and encodes it back unchanged, so that a receiver can pass on what it does not understand;
 //! without it, the value is an error. A type without `other` costs nothing more for it.
 //!
-//! - On one `Choice` variant of type `Any`: the variant takes every tag that no other variant has,
-//!   wherever it stands among them. It has no tag of its own, and a CHOICE has at most one. Every
-//!   tag is then the CHOICE's, so an optional field of it takes whatever value comes next.
+//! - On one `Choice` variant of type `Any`, or `OwnedAny`, which owns the value and joins what BER
+//!   sends in segments: the variant takes every tag that no other variant has, wherever it stands
+//!   among them. It has no tag of its own, and a CHOICE has at most one. Every tag is then the
+//!   CHOICE's, so an optional field of it takes whatever value comes next.
 //! - On one `Enumerated` tuple variant holding the `#[repr]` type: the variant holds every number
 //!   that no other variant lists. A listed number always decodes as its own variant.
-//! - On the last `Sequence` field, a `Vec<Any>`: the components after the known fields, written
-//!   back in place after them. A component that an optional field before it could take is out of
-//!   its place there (DER keeps the known components first) and an error, not an unknown one.
+//! - On the last `Sequence` field, a `Vec<Any>` or `Vec<OwnedAny>`: the components after the known
+//!   fields, written back in place after them. A component that an optional field before it could
+//!   take is out of its place there (DER keeps the known components first) and an error, not an
+//!   unknown one.
 //!
 //! ```
 //! use quarn::asn1::{Any, Ia5StringRef};

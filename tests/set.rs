@@ -6,8 +6,8 @@
 use std::fmt::Debug;
 
 use quarn::asn1::{
-    Any, Ia5StringRef, NumericStringRef, OctetStringRef, PrintableStringRef, TeletexStringRef,
-    Utf8StringRef,
+    Any, Ia5StringRef, NumericStringRef, OctetStringRef, OwnedAny, PrintableStringRef,
+    TeletexStringRef, Utf8StringRef,
 };
 use quarn::{Decode, Encode, ErrorKind};
 use quarn_derive::{Choice, Sequence, Set};
@@ -77,6 +77,18 @@ struct Versioned<'a> {
     name: Utf8StringRef<'a>,
     #[asn1(other = "true")]
     unlisted: Vec<Any<'a>>,
+    #[asn1(context_specific = "0")]
+    id: u8,
+}
+
+/// The same SET owned, which joins an unlisted value that BER sends in segments.
+#[derive(Set, Debug, PartialEq)]
+#[asn1(tag_mode = "IMPLICIT")]
+struct OwnedVersioned {
+    #[asn1(context_specific = "2")]
+    name: String,
+    #[asn1(other = "true")]
+    unlisted: Vec<OwnedAny>,
     #[asn1(context_specific = "0")]
     id: u8,
 }
@@ -310,6 +322,33 @@ fn an_extensible_set_keeps_the_components_it_does_not_list() {
         Versioned::from_ber(&note_first).unwrap().to_der().unwrap(),
         later
     );
+
+    let owned: OwnedVersioned = OwnedVersioned::from_der(&later).unwrap();
+    assert_eq!(owned.to_der().unwrap(), later);
+    assert_eq!(
+        OwnedVersioned::from_ber(&note_first)
+            .unwrap()
+            .to_der()
+            .unwrap(),
+        later
+    );
+    // An unlisted OCTET STRING in segments, among the others in no order: it goes first in DER.
+    let segmented = [
+        &[0x31, 0x80][..],
+        note,
+        &[0x24, 0x80, 0x04, 0x01, 0x61, 0x04, 0x01, 0x62, 0x00, 0x00],
+        listed,
+        &[0x00, 0x00],
+    ]
+    .concat();
+    let der = [&[0x31, 0x14, 0x04, 0x02, 0x61, 0x62][..], &later[2..]].concat();
+    let joined = OwnedVersioned::from_ber(&segmented).unwrap();
+    assert_eq!(joined.to_der().unwrap(), der);
+    assert_eq!(
+        OwnedVersioned::from_der(&der).unwrap().to_der().unwrap(),
+        der
+    );
+    assert!(Versioned::from_ber(&segmented).is_err());
 }
 
 fn context(number: u32) -> quarn::Tag {

@@ -7,7 +7,7 @@ mod common;
 #[path = "../examples/pkix/mod.rs"]
 mod pkix;
 
-use quarn::asn1::{Any, ObjectIdentifier, Utf8StringRef};
+use quarn::asn1::{Any, ObjectIdentifier, OwnedAny, Utf8StringRef};
 use quarn::{Decode, Encode, ErrorKind, Length, Tag, TagNumber};
 use quarn_derive::{Choice, Enumerated, Sequence};
 
@@ -282,4 +282,57 @@ fn extensible_sequence_keeps_trailing_components() {
     );
     assert_eq!(err.position(), Some(Length::new(8)));
     assert_eq!(Extended::from_der(&der).unwrap().to_der().unwrap(), der);
+}
+
+/// The open SEQUENCE and CHOICE again, owned: they take no lifetime, read the files as the
+/// borrowed ones do, and join a value that BER sends in segments, which the borrowed ones refuse.
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+struct OwnedExtended {
+    version: u8,
+    #[asn1(context_specific = "0", optional = "true")]
+    label: Option<String>,
+    #[asn1(other = "true")]
+    unknown: Vec<OwnedAny>,
+}
+
+#[derive(Choice, Clone, Debug, PartialEq, Eq)]
+#[asn1(tag_mode = "IMPLICIT")]
+enum OwnedOpenName {
+    #[asn1(other = "true")]
+    Unknown(OwnedAny),
+    #[asn1(context_specific = "8")]
+    RegisteredId(ObjectIdentifier),
+}
+
+#[test]
+fn owned_unknown_values_join_their_segments() {
+    let der = sample("extended-sequence");
+    let owned: OwnedExtended = round_trip("extended", &der);
+    let borrowed: Extended = round_trip("extended", &der);
+    let owned_tags: Vec<Tag> = owned.unknown.iter().map(OwnedAny::tag).collect();
+    let borrowed_tags: Vec<Tag> = borrowed.unknown.iter().map(Any::tag).collect();
+    assert_eq!(owned_tags, borrowed_tags);
+    let x400 = sample("general-name-x400-address");
+    let name: OwnedOpenName = round_trip("x400Address", &x400);
+    assert!(matches!(&name, OwnedOpenName::Unknown(raw) if raw.value() == &x400[2..]));
+
+    let segmented = ErrorKind::SegmentedBorrowed {
+        tag: Tag::OctetString,
+        owned: Some("quarn::asn1::OwnedAny"),
+    };
+    // An OCTET STRING in segments after the known fields, and as an unlisted alternative.
+    let sequence_ber = unhex("3080020101248004016104016200000000");
+    let sequence = OwnedExtended::from_ber(&sequence_ber).unwrap();
+    assert_eq!(sequence.to_der().unwrap(), unhex("300702010104026162"));
+    assert_eq!(
+        Extended::from_ber(&sequence_ber).unwrap_err().kind(),
+        segmented
+    );
+    let choice_ber = unhex("24800401610401620000");
+    let choice = OwnedOpenName::from_ber(&choice_ber).unwrap();
+    assert_eq!(choice.to_der().unwrap(), unhex("04026162"));
+    assert_eq!(
+        OpenName::from_ber(&choice_ber).unwrap_err().kind(),
+        segmented
+    );
 }

@@ -18,8 +18,9 @@ struct RuntimeTypeRow {
 using UniversalKind = UniversalTag::Kind;
 
 // The runtime's types beside those of the ASN.1 type table, which gives their tags itself.
-constexpr std::array<RuntimeTypeRow, 17> kOtherRuntimeTypes{{
+constexpr std::array<RuntimeTypeRow, 18> kOtherRuntimeTypes{{
     {"Any", UniversalKind::Sequence, true},
+    {"OwnedAny", UniversalKind::Sequence, true},
     {"IntRef", UniversalKind::Integer},
     {"Null", UniversalKind::Null},
     {"ObjectIdentifier", UniversalKind::ObjectIdentifier},

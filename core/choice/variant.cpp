@@ -11,8 +11,8 @@ bool is_one_field_tuple(const Variant& variant) {
 
 TokenStream binding() { return ident_stream("variant"); }
 
-// `Any`, which holds a value of any tag as read: the `other` variant's type, and under an implicit
-// tag one that keeps either form.
+// `Any` or `OwnedAny`, which hold a value of any tag as read: the `other` variant's type, and under
+// an implicit tag one that keeps either form.
 bool names_any(const Type& type) {
   const std::optional<RuntimeType> runtime_type = RuntimeType::of(type);
   return runtime_type && runtime_type->takes_every_tag;
@@ -25,7 +25,8 @@ Status check_other(const Variant& variant, const FieldAttrs& attrs, const Type& 
                     span_of(variant.ident));
   }
   if (!names_any(field_type)) {
-    return error_at("the `other` variant holds the value as it came, so its type is `Any`", span_of(variant.ident));
+    return error_at("the `other` variant holds the value as it came, so its type is `Any` or `OwnedAny`",
+                    span_of(variant.ident));
   }
   return success();
 }

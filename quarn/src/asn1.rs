@@ -37,7 +37,7 @@ pub use any::Any;
 pub use big_integer::{IntRef, UintRef};
 pub use bit_string::BitStringRef;
 pub use bmp_string::BmpString;
-pub use components::Components;
+pub use components::{Components, Unlisted};
 pub use date_time::DateTime;
 pub use general_string::GeneralStringRef;
 pub use generalized_time::GeneralizedTime;

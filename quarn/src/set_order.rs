@@ -1,8 +1,8 @@
 use alloc::vec::Vec;
 use core::ops::Deref;
 
-use crate::asn1::Any;
-use crate::{Encode, EncodingRules, Result, Tag, Tags, Writer};
+use crate::asn1::Unlisted;
+use crate::{EncodingRules, Result, Tag, Tags, Writer};
 
 /// Whether a SET orders its components by the values they hold: DER places an untagged CHOICE by
 /// the tag of the alternative it holds (X.690 10.3), so with one of several tags among the
@@ -88,15 +88,15 @@ pub fn encoding_order(
 /// # Errors
 ///
 /// The first error of a component's encoding.
-pub fn write_set<W: Writer>(
+pub fn write_set<'a, W: Writer, T: Unlisted<'a>>(
     writer: &mut W,
     components: &'static [Tags],
     canonical_order: &'static [usize],
     value_tag: impl Fn(usize) -> Option<Tag>,
-    unlisted: &[Any<'_>],
+    unlisted: &[T],
     mut write_listed: impl FnMut(&mut W, usize) -> Result<()>,
 ) -> Result<()> {
-    let mut rest: Vec<&Any<'_>> = unlisted.iter().collect();
+    let mut rest: Vec<&T> = unlisted.iter().collect();
     rest.sort_by_key(|value| value.tag().canonical_rank());
     let mut rest = rest.into_iter().peekable();
     for &index in encoding_order(components, canonical_order, &value_tag).iter() {

@@ -260,14 +260,15 @@ fn der_reads_as_an_any_does() {
     }
 }
 
-/// `Rec ::= SEQUENCE { name UTF8String, [0] IMPLICIT OCTET STRING OPTIONAL, body ANY }`, with an
-/// owned open type, which takes no lifetime.
+/// `Rec ::= SEQUENCE { name UTF8String, body ANY, [0] IMPLICIT OCTET STRING OPTIONAL }`, with an
+/// owned open type, which takes no lifetime. The body takes every tag, so it may not follow the
+/// optional field, as an `Any` may not.
 #[derive(Sequence, Debug, PartialEq)]
 struct Record {
     name: String,
+    body: OwnedAny,
     #[asn1(context_specific = "0", tag_mode = "IMPLICIT", optional = "true")]
     tagged: Option<OwnedAny>,
-    body: OwnedAny,
 }
 
 /// `Either ::= CHOICE { number INTEGER, [1] ANY, ANY }`
@@ -284,7 +285,7 @@ enum Either {
 #[test]
 fn derived_types_hold_it_where_they_hold_an_any() {
     // The name, the body and the tagged content in segments, the lengths indefinite.
-    let ber = hex("30 80 2c 80 04 01 61 00 00 a0 80 04 01 62 04 01 63 00 00 30 80 24 80 04 01 64 00 00 00 00 00 00");
+    let ber = hex("30 80 2c 80 04 01 61 00 00 30 80 24 80 04 01 64 00 00 00 00 a0 80 04 01 62 04 01 63 00 00 00 00");
     let record = Record::from_ber(&ber).unwrap();
     assert_eq!(record.name, "a");
     let tagged = record.tagged.as_ref().unwrap();
@@ -293,7 +294,7 @@ fn derived_types_hold_it_where_they_hold_an_any() {
     let der = record.to_der().unwrap();
     assert_eq!(
         der,
-        hex("30 10 0c 01 61 a0 06 04 01 62 04 01 63 30 03 04 01 64")
+        hex("30 10 0c 01 61 30 03 04 01 64 a0 06 04 01 62 04 01 63")
     );
     assert_eq!(Record::from_der(&der).unwrap(), record);
     let inner: Vec<OctetString> = Decode::from_der(&record.body.to_der().unwrap()).unwrap();

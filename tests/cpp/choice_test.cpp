@@ -115,7 +115,7 @@ constexpr const char* kImplicit =
 constexpr const char* kNoType = "no #[asn1(type=...)] specified for enum variant";
 constexpr const char* kOtherTag =
     "the `other` variant takes every tag that no other variant has, so it has no tag of its own";
-constexpr const char* kOtherType = "the `other` variant holds the value as it came, so its type is `Any`";
+constexpr const char* kOtherType = "the `other` variant holds the value as it came, so its type is `Any` or `OwnedAny`";
 constexpr const char* kUnknownKey =
     "unknown field-level `asn1` attribute (valid options are `application`, `constructed`, `context_specific`, "
     "`default`, `extensible`, `optional`, `other`, `private`, `tag_mode`, `type`, `universal`)";
@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OtherNotAny", R"(enum E<'a> { #[asn1(other = "true")] X(OctetStringRef<'a>) })", kOtherType, "X"},
         FailureCase{"OtherBoxed", R"(enum E<'a> { #[asn1(other = "true")] X(Box<Any<'a>>) })", kOtherType, "X"},
         FailureCase{"OtherOfReference", R"(enum E<'a> { #[asn1(other = "true")] X(&'a Any<'a>) })", kOtherType, "X"},
+        FailureCase{"OtherOwnedBoxed", R"(enum E { #[asn1(other = "true")] X(Box<OwnedAny>) })", kOtherType, "X"},
+        FailureCase{"OtherOwnedWithTag", R"(enum E { #[asn1(other = "true", application = "1")] X(OwnedAny) })",
+                    kOtherTag, "X"},
         FailureCase{"OtherShapeFirst", R"(enum E { #[asn1(other = "true")] X })", kShape, "X"},
         // The module's implicit mode asks nothing of it, as it has no tag.
         FailureCase{"SecondOther",
@@ -236,6 +239,8 @@ TEST(ChoiceDerive, AcceptedCombinations) {
            "enum E<T> { A(Name), B(Other), C(T), D(Name) }",
            // The `other` variant takes what the others leave, so it shares no tag with them.
            R"(enum E<'a> { A(Vec<u8>), B(bool), #[asn1(other = "true")] C(Any<'a>) })",
+           // Owned, so that an extensible CHOICE needs no lifetime.
+           R"(enum E { A(Vec<u8>), B(bool), #[asn1(other = "true")] C(quarn::asn1::OwnedAny) })",
        }) {
     SCOPED_TRACE(source);
     const auto out = choice(source);

@@ -156,6 +156,10 @@ TEST(SequenceTest, TagsAfterAFieldThatMayBeAbsentDiffer) {
        "b"},
       {"a: Option<Any<'a>>, b: u32", every_tag_a, "b"},
       {"a: Option<Any<'a>>, b: Name<'a>", every_tag_a, "b"},
+      // An `OwnedAny` too, which is an owned `Any`.
+      {"a: Option<u32>, b: quarn::asn1::OwnedAny",
+       "this field takes every tag, so it cannot follow field `a`, which is OPTIONAL or DEFAULT", "b"},
+      {"a: Option<OwnedAny>, b: u32", every_tag_a, "b"},
       {"a: Any<'a>, b: Option<Any<'a>>", "", nullptr},
       {R"(#[asn1(context_specific = "0")] a: Option<Any<'a>>, b: Any<'a>)",
        "this field takes every tag, so it cannot follow field `a`, which is OPTIONAL or DEFAULT", "b"},

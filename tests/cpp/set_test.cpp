@@ -32,6 +32,8 @@ TEST(SetTest, RejectsTheFirstFaultInCheckOrder) {
        "c"},
       {"struct S<'a> { a: u8, b: Option<Any<'a>> }",
        "this field takes every tag, so a SET could not tell it from its other components", "b"},
+      {"struct S { a: u8, b: OwnedAny }",
+       "this field takes every tag, so a SET could not tell it from its other components", "b"},
       // The first fault in field order, whatever order the tags sort in: of two repeated tags the
       // one repeated first, of three fields of one tag the second, and a field of every tag before
       // a later repeat.
