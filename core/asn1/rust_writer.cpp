@@ -432,7 +432,7 @@ class ModuleWriter {
   }
 
   // A SEQUENCE or SET with an extension marker keeps the components of later versions, as they
-  // came, and a CHOICE their alternatives; all hold them as `Any`.
+  // came, and a CHOICE their alternatives; all hold them as the open type does.
   static bool holds_unlisted_as_any(const Module& module, const Type& type) {
     return (is_structure(type) || type.kind == Type::Kind::Choice) && (type.extensible || module.extensibility_implied);
   }
@@ -617,10 +617,11 @@ class ModuleWriter {
     if (holds_unlisted_as_any(module_, type)) {
       const std::string field =
           field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
+      const RustType unlisted = open_type();
       fields += "    /// The components after the extension marker that the module does not list.\n" +
                 attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    pub " + field +
-                ": Vec<" + use_runtime("Any") + "<'a>>,\n";
-      borrows = true;
+                ": Vec<" + unlisted.text + ">,\n";
+      borrows = borrows || unlisted.borrows;
     }
     const std::string derive = type.kind == Type::Kind::Set ? "Set" : "Sequence";
     derives_.insert(derive);
@@ -681,10 +682,11 @@ class ModuleWriter {
     if (holds_unlisted_as_any(module_, type)) {
       const std::string variant =
           variant_names.give(variant_names.contains("Other") ? "UnlistedAlternative" : "Other", "", "").rust;
+      const RustType unlisted = open_type();
       variants += "    /// An alternative after the extension marker that the module does not list.\n" +
                   attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    " + variant + "(" +
-                  use_runtime("Any") + "<'a>),\n";
-      borrows = true;
+                  unlisted.text + "),\n";
+      borrows = borrows || unlisted.borrows;
     }
     derives_.insert("Choice");
     items_ += doc + "#[derive(Choice, Clone, Debug, PartialEq, Eq)]\n" +
@@ -1165,7 +1167,7 @@ class ModuleWriter {
       case Type::Kind::Sequence:
       case Type::Kind::Set:
       case Type::Kind::Choice:
-        if (holds_unlisted_as_any(*in.module, type)) return true;
+        if (holds_unlisted_as_any(*in.module, type) && runtime_form("ANY", options_)->borrows) return true;
         for (const Component& component : type.components) {
           if (!component.type) continue;
           QD_TRY_ASSIGN(const bool component_borrows, borrows(InModule{in.module, component.type.get()}, depth));

@@ -338,6 +338,30 @@ TEST(Asn1CompileTest, OwnedOctetStringsMakeOpenTypesOwnedToo) {
   EXPECT_EQ(out.find("<'a>"), std::string::npos) << out;
 }
 
+// Owned, what an extensible type keeps of later versions is owned as its open types are, so that
+// it takes no lifetime either.
+TEST(Asn1CompileTest, OwnedOctetStringsKeepUnlistedMembersOwned) {
+  const std::string text = module(
+      "S ::= SEQUENCE { a INTEGER (0..9), ... }\nT ::= SET { b [0] BOOLEAN, ... }\n"
+      "C ::= CHOICE { a BOOLEAN, ... }");
+  const std::string out = compiled({text}, {}, {"owned-octet-strings"});
+  for (const char* expected : {
+           "use quarn::asn1::OwnedAny;\n",
+           "pub struct S {\n",
+           "    #[asn1(other = \"true\")]\n    pub extensions: Vec<OwnedAny>,\n}\n",
+           "pub struct T {\n",
+           "pub enum C {\n",
+           "    #[asn1(other = \"true\")]\n    Other(OwnedAny),\n}\n",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\nin\n" << out;
+  }
+  EXPECT_EQ(out.find("<'a>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Any<'a>"), std::string::npos) << out;
+  const std::string borrowed = compiled({text});
+  EXPECT_NE(borrowed.find("    Other(Any<'a>),\n"), std::string::npos) << borrowed;
+  EXPECT_NE(borrowed.find("    pub extensions: Vec<Any<'a>>,\n"), std::string::npos) << borrowed;
+}
+
 TEST(Asn1CompileTest, NamesFollowRustConventions) {
   EXPECT_EQ(camel_case("TBSCertificate"), "TbsCertificate");
   EXPECT_EQ(camel_case("X520dnQualifier"), "X520dnQualifier");
