@@ -252,3 +252,38 @@ fn generated_cms_types_round_trip_the_other_content_types() {
     assert_eq!(e_content.as_bytes(), b"enveloped content\n");
     assert_eq!(digested.digest.as_bytes().len(), 32, "{name}: SHA-256");
 }
+
+/// pyasn1's samples of values that a type does not know (`data/make_unknown_values.py`) have
+/// only the shape that the hand-written types' catch-alls need. The modules list no more
+/// alternatives or numbers here, so their types refuse each, at the octet that does not fit.
+#[test]
+fn generated_types_refuse_the_samples_of_unlisted_values() {
+    use generated_cms::ocsp_2013_88::OcspResponse;
+    use generated_cms::pkix1_implicit88::GeneralName;
+    let cases: [(&str, fn(&[u8]) -> quarn::Error, &str); 4] = [
+        (
+            "general-name-x400-address",
+            |der| GeneralName::from_der(der).unwrap_err(),
+            "GeneralName.X400Address.built_in_standard_attributes at byte 4: 5 trailing bytes after a value of 0 bytes",
+        ),
+        (
+            "recipient-info-kekri",
+            |der| cms::RecipientInfo::from_der(der).unwrap_err(),
+            "RecipientInfo.Kekri.kekid at byte 5: expected tag SEQUENCE, found OCTET STRING",
+        ),
+        (
+            "recipient-info-primitive-4",
+            |der| cms::RecipientInfo::from_der(der).unwrap_err(),
+            "byte 0: unexpected tag [4]",
+        ),
+        (
+            "ocsp-response-status-9",
+            |der| OcspResponse::from_der(der).unwrap_err(),
+            "OcspResponse.response_status at byte 4: ENUMERATED value 9 is not a variant of OcspResponseStatus",
+        ),
+    ];
+    for (name, decode, message) in cases {
+        let der = data_file(&format!("unknown_values/{name}.der"));
+        assert_eq!(decode(&der).to_string(), message, "{name}");
+    }
+}

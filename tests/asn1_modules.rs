@@ -45,8 +45,8 @@ mod snmp;
 use std::path::{Path, PathBuf};
 use std::process::Command;
 
-use quarn::asn1::ObjectIdentifier;
-use quarn::{Decode, Encode};
+use quarn::asn1::{Any, ObjectIdentifier};
+use quarn::{Decode, Encode, Tag, TagNumber};
 
 use common::{data_file, files, round_trip};
 use generated::pkix1_explicit88::{Certificate, CertificateList, Version};
@@ -610,6 +610,70 @@ fn generated_set_places_an_untagged_choice_by_its_alternative() {
         let der = data_file(&format!("sets/{name}"));
         let contact: Contact = round_trip(name, &der);
         assert_eq!(matches!(contact.reach, Reach::Phone(_)), phone, "{name}");
+    }
+}
+
+/// The samples of single types, as pyasn1 and openssl write them: through the generated type, and
+/// through the hand-written one where there is one, each reads and writes the file byte for byte.
+#[test]
+fn generated_types_round_trip_the_samples_of_single_types() {
+    use generated::pkix1_explicit88::{AttributeTypeAndValue, PdsParameter, PersonalName};
+    use generated_constructs::constructs::{Extended, Mixed};
+    use generated_ldap::eldapv3::LdapResultResultCode;
+    let cases: [(&str, fn(&str, &[u8])); 7] = [
+        ("sets/personal-name.der", |name, der| {
+            round_trip::<PersonalName>(name, der);
+        }),
+        ("sets/personal-name-surname-only.der", |name, der| {
+            round_trip::<PersonalName>(name, der);
+        }),
+        ("sets/pds-parameter.der", |name, der| {
+            round_trip::<PdsParameter>(name, der);
+        }),
+        ("sets/mixed-classes.der", |name, der| {
+            round_trip::<Mixed>(name, der);
+        }),
+        ("unknown_values/ldap-result-code-76.der", |name, der| {
+            let (generated, hand_written) =
+                agree::<LdapResultResultCode, ldap::ResultCode>(name, der);
+            assert_eq!(generated, LdapResultResultCode::Unlisted(76), "{name}");
+            assert_eq!(hand_written, ldap::ResultCode::Unlisted(76), "{name}");
+        }),
+        // RFC 5280 lists the reasons with no extension marker: the generated type refuses a later
+        // one, which the hand-written type keeps.
+        ("unknown_values/crl-reason-11.der", |name, der| {
+            let err = implicit::CrlReason::from_der(der).unwrap_err();
+            assert_eq!(
+                err.to_string(),
+                "byte 2: ENUMERATED value 11 is not a variant of CrlReason",
+                "{name}"
+            );
+            let hand_written: pkix::crl::CrlReason = round_trip(name, der);
+            assert_eq!(hand_written, pkix::crl::CrlReason::Other(11), "{name}");
+        }),
+        ("unknown_values/extended-sequence.der", |name, der| {
+            let extended: Extended = round_trip(name, der);
+            let tags: Vec<Tag> = extended.extensions.iter().map(Any::tag).collect();
+            let context_5 = Tag::ContextSpecific {
+                constructed: false,
+                number: TagNumber::N5,
+            };
+            assert_eq!(tags, [Tag::Boolean, context_5], "{name}");
+        }),
+    ];
+    for (path, check) in cases {
+        check(path, &data_file(path));
+    }
+    // Values of universal types that the runtime has no type for, each an attribute's value.
+    for value in [
+        "object-descriptor",
+        "external",
+        "time",
+        "date",
+        "universal-40",
+    ] {
+        let path = format!("unknown_values/attribute-{value}.der");
+        agree::<AttributeTypeAndValue, pkix::name::AttributeTypeAndValue>(&path, &data_file(&path));
     }
 }
 

@@ -61,6 +61,11 @@ use generated_pkix_algorithms::pkix1_algorithms88::{
 const PKCS_9_AT_EXTENSION_REQUEST: ObjectIdentifier =
     ObjectIdentifier::new("1.2.840.113549.1.9.14");
 
+/// The runtime's samples by openssl (`quarn/tests/data`, made as `quarn/tests/openssl_vectors.rs`
+/// says): an EC certificate, and an RSA key in PKCS #1's form.
+const RUNTIME_CERTIFICATE: &[u8] = include_bytes!("../quarn/tests/data/cert_ec.der");
+const RUNTIME_RSA_KEY: &[u8] = include_bytes!("../quarn/tests/data/key_rsa.der");
+
 /// The PSS and PBES2 files of `tests/data/pkcs_params/`, made by `tests/data/make_pkcs_params.sh`.
 fn params_file(name: &str) -> Vec<u8> {
     data_file(&format!("pkcs_params/{name}"))
@@ -159,6 +164,7 @@ fn certificates_keys_and_signatures_round_trip_through_the_algorithm_types() {
         &params_file("cert-pss-sha256.der"),
         &mut seen,
     );
+    check_certificate("runtime's cert_ec.der", RUNTIME_CERTIFICATE, &mut seen);
     for kind in ["RSA key", "EC key", "ECDSA signature", "PSS signature"] {
         assert!(seen.contains(kind), "no certificate has an {kind}");
     }
@@ -261,6 +267,14 @@ fn private_keys_round_trip_through_the_algorithm_types() {
             _ => {}
         }
     }
+    // The runtime's sample holds the RSA key alone, with no PKCS #8 around it.
+    let name = "runtime's key_rsa.der";
+    let generated: RsaPrivateKey = round_trip(name, RUNTIME_RSA_KEY);
+    let hand_written: pkix::pkcs::RsaPrivateKey = round_trip(name, RUNTIME_RSA_KEY);
+    assert_eq!(
+        generated.modulus.to_der().unwrap(),
+        hand_written.modulus.to_der().unwrap()
+    );
     // openssl's own EC key form carries the curve by name or spelled out.
     for name in ["ec-named-curve.der", "ec-specified-curve.der"] {
         let der = data_file(&format!("ec_keys/{name}"));

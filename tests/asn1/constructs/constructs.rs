@@ -35,6 +35,24 @@ pub struct Contact<'a> {
     pub reach: Reach<'a>,
 }
 
+/// `Mixed`
+#[derive(Set, Clone, Debug, PartialEq, Eq)]
+pub struct Mixed<'a> {
+    /// `note`
+    #[asn1(private = "2", tag_mode = "IMPLICIT")]
+    pub note: OctetStringRef<'a>,
+    /// `label`
+    #[asn1(context_specific = "0", tag_mode = "IMPLICIT")]
+    pub label: Utf8StringRef<'a>,
+    /// `flag`
+    #[asn1(application = "5", tag_mode = "IMPLICIT")]
+    pub flag: bool,
+    /// `name`
+    pub name: Utf8StringRef<'a>,
+    /// `count`
+    pub count: IntRef<'a>,
+}
+
 /// `Versioned`
 #[derive(Set, Clone, Debug, PartialEq, Eq)]
 pub struct Versioned<'a> {
@@ -44,6 +62,19 @@ pub struct Versioned<'a> {
     /// `name`
     #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
     pub name: Utf8StringRef<'a>,
+    /// The components after the extension marker that the module does not list.
+    #[asn1(other = "true")]
+    pub extensions: Vec<Any<'a>>,
+}
+
+/// `Extended`
+#[derive(Sequence, Clone, Debug, PartialEq, Eq)]
+pub struct Extended<'a> {
+    /// `version`
+    pub version: IntRef<'a>,
+    /// `label`
+    #[asn1(context_specific = "0", optional = "true")]
+    pub label: Option<Utf8StringRef<'a>>,
     /// The components after the extension marker that the module does not list.
     #[asn1(other = "true")]
     pub extensions: Vec<Any<'a>>,
