@@ -74,7 +74,7 @@ TokenStream Asn1Type::type_path() const {
 }
 
 TokenStream Asn1Type::decoder() const {
-  static const Template decoder("#type_path::decode(reader)?");
+  static const Template decoder("reader.decode::<#type_path>()?");
   return decoder.expand({{"type_path", type_path()}});
 }
 

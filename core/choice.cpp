@@ -22,7 +22,6 @@ struct VariantFragments {
   TokenStream decode_arms;
   TokenStream last_decode_arm;
   TokenStream encode_arms;
-  TokenStream length_arms;
   TokenStream tag_arms;
 };
 
@@ -48,7 +47,6 @@ VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVa
       out.variant_tags.push_back(variant.tag().to_tags_tokens(lifetime));
     }
     append(out.encode_arms, variant.to_encode_value_tokens(type_name));
-    append(out.length_arms, variant.to_value_len_tokens(type_name));
     append(out.tag_arms, variant.to_tagged_tokens());
   }
   if (!out.takes_every_tag) out.last_decode_arm = unexpected_tag.expand({});
@@ -149,20 +147,18 @@ TokenStream DeriveChoice::to_tokens() const {
     #[automatically_derived]
     impl<#decode_params> ::quarn::Decode<#lifetime> for #ident<#type_args> #where_clause {
       fn decode<#reader_type: ::quarn::Reader<#lifetime>>(reader: &mut #reader_type) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
           #decode_arms
           #last_decode_arm
         }
       }
     }
+    // The length is the provided method's count of what `encode_value` writes, which a variant
+    // of a `type` writes as the ASN.1 type it converts to.
     #[automatically_derived]
     impl<#impl_params> ::quarn::EncodeValue for #ident<#type_args> #where_clause {
       fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         #encode_match
-      }
-      fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        #length_match
       }
     }
     #[automatically_derived]
@@ -183,7 +179,6 @@ TokenStream DeriveChoice::to_tokens() const {
       {"decode_arms", std::move(fragments.decode_arms)},
       {"last_decode_arm", std::move(fragments.last_decode_arm)},
       {"encode_match", match_self(std::move(fragments.encode_arms))},
-      {"length_match", match_self(std::move(fragments.length_arms))},
       {"tag_match", match_self(std::move(fragments.tag_arms))},
   });
 }

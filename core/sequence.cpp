@@ -34,7 +34,7 @@ TokenStream known_tags(const std::vector<SequenceField>& fields) {
 
 // Each field's error names the field on its way out, which costs the fields that succeed nothing.
 FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields) {
-  static const Template value_len("#encoder.encoded_len()");
+  static const Template value_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#result?");
   static const Template statement("#result?;");
   const TokenStream type_name{make_string_literal(ident.text)};

@@ -39,7 +39,8 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
       "::core::option::Option::Some(#index) if #field.is_none() => #field = ::core::option::Option::Some({ "
       "#decode_statement #field }),");
   static const Template present("::core::option::Option::Some(#field)");
-  static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
+  static const Template value_len(
+      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
   static const Template encode_arm("#index => #encode?,");
   static const Template value_tag_arm("#index => #value_tag,");
   const TokenStream type_name{make_string_literal(ident.text)};
@@ -274,7 +275,8 @@ ValueCodecs set_codecs(const TokenTree& ident, ComponentFragments fragments, con
 }
 
 TokenStream other_len(const TokenTree& ident, const SequenceField& other) {
-  static const Template value_len("::quarn::for_field(#type_name, #field_name, || #encoder.encoded_len())?");
+  static const Template value_len(
+      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
   return value_len.expand({{"type_name", {make_string_literal(ident.text)}},
                            {"field_name", {make_string_literal(other.ident().text)}},
                            {"encoder", other.to_encode_tokens()}});

@@ -10,49 +10,43 @@ TokenStream type_params(const FieldAttrs& attrs) {
   return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
 }
 
-// An optional tagged field's value: absent when the field is not there, or, in the match form, when
-// the one value read carries another tag number. The runtime takes the value out of its tag, so that
-// the output needs no closure for it.
-TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& tag_number) {
+// A tagged field's read: its value, or for a field that may be absent an `Option` of it, which is
+// `None` when the next value has another tag. The runtime takes the value out of its tag and names
+// the tag that a required field lacks, so that the output needs no closure for either. A required
+// field of no extensible type takes the next value of the class, so that a number it does not have
+// is named as the error.
+TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type) {
   static const Template implicit_read(
       "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_field(reader, #tag_number)?");
   static const Template explicit_read(
       "::quarn::asn1::#wrapper::<#type_params>::decode_explicit_field(reader, #tag_number)?");
-  static const Template explicit_match(
-      "match ::quarn::asn1::#wrapper::<#type_params>::decode(reader)? {"
-      "  field if field.tag_number == #tag_number => ::core::option::Option::Some(field.value),"
-      "  _ => ::core::option::Option::None"
-      "}");
-  const TokenStream params = type_params(attrs);
-  const Template& read = attrs.tag_mode.kind() == TagMode::Kind::Implicit ? implicit_read
-                         : attrs.extensible || attrs.is_optional()        ? explicit_read
-                                                                          : explicit_match;
-  return read.expand(
-      {{"wrapper", attrs.class_number->tag_class.wrapper()}, {"type_params", params}, {"tag_number", tag_number}});
+  static const Template implicit_value(
+      "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_value(reader, #tag_number, #constructed)?");
+  static const Template explicit_value(
+      "::quarn::asn1::#wrapper::<#type_params>::decode_explicit_value(reader, #tag_number)?");
+  static const Template extensible_value(
+      "::quarn::asn1::#wrapper::<#type_params>::decode_explicit_field(reader, #tag_number)?.ok_or_else(|| {"
+      "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: true }.value_error()"
+      "})?");
+  const bool implicit = attrs.tag_mode.kind() == TagMode::Kind::Implicit;
+  const Template& read = attrs.is_optional() ? (implicit ? implicit_read : explicit_read)
+                         : implicit          ? implicit_value
+                         : attrs.extensible  ? extensible_value
+                                             : explicit_value;
+  return read.expand({{"wrapper", attrs.class_number->tag_class.wrapper()},
+                      {"type_params", type_params(attrs)},
+                      {"tag_number", attrs.class_number->number.to_tokens()},
+                      {"tag_variant", attrs.class_number->tag_class.tag_variant()},
+                      {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
 TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
-  static const Template with_default("reader.read_default(|reader| ::core::result::Result::Ok(#read), #maker)?");
-  // A read that ends in `?` hands over its `Result` as it is, as `Ok(read?)` is what lints ask to
-  // shorten.
-  static const Template with_default_result("reader.read_default(|reader| #read, #maker)?");
-  static const Template required_value(
-      "#read.ok_or_else(|| {"
-      "  ::quarn::Tag::#tag_variant { number: #tag_number, constructed: #constructed }.value_error()"
-      "})?");
-  const TokenStream tag_number = attrs.class_number->number.to_tokens();
-  TokenStream read = tagged_read(attrs, tag_number);
-  if (attrs.default_) {
-    const bool hands_over_result = read.back().is_punct('?');
-    if (hands_over_result) read.pop_back();
-    return (hands_over_result ? with_default_result : with_default)
-        .expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
-  }
-  if (attrs.optional) return read;
-  return required_value.expand({{"read", std::move(read)},
-                                {"tag_variant", attrs.class_number->tag_class.tag_variant()},
-                                {"tag_number", tag_number},
-                                {"constructed", attrs.tag_form(value_type).to_tokens()}});
+  static const Template with_default("reader.read_default(|reader| #read, #maker)?");
+  TokenStream read = tagged_read(attrs, value_type);
+  if (!attrs.default_) return read;
+  // The read's `?` goes, as `read_default` takes the `Result` as it is.
+  read.pop_back();
+  return with_default.expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
 }
 
 bool returns_early(TokenStream::const_iterator begin, TokenStream::const_iterator end) {
@@ -92,14 +86,15 @@ TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& fie
 
 TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name) {
   static const Template by_reference("::quarn::encode_field(&#encoder, writer, #type_name, #field_name)");
-  static const Template method("#encoder.encode(writer)");
-  if (returns_early(encoder)) return in_field(method.expand({{"encoder", std::move(encoder)}}), type_name, field_name);
+  static const Template by_trait("::quarn::Encode::encode(&#encoder, writer)");
+  if (returns_early(encoder)) {
+    return in_field(by_trait.expand({{"encoder", std::move(encoder)}}), type_name, field_name);
+  }
   return by_reference.expand({{"encoder", std::move(encoder)}, {"type_name", type_name}, {"field_name", field_name}});
 }
 
 TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
-  static const Template with_default(
-      "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), #maker)?");
+  static const Template with_default("reader.read_default(|reader| reader.decode(), #maker)?");
   static const Template plain("reader.decode()?");
   if (reads_by_type()) return plain.expand({});
   if (class_number) return tagged_decoder(*this, value_type);

@@ -156,20 +156,6 @@ TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) 
                      {"encode", in_field(std::move(encode), type_name, name_literal())}});
 }
 
-// The length is that of what the encode arm writes: a variant with `type` is written as the ASN.1
-// type it converts to, whose encoding may be longer than the inner value's own (a BIT STRING adds
-// its unused-bits octet), or the header would announce a length the body does not have.
-TokenStream ChoiceVariant::to_value_len_tokens(const TokenStream& type_name) const {
-  static const Template arm("Self::#variant(#binding) => #len,");
-  static const Template value_len("#value.value_len()");
-  static const Template content_len("::quarn::Encode::content_len(#binding)");
-  TokenStream len = is_other()
-                        ? content_len.expand({{"binding", binding()}})
-                        : value_len.expand({{"value", attrs_.encoded_value(value_binding(!attrs_.class_number))}});
-  return arm.expand(
-      {{"variant", {ident_}}, {"binding", binding()}, {"len", in_field(std::move(len), type_name, name_literal())}});
-}
-
 TokenStream ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }
 
 // Under an implicit tag an `Any` gives the form and the tag its number, as its encode arm does.

@@ -59,12 +59,11 @@ class ChoiceVariant {
   const std::optional<KnownTag>& known_tag() const { return known_tag_; }
   // The variant that takes every value whose tag no other variant has, as an `Any`.
   bool is_other() const { return attrs_.other; }
-  // The arms of the decoder and of the content encoders, whose errors name this alternative of the
+  // The arms of the decoder and of the content encoder, whose errors name this alternative of the
   // type `type_name` (a string literal). For the `other` variant the decode arm ends the match,
   // taking every tag left.
   TokenStream to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const;
   TokenStream to_encode_value_tokens(const TokenStream& type_name) const;
-  TokenStream to_value_len_tokens(const TokenStream& type_name) const;
   TokenStream to_tagged_tokens() const;
 
  private:

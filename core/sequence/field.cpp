@@ -21,7 +21,7 @@ TokenStream decode_statement(const TokenTree& ident, const Type& field_type, Tok
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
 TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
   if (!attrs.asn1_type || !attrs.optional || attrs.class_number) return attrs.decoder(field_type.tokens);
-  static const Template optional_read("::core::option::Option::<#type_path>::decode(reader)?");
+  static const Template optional_read("reader.decode::<::core::option::Option<#type_path>>()?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
 
@@ -120,12 +120,8 @@ TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const Token
                           in_field_value(read.expand({{"known", std::move(known)}}), type_name, name_of(ident_)));
 }
 
-// A box outside a tag reaches its value's `Encode` only by auto-deref, which a method call does.
 TokenStream SequenceField::to_encode_in_field_tokens(const TokenStream& type_name) const {
-  static const Template method("#encoder.encode(writer)");
-  TokenStream encoder = to_encode_tokens();
-  if (box_) return in_field(method.expand({{"encoder", std::move(encoder)}}), type_name, name_of(ident_));
-  return encode_in_field(std::move(encoder), type_name, name_of(ident_));
+  return encode_in_field(to_encode_tokens(), type_name, name_of(ident_));
 }
 
 TokenStream SequenceField::to_encode_tokens() const {
@@ -158,7 +154,7 @@ void LowerFieldDecoder::apply_asn1_type(bool optional) {
 void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) {
   static const Template boxed("#box_path::new(#decoder)");
   static const Template boxed_if_present("#decoder.map(#box_path::new)");
-  static const Template read_option("::core::option::Option::<#inner>::decode(reader)?");
+  static const Template read_option("reader.decode::<::core::option::Option<#inner>>()?");
   if (box.in_option && !attrs.class_number) decoder_ = read_option.expand({{"inner", box.boxed.inner.tokens}});
   decoder_ = (box.in_option ? boxed_if_present : boxed)
                  .expand({{"decoder", std::move(decoder_)}, {"box_path", box.boxed.box_path}});
@@ -166,7 +162,7 @@ void LowerFieldDecoder::apply_box(const FieldBox& box, const FieldAttrs& attrs) 
 
 void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& field_type) {
   static const Template read_or_default(
-      "reader.read_default(|reader| ::core::option::Option::<#field_type>::decode(reader), #maker)?");
+      "reader.read_default(|reader| reader.decode::<::core::option::Option<#field_type>>(), #maker)?");
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"maker", default_.maker()}});
 }
 
@@ -184,14 +180,13 @@ void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional
   encoder_ = asn1_type.field_encoder(std::move(encoder_), optional);
 }
 
-// A method call on a box finds the inner value's `Encode` by auto-deref, but a tagged wrapper and
-// an `Option` need the inner value itself.
+// The inner value is encoded, not the box: a box has an `Encode` only when it holds a SEQUENCE.
 void LowerFieldEncoder::apply_unbox(const FieldBox& box, bool tagged) {
   static const Template inner("*#encoder");
   static const Template inner_if_present("#encoder.as_deref()");
   static const Template borrowed_if_present("#encoder.as_deref().map(::quarn::EncodeRef)");
   if (!box.in_option) {
-    if (tagged) encoder_ = inner.expand({{"encoder", std::move(encoder_)}});
+    encoder_ = inner.expand({{"encoder", std::move(encoder_)}});
     return;
   }
   encoder_ = (tagged ? inner_if_present : borrowed_if_present).expand({{"encoder", std::move(encoder_)}});

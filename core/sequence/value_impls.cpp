@@ -14,7 +14,6 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
     #[automatically_derived]
     impl #impl_generics ::quarn::DecodeValue<#lt> for #ident #type_generics #where_clause {
       fn decode_value<#reader_type: ::quarn::Reader<#lt>>(reader: &mut #reader_type, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{Decode as _, Reader as _};
         #decode
       }
     }
@@ -24,7 +23,6 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
     #[automatically_derived]
     impl #impl_generics ::quarn::EncodeValue for #ident #type_generics #where_clause {
       fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         #encode
       }
     }

@@ -45,7 +45,7 @@ TEST(Asn1TypeTest, EveryKeywordPrintsItsFourForms) {
     const std::string path = std::string("::quarn::asn1::") + c.type_path;
     EXPECT_EQ(to_string(type.tag()), tokens_of(std::string("::quarn::Tag::") + c.tag)) << c.keyword;
     EXPECT_EQ(to_string(type.type_path()), tokens_of(path)) << c.keyword;
-    EXPECT_EQ(to_string(type.decoder()), tokens_of(path + "::decode(reader)?")) << c.keyword;
+    EXPECT_EQ(to_string(type.decoder()), tokens_of("reader.decode::<" + path + ">()?")) << c.keyword;
     const std::string builder = std::string(c.build) == "new"
                                     ? path + "::new(self.name)"
                                     : "<" + path + " as ::core::convert::TryFrom<_>>::try_from(self.name)";

@@ -630,19 +630,14 @@ TEST(FieldCodecTest, Decoder) {
       {"", "", "reader.decode()?"},
       {"", "#[asn1(optional = \"true\", extensible = \"true\", constructed = \"true\", tag_mode = \"IMPLICIT\")]",
        "reader.decode()?"},
-      {"", "#[asn1(type = \"UTF8String\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
-      {"", "#[asn1(type = \"UTF8String\", optional = \"true\")]", "::quarn::asn1::Utf8StringRef::decode(reader)?"},
-      {"", "#[asn1(default = \"f\")]", "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), f)?"},
+      {"", "#[asn1(type = \"UTF8String\")]", "reader.decode::<::quarn::asn1::Utf8StringRef>()?"},
+      {"", "#[asn1(type = \"UTF8String\", optional = \"true\")]", "reader.decode::<::quarn::asn1::Utf8StringRef>()?"},
+      {"", "#[asn1(default = \"f\")]", "reader.read_default(|reader| reader.decode(), f)?"},
       {"", "#[asn1(default = \"Default::default\", optional = \"true\")]",
-       "reader.read_default(|reader| ::core::option::Option::<>::decode(reader), Default::default)?"},
-      {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "::quarn::asn1::BitStringRef::decode(reader)?"},
+       "reader.read_default(|reader| reader.decode(), Default::default)?"},
+      {"", "#[asn1(default = \"f\", type = \"BIT STRING\")]", "reader.decode::<::quarn::asn1::BitStringRef>()?"},
       {"", "#[asn1(context_specific = \"0\")]",
-       "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),"
-       "  _ => ::core::option::Option::None"
-       "}.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N0, constructed: true }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0)?"},
       {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N1)?"},
       {"", "#[asn1(context_specific = \"1\", extensible = \"true\")]",
@@ -650,15 +645,11 @@ TEST(FieldCodecTest, Decoder) {
        "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
        "})?"},
       {"", "#[asn1(context_specific = \"2\", tag_mode = \"IMPLICIT\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
-       "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Inner<'a> as "
+       "::quarn::FixedForm>::CONSTRUCTED)?"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", extensible = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,"
-       "    constructed: <Inner<'a> as ::quarn::FixedForm>::CONSTRUCTED }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Inner<'a> as "
+       "::quarn::FixedForm>::CONSTRUCTED)?"},
       {"#[asn1(tag_mode = \"IMPLICIT\")]", "#[asn1(context_specific = \"2\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?"},
       {"", "#[asn1(context_specific = \"3\", default = \"f\")]",
@@ -668,40 +659,21 @@ TEST(FieldCodecTest, Decoder) {
        "reader.read_default(|reader| "
        "::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N3), a::f)?"},
       {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
-       "match ::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N4 => ::core::option::Option::Some(field.value),"
-       "  _ => ::core::option::Option::None"
-       "}.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N4, constructed: true }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_explicit_value(reader, "
+       "::quarn::TagNumber::N4)?"},
       {"", "#[asn1(context_specific = \"4\", type = \"UTCTime\", optional = \"true\")]",
        "::quarn::asn1::ContextSpecific::<::quarn::asn1::UtcTime>::decode_explicit_field(reader, "
        "::quarn::TagNumber::N4)?"},
       {"", "#[asn1(context_specific = \"5\", constructed = \"false\")]",
-       "match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N5 => ::core::option::Option::Some(field.value),"
-       "  _ => ::core::option::Option::None"
-       "}.ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N5, constructed: true }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N5)?"},
       {"", "#[asn1(context_specific = \"6\", tag_mode = \"IMPLICIT\", type = \"IA5String\", constructed = \"true\")]",
-       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_implicit_field(reader, "
-       "::quarn::TagNumber::N6)?"
-       ".ok_or_else(|| {"
-       "  ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N6, constructed: false }.value_error()"
-       "})?"},
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_implicit_value(reader, "
+       "::quarn::TagNumber::N6, false)?"},
       {"", "#[asn1(application = \"1\")]",
-       "match ::quarn::asn1::Application::<>::decode(reader)? {"
-       "  field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field.value),"
-       "  _ => ::core::option::Option::None"
-       "}.ok_or_else(|| {"
-       "  ::quarn::Tag::Application { number: ::quarn::TagNumber::N1, constructed: true }.value_error()"
-       "})?"},
+       "::quarn::asn1::Application::<>::decode_explicit_value(reader, ::quarn::TagNumber::N1)?"},
       {"", "#[asn1(private = \"100\", tag_mode = \"IMPLICIT\", type = \"IA5String\")]",
-       "::quarn::asn1::Private::<::quarn::asn1::Ia5StringRef>::decode_implicit_field(reader, ::quarn::TagNumber(100))?"
-       ".ok_or_else(|| {"
-       "  ::quarn::Tag::Private { number: ::quarn::TagNumber(100), constructed: false }.value_error()"
-       "})?"},
+       "::quarn::asn1::Private::<::quarn::asn1::Ia5StringRef>::decode_implicit_value(reader, ::quarn::TagNumber(100), "
+       "false)?"},
       {"", "#[asn1(application = \"31\", optional = \"true\")]",
        "::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31))?"},
   };

@@ -126,6 +126,35 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         Ok(Self::decode_implicit(reader, number)?.map(|field| field.value))
     }
 
+    /// The value of the required field `[CLASS number] EXPLICIT`: the next value must be
+    /// explicitly tagged in the class, and a value of another number is the error that names the
+    /// tag of this one.
+    pub fn decode_explicit_value<'a, R: Reader<'a>>(reader: &mut R, number: TagNumber) -> Result<T>
+    where
+        T: Decode<'a>,
+    {
+        let field = Self::decode(reader)?;
+        if field.tag_number != number {
+            return Err(Tag::in_class(Self::CLASS, true, number).value_error());
+        }
+        Ok(field.value)
+    }
+
+    /// The value of the required field `[CLASS number] IMPLICIT`, read as
+    /// [`TaggedValue::decode_implicit`] reads the field; where it is absent, the error names its
+    /// tag in the form that `constructed` gives, that of `T`'s own tag.
+    pub fn decode_implicit_value<'a, R: Reader<'a>>(
+        reader: &mut R,
+        number: TagNumber,
+        constructed: bool,
+    ) -> Result<T>
+    where
+        T: DecodeImplicit<'a>,
+    {
+        Self::decode_implicit_field(reader, number)?
+            .ok_or_else(|| Tag::in_class(Self::CLASS, constructed, number).value_error())
+    }
+
     fn to_ref(&self) -> TaggedRef<'_, CLASS, T> {
         TaggedRef {
             tag_number: self.tag_number,

@@ -22,35 +22,15 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::Application {
                 constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N5,
-            } => ::core::result::Result::Ok(Self::A(::quarn::for_field("E", "A", || {
-                let value = ::quarn::asn1::Application::<>::decode_implicit_field(reader, ::quarn::TagNumber::N5)?.ok_or_else(|| {
-                    ::quarn::Tag::Application {
-                        number: ::quarn::TagNumber::N5,
-                        constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::A(::quarn::in_field(::quarn::asn1::Application::<>::decode_implicit_value(reader, ::quarn::TagNumber::N5, <bool as ::quarn::FixedForm>::CONSTRUCTED), "E", "A")?)),
             ::quarn::Tag::Private {
                 constructed: true,
                 number: ::quarn::TagNumber(4294967295),
-            } => ::core::result::Result::Ok(Self::B(::quarn::for_field("E", "B", || {
-                let value = match ::quarn::asn1::Private::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber(4294967295) => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::Private {
-                        number: ::quarn::TagNumber(4294967295),
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::B(::quarn::in_field(::quarn::asn1::Private::<>::decode_explicit_value(reader, ::quarn::TagNumber(4294967295)), "E", "B")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -72,20 +52,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
             }.encode_value(encoder), "E", "B"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::A(variant) => ::quarn::in_field(::quarn::asn1::ApplicationRef {
-                tag_number: ::quarn::TagNumber::N5,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.value_len(), "E", "A"),
-            Self::B(variant) => ::quarn::in_field(::quarn::asn1::PrivateRef {
-                tag_number: ::quarn::TagNumber(4294967295),
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "E", "B"),
         }
     }
 }

@@ -16,23 +16,11 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N29,
-            } => ::core::result::Result::Ok(Self::Inner(::quarn::for_field("E", "Inner", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N29 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N29,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Inner(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N29), "E", "Inner")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -49,15 +37,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
             }.encode_value(encoder), "E", "Inner"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Inner(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N29,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "E", "Inner"),
         }
     }
 }

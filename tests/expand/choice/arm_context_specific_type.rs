@@ -18,21 +18,12 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Dns(::quarn::for_field("E", "Dns", || {
-                let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N2,
-                        constructed: true
-                    }.value_error()
-                })?)?;
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -51,15 +42,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Dns(variant) => ::quarn::for_field("E", "Dns", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len()),
         }
     }
 }

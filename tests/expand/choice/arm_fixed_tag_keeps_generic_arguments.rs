@@ -10,7 +10,6 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode(), "E", "Data")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -25,11 +24,6 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Data(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Data"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Data(variant) => ::quarn::in_field(variant.value_len(), "E", "Data"),
         }
     }
 }

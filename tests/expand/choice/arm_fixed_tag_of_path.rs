@@ -8,7 +8,6 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <UtcTime as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Time(::quarn::in_field(reader.decode(), "E", "Time")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -23,11 +22,6 @@ impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Time(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Time"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Time(variant) => ::quarn::in_field(variant.value_len(), "E", "Time"),
         }
     }
 }

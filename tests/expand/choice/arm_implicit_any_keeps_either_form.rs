@@ -13,18 +13,9 @@ impl<'a> ::quarn::Choice<'a> for RecipientInfo<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Ktri(::quarn::in_field(reader.decode(), "RecipientInfo", "Ktri")?)),
-            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::for_field("RecipientInfo", "Kekri", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N2,
-                        constructed: <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED), "RecipientInfo", "Kekri")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -42,16 +33,6 @@ impl<'a> ::quarn::EncodeValue for RecipientInfo<'a> {
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
             }.encode_value(encoder), "RecipientInfo", "Kekri"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Ktri(variant) => ::quarn::in_field(variant.value_len(), "RecipientInfo", "Ktri"),
-            Self::Kekri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.value_len(), "RecipientInfo", "Kekri"),
         }
     }
 }

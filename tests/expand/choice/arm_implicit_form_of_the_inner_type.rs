@@ -22,32 +22,15 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("E", "Number", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <u8 as ::quarn::FixedForm>::CONSTRUCTED), "E", "Number")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N1,
-            } => ::core::result::Result::Ok(Self::Names(::quarn::for_field("E", "Names", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N1,
-                        constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Names(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Names")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -69,20 +52,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
             }.encode_value(encoder), "E", "Names"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.value_len(), "E", "Number"),
-            Self::Names(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.value_len(), "E", "Names"),
         }
     }
 }

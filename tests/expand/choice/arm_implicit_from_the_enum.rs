@@ -16,20 +16,11 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
-            } => ::core::result::Result::Ok(Self::Uri(::quarn::for_field("E", "Uri", || {
-                let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N6)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N6,
-                        constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Uri(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N6, <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Uri")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -46,15 +37,6 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: variant,
             }.encode_value(encoder), "E", "Uri"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Uri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N6,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.value_len(), "E", "Uri"),
         }
     }
 }

@@ -16,18 +16,12 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N7,
             } => ::core::result::Result::Ok(Self::Ip(::quarn::for_field("E", "Ip", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit_field(reader, ::quarn::TagNumber::N7)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N7,
-                        constructed: false
-                    }.value_error()
-                })?)?;
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N7, false)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -46,15 +40,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &::quarn::asn1::OctetStringRef::new(variant)?,
             }.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Ip(variant) => ::quarn::for_field("E", "Ip", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N7,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: &::quarn::asn1::OctetStringRef::new(variant)?,
-            }.value_len()),
         }
     }
 }

@@ -16,18 +16,12 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N0,
             } => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: false
-                    }.value_error()
-                })?)?;
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N0, false)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -46,15 +40,6 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
                 tag_mode: ::quarn::TagMode::Implicit,
                 value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,
             }.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Key(variant) => ::quarn::for_field("E", "Key", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,
-            }.value_len()),
         }
     }
 }

@@ -9,10 +9,9 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::BitString => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::BitStringRef::decode(reader)?)?;
+                let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::BitStringRef>()?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -27,11 +26,6 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Key(variant) => ::quarn::for_field("E", "Key", || <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Key(variant) => ::quarn::for_field("E", "Key", || <::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
         }
     }
 }

@@ -8,10 +8,9 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::Utf8String => ::core::result::Result::Ok(Self::Name(::quarn::for_field("E", "Name", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -26,11 +25,6 @@ impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Name(variant) => ::quarn::for_field("E", "Name", || ::quarn::asn1::Utf8StringRef::new(variant)?.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Name(variant) => ::quarn::for_field("E", "Name", || ::quarn::asn1::Utf8StringRef::new(variant)?.value_len()),
         }
     }
 }

@@ -22,36 +22,16 @@ impl<'a> ::quarn::Choice<'a> for Filter<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for Filter<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::And(::quarn::for_field("Filter", "And", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::And(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Not(::quarn::for_field("Filter", "Not", || {
-                let value = Box::new(match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N2,
-                        constructed: true
-                    }.value_error()
-                })?);
+                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?);
                 ::core::result::Result::Ok(value)
             })?)),
             tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(::quarn::for_field("Filter", "Nested", || {
@@ -85,22 +65,6 @@ impl<'a> ::quarn::EncodeValue for Filter<'a> {
             }.encode_value(encoder), "Filter", "Not"),
             Self::Nested(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Nested"),
             Self::Small(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Small"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::And(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "Filter", "And"),
-            Self::Not(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &**variant,
-            }.value_len(), "Filter", "Not"),
-            Self::Nested(variant) => ::quarn::in_field(variant.value_len(), "Filter", "Nested"),
-            Self::Small(variant) => ::quarn::in_field(variant.value_len(), "Filter", "Small"),
         }
     }
 }

@@ -10,7 +10,6 @@ impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C
 #[automatically_derived]
 impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C<N> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(::quarn::in_field(reader.decode(), "C", "A")?)),
             <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::B(::quarn::in_field(reader.decode(), "C", "B")?)),
@@ -27,12 +26,6 @@ impl<const N: usize> ::quarn::EncodeValue for C<N> {
         match self {
             Self::A(variant) => ::quarn::in_field(variant.encode_value(encoder), "C", "A"),
             Self::B(variant) => ::quarn::in_field(variant.encode_value(encoder), "C", "B"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::A(variant) => ::quarn::in_field(variant.value_len(), "C", "A"),
-            Self::B(variant) => ::quarn::in_field(variant.value_len(), "C", "B"),
         }
     }
 }

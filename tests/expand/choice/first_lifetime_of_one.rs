@@ -11,7 +11,6 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode(), "E", "Data")?)),
             tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "E", "Other")?)),
@@ -28,12 +27,6 @@ impl<'a> ::quarn::EncodeValue for E<'a> {
         match self {
             Self::Data(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Data"),
             Self::Other(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Other"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Data(variant) => ::quarn::in_field(variant.value_len(), "E", "Data"),
-            Self::Other(variant) => ::quarn::in_field(variant.value_len(), "E", "Other"),
         }
     }
 }

@@ -21,25 +21,13 @@ impl<'a> ::quarn::Choice<'a> for Notice<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for Notice<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Text(::quarn::in_field(reader.decode(), "Notice", "Text")?)),
             tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "Notice", "Other")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("Notice", "Number", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Notice", "Number")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -58,17 +46,6 @@ impl<'a> ::quarn::EncodeValue for Notice<'a> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
             }.encode_value(encoder), "Notice", "Number"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Text(variant) => ::quarn::in_field(variant.value_len(), "Notice", "Text"),
-            Self::Other(variant) => ::quarn::in_field(variant.value_len(), "Notice", "Other"),
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "Notice", "Number"),
         }
     }
 }

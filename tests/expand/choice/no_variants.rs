@@ -10,7 +10,6 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Never<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Never<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
@@ -24,7 +23,6 @@ impl<> ::quarn::EncodeValue for Never<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match *self {}
     }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> { match *self {} }
 }
 #[automatically_derived]
 impl<> ::quarn::Tagged for Never<> { fn tag(&self) -> ::quarn::Tag { match *self {} } }

@@ -11,36 +11,19 @@ impl<'a> ::quarn::Choice<'a> for GeneralName<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N1,
             } => ::core::result::Result::Ok(Self::Rfc822Name(::quarn::for_field("GeneralName", "Rfc822Name", || {
-                let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N1 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N1,
-                        constructed: true
-                    }.value_error()
-                })?)?;
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N1)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::DnsName(::quarn::for_field("GeneralName", "DnsName", || {
-                let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N2,
-                        constructed: true
-                    }.value_error()
-                })?)?;
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "GeneralName", "Other")?)),
@@ -62,21 +45,6 @@ impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: &::quarn::asn1::Ia5StringRef::new(variant)?,
             }.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Rfc822Name(variant) => ::quarn::for_field("GeneralName", "Rfc822Name", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len()),
-            Self::Other(variant) => ::quarn::in_field(::quarn::Encode::content_len(variant), "GeneralName", "Other"),
-            Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.value_len()),
         }
     }
 }

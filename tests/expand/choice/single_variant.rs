@@ -9,7 +9,6 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Flag(::quarn::in_field(reader.decode(), "E", "Flag")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -24,11 +23,6 @@ impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Flag(variant) => ::quarn::in_field(variant.encode_value(encoder), "E", "Flag"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Flag(variant) => ::quarn::in_field(variant.value_len(), "E", "Flag"),
         }
     }
 }

@@ -20,26 +20,14 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(::quarn::in_field(reader.decode(), "E", "A")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N3,
-            } => ::core::result::Result::Ok(Self::B(::quarn::for_field("E", "B", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N3 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N3,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::B(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N3), "E", "B")?)),
             ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::quarn::for_field("E", "C", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::OctetStringRef::decode(reader)?)?;
+                let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::OctetStringRef>()?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -60,17 +48,6 @@ impl<> ::quarn::EncodeValue for E<> {
                 value: variant,
             }.encode_value(encoder), "E", "B"),
             Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::A(variant) => ::quarn::in_field(variant.value_len(), "E", "A"),
-            Self::B(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N3,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "E", "B"),
-            Self::C(variant) => ::quarn::for_field("E", "C", || ::quarn::asn1::OctetStringRef::new(variant)?.value_len()),
         }
     }
 }

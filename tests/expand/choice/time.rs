@@ -16,14 +16,13 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::quarn::for_field("Time", "UtcTime", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::UtcTime::decode(reader)?)?;
+                let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::UtcTime>()?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             ::quarn::Tag::GeneralizedTime => ::core::result::Result::Ok(Self::GeneralTime(::quarn::for_field("Time", "GeneralTime", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::GeneralizedTime::decode(reader)?)?;
+                let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::GeneralizedTime>()?)?;
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
@@ -39,12 +38,6 @@ impl<> ::quarn::EncodeValue for Time<> {
         match self {
             Self::UtcTime(variant) => ::quarn::for_field("Time", "UtcTime", || <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
             Self::GeneralTime(variant) => ::quarn::for_field("Time", "GeneralTime", || <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.encode_value(encoder)),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::UtcTime(variant) => ::quarn::for_field("Time", "UtcTime", || <::quarn::asn1::UtcTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
-            Self::GeneralTime(variant) => ::quarn::for_field("Time", "GeneralTime", || <::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(variant)?.value_len()),
         }
     }
 }

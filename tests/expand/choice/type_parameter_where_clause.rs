@@ -20,24 +20,12 @@ impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> wher
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> where T: Clone {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        use ::quarn::Reader as _;
         match reader.peek_tag()? {
             tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::core::result::Result::Ok(Self::Plain(::quarn::in_field(reader.decode(), "Tagged", "Plain")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::for_field("Tagged", "Number", || {
-                let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                    field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
-                    _ => ::core::option::Option::None
-                }.ok_or_else(|| {
-                    ::quarn::Tag::ContextSpecific {
-                        number: ::quarn::TagNumber::N0,
-                        constructed: true
-                    }.value_error()
-                })?;
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Tagged", "Number")?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
@@ -55,16 +43,6 @@ impl<T> ::quarn::EncodeValue for Tagged<T> where T: Clone {
                 tag_mode: ::quarn::TagMode::Explicit,
                 value: variant,
             }.encode_value(encoder), "Tagged", "Number"),
-        }
-    }
-    fn value_len(&self) -> ::quarn::Result<::quarn::Length> {
-        match self {
-            Self::Plain(variant) => ::quarn::in_field(variant.value_len(), "Tagged", "Plain"),
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.value_len(), "Tagged", "Number"),
         }
     }
 }

@@ -3,7 +3,6 @@ struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let algorithm: ObjectIdentifier = ::quarn::decode_field(reader, "AlgorithmIdentifier", "algorithm")?;
         let parameters: Option<Any<'a>> = ::quarn::decode_field(reader, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(Self { algorithm, parameters })
@@ -12,7 +11,6 @@ impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for AlgorithmIdentifier<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&self.algorithm, writer, "AlgorithmIdentifier", "algorithm")?;
         ::quarn::encode_field(&self.parameters, writer, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(())

@@ -3,13 +3,12 @@ struct Node { value: Box<Filter>, next: Option<Box<Node>>, #[asn1(context_specif
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let value: Box<Filter>= ::quarn::for_field("Node", "value", || {
             let value = Box::new(reader.decode()?);
             ::core::result::Result::Ok(value)
         })?;
         let next: Option<Box<Node>>= ::quarn::for_field("Node", "next", || {
-            let value = ::core::option::Option::<Node>::decode(reader)?.map(Box::new);
+            let value = reader.decode::<::core::option::Option<Node>>()?.map(Box::new);
             ::core::result::Result::Ok(value)
         })?;
         let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
@@ -17,30 +16,24 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
             ::core::result::Result::Ok(value)
         })?;
         let right: Box<Node>= ::quarn::for_field("Node", "right", || {
-            let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N1,
-                    constructed: <Node as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?);
+            let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Node as ::quarn::FixedForm>::CONSTRUCTED)?);
             ::core::result::Result::Ok(value)
         })?;
-        let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<Box<Node>>::decode(reader), leaf), "Node", "kept")?;
+        let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<Box<Node>>>(), leaf), "Node", "kept")?;
         ::core::result::Result::Ok(Self { value, next, left, right, kept })
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Node {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::in_field(self.value.encode(writer), "Node", "value")?;
-        ::quarn::in_field(self.next.as_deref().map(::quarn::EncodeRef).encode(writer), "Node", "next")?;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.left.as_deref()).encode(writer), "Node", "left")?;
-        ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
+        ::quarn::encode_field(&*self.value, writer, "Node", "value")?;
+        ::quarn::encode_field(&self.next.as_deref().map(::quarn::EncodeRef), writer, "Node", "next")?;
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.left.as_deref()), writer, "Node", "left")?;
+        ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N1,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &*self.right,
-        }.encode(writer), "Node", "right")?;
+        }, writer, "Node", "right")?;
         ::quarn::encode_field(&{
             let default_value: Box<Node> = leaf();
             if &self.kept == &default_value { ::core::option::Option::None } else {

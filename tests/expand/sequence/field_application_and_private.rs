@@ -3,12 +3,9 @@ struct S { #[asn1(application = "31", optional = "true")] f: Option<T>, #[asn1(p
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: Option<T>= ::quarn::in_field(::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31)), "S", "f")?;
         let g: String = ::quarn::for_field("S", "g", || {
-            let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                ::quarn::Tag::Private { number: ::quarn::TagNumber::N2, constructed: false }.value_error()
-            })?)?;
+            let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit_value(reader, ::quarn::TagNumber::N2, false)?)?;
             ::core::result::Result::Ok(value)
         })?;
         ::core::result::Result::Ok(Self { f, g })
@@ -17,13 +14,12 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&::quarn::asn1::ApplicationRef::optional(::quarn::TagNumber(31), ::quarn::TagMode::Explicit, self.f.as_ref()), writer, "S", "f")?;
-        ::quarn::for_field("S", "g", || ::quarn::asn1::PrivateRef {
+        ::quarn::for_field("S", "g", || ::quarn::Encode::encode(&::quarn::asn1::PrivateRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,
             value: &::quarn::asn1::BmpString::new(&self.g)?,
-        }.encode(writer))?;
+        }, writer))?;
         ::core::result::Result::Ok(())
     }
 }

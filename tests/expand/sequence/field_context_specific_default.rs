@@ -3,7 +3,6 @@ struct S { #[asn1(context_specific = "0", default = "Default::default")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), Default::default), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
@@ -11,7 +10,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&{
             let default_value: T = Default::default();
             if &self.f == &default_value { ::core::option::Option::None } else {

@@ -3,7 +3,6 @@ struct S { #[asn1(context_specific = "30", tag_mode = "IMPLICIT", optional = "tr
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N30), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
@@ -11,7 +10,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N30, ::quarn::TagMode::Implicit, self.f.as_ref()), writer, "S", "f")?;
         ::core::result::Result::Ok(())
     }

@@ -3,28 +3,15 @@ struct S { #[asn1(context_specific = "0")] a: Option<u8>, #[asn1(context_specifi
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let a: Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "S", "a")?;
         let b: ::core::option::Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "S", "b")?;
-        let c: std::option::Option<u8> = ::quarn::for_field("S", "c", || {
-            let value = match ::quarn::asn1::ContextSpecific::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N2 => ::core::option::Option::Some(field.value),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: true
-                }.value_error()
-            })?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let c: std::option::Option<u8> = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N2), "S", "c")?;
         ::core::result::Result::Ok(Self { a, b, c })
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.a.as_ref()), writer, "S", "a")?;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N1, ::quarn::TagMode::Implicit, self.b.as_ref()), writer, "S", "b")?;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {

@@ -3,17 +3,8 @@ struct S { #[asn1(context_specific = "0", type = "UTF8String")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::for_field("S", "f", || {
-            let value = ::core::convert::TryInto::try_into(match ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N0 => ::core::option::Option::Some(field.value),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: true
-                }.value_error()
-            })?)?;
+            let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N0)?)?;
             ::core::result::Result::Ok(value)
         })?;
         ::core::result::Result::Ok(Self { f })
@@ -22,12 +13,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef {
+        ::quarn::for_field("S", "f", || ::quarn::Encode::encode(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,
             tag_mode: ::quarn::TagMode::Explicit,
             value: &::quarn::asn1::Utf8StringRef::new(&self.f)?,
-        }.encode(writer))?;
+        }, writer))?;
         ::core::result::Result::Ok(())
     }
 }

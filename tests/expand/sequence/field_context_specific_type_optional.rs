@@ -3,7 +3,6 @@ struct S { #[asn1(context_specific = "0", type = "UTF8String", optional = "true"
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::for_field("S", "f", || {
             let value = ::quarn::asn1::ContextSpecific::<::quarn::asn1::Utf8StringRef>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::core::convert::TryInto::try_into).transpose()?;
             ::core::result::Result::Ok(value)
@@ -14,8 +13,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || ::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.as_ref()).encode(writer))?;
+        ::quarn::for_field("S", "f", || ::quarn::Encode::encode(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.as_ref()), writer))?;
         ::core::result::Result::Ok(())
     }
 }

@@ -4,8 +4,7 @@ struct S { #[asn1(default = "false")] f: bool, #[asn1(context_specific = "0", de
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
-        let f: bool = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<bool>::decode(reader), || false), "S", "f")?;
+        let f: bool = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<bool>>(), || false), "S", "f")?;
         let g: i8 = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), || -1), "S", "g")?;
         ::core::result::Result::Ok(Self { f, g })
     }
@@ -13,7 +12,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&{
             let default_value: bool = false;
             if &self.f == &default_value { ::core::option::Option::None } else {

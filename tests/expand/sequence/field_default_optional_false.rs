@@ -3,15 +3,13 @@ struct S { #[asn1(default = "f", optional = "false")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
-        let f: T = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<T>::decode(reader), f), "S", "f")?;
+        let f: T = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<T>>(), f), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&{
             let default_value: T = f();
             if &self.f == &default_value { ::core::option::Option::None } else {

@@ -3,9 +3,8 @@ struct S { #[asn1(type = "UTF8String")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::for_field("S", "f", || {
-            let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+            let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
             ::core::result::Result::Ok(value)
         })?;
         ::core::result::Result::Ok(Self { f })
@@ -14,8 +13,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || ::quarn::asn1::Utf8StringRef::new(&self.f)?.encode(writer))?;
+        ::quarn::for_field("S", "f", || ::quarn::Encode::encode(&::quarn::asn1::Utf8StringRef::new(&self.f)?, writer))?;
         ::core::result::Result::Ok(())
     }
 }

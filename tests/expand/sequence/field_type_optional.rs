@@ -3,9 +3,8 @@ struct S { #[asn1(type = "UTF8String", optional = "true")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let f: T = ::quarn::for_field("S", "f", || {
-            let value = ::core::option::Option::<::quarn::asn1::Utf8StringRef>::decode(reader)?.map(::core::convert::TryInto::try_into).transpose()?;
+            let value = reader.decode::<::core::option::Option<::quarn::asn1::Utf8StringRef>>()?.map(::core::convert::TryInto::try_into).transpose()?;
             ::core::result::Result::Ok(value)
         })?;
         ::core::result::Result::Ok(Self { f })
@@ -14,8 +13,7 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::for_field("S", "f", || self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?.encode(writer))?;
+        ::quarn::for_field("S", "f", || ::quarn::Encode::encode(&self.f.as_ref().map(|field| ::quarn::asn1::Utf8StringRef::new(field)).transpose()?, writer))?;
         ::core::result::Result::Ok(())
     }
 }

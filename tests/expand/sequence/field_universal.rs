@@ -4,36 +4,15 @@ struct Label<'a> { #[asn1(universal = "12")] text: OctetStringRef<'a>, #[asn1(un
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Label<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
-        let text: OctetStringRef<'a>= ::quarn::for_field("Label", "text", || {
-            let value = ::quarn::asn1::Universal::<>::decode_implicit_field(reader, ::quarn::TagNumber::N12)?.ok_or_else(|| {
-                ::quarn::Tag::Universal {
-                    number: ::quarn::TagNumber::N12,
-                    constructed: <OctetStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let text: OctetStringRef<'a>= ::quarn::in_field(::quarn::asn1::Universal::<>::decode_implicit_value(reader, ::quarn::TagNumber::N12, <OctetStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Label", "text")?;
         let iri: Option<OctetStringRef<'a>>= ::quarn::in_field(::quarn::asn1::Universal::<>::decode_implicit_field(reader, ::quarn::TagNumber(35)), "Label", "iri")?;
-        let wrapped: u8 = ::quarn::for_field("Label", "wrapped", || {
-            let value = match ::quarn::asn1::Universal::<>::decode(reader)? {
-                field if field.tag_number == ::quarn::TagNumber::N16 => ::core::option::Option::Some(field.value),
-                _ => ::core::option::Option::None
-            }.ok_or_else(|| {
-                ::quarn::Tag::Universal {
-                    number: ::quarn::TagNumber::N16,
-                    constructed: true
-                }.value_error()
-            })?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let wrapped: u8 = ::quarn::in_field(::quarn::asn1::Universal::<>::decode_explicit_value(reader, ::quarn::TagNumber::N16), "Label", "wrapped")?;
         ::core::result::Result::Ok(Self { text, iri, wrapped })
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Label<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&::quarn::asn1::UniversalRef {
             tag_number: ::quarn::TagNumber::N12,
             tag_mode: ::quarn::TagMode::Implicit,

@@ -10,7 +10,6 @@ pub struct S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let a: u8 = ::quarn::decode_field(reader, "S", "a")?;
         let b: bool = ::quarn::decode_field(reader, "S", "b")?;
         let r#type: u16 = ::quarn::decode_field(reader, "S", "type")?;
@@ -20,7 +19,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&self.a, writer, "S", "a")?;
         ::quarn::encode_field(&self.b, writer, "S", "b")?;
         ::quarn::encode_field(&self.r#type, writer, "S", "type")?;

@@ -3,14 +3,12 @@ struct S<'a, T>;
 #[automatically_derived]
 impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }
 #[automatically_derived]
 impl<'a, T> ::quarn::EncodeValue for S<'a, T> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::core::result::Result::Ok(())
     }
 }

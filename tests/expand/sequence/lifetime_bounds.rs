@@ -3,14 +3,12 @@ struct S<'a, 'b: 'a>;
 #[automatically_derived]
 impl<'a, 'b: 'a> ::quarn::DecodeValue<'a> for S<'a, 'b> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }
 #[automatically_derived]
 impl<'a, 'b: 'a> ::quarn::EncodeValue for S<'a, 'b> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::core::result::Result::Ok(())
     }
 }

@@ -3,7 +3,6 @@ struct Extensible<'a> { version: u8, #[asn1(context_specific = "0", optional = "
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let version: u8 = ::quarn::decode_field(reader, "Extensible", "version")?;
         let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
         let note: Option<Ia5StringRef<'a>>= ::quarn::decode_field(reader, "Extensible", "note")?;
@@ -14,7 +13,6 @@ impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Extensible<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&self.version, writer, "Extensible", "version")?;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef::optional(::quarn::TagNumber::N0, ::quarn::TagMode::Explicit, self.label.as_ref()), writer, "Extensible", "label")?;
         ::quarn::encode_field(&self.note, writer, "Extensible", "note")?;

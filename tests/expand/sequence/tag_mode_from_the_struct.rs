@@ -3,23 +3,13 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
-        let f: T = ::quarn::for_field("S", "f", || {
-            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N2,
-                    constructed: <T as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let f: T = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <T as ::quarn::FixedForm>::CONSTRUCTED), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for S {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N2,
             tag_mode: ::quarn::TagMode::Implicit,

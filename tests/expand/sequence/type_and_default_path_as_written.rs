@@ -3,15 +3,13 @@ struct S<'a> { #[asn1(default = "::m::make::<'a>")] f: ::m::Wrapper<'a, Vec<u8>>
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for S<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
-        let f: ::m::Wrapper<'a, Vec<u8>> = ::quarn::in_field(reader.read_default(|reader| ::core::option::Option::<::m::Wrapper<'a, Vec<u8>>>::decode(reader), ::m::make::<'a>), "S", "f")?;
+        let f: ::m::Wrapper<'a, Vec<u8>> = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<::m::Wrapper<'a, Vec<u8>>>>(), ::m::make::<'a>), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for S<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&{
             let default_value: ::m::Wrapper<'a, Vec<u8>> = ::m::make::<'a>();
             if &self.f == &default_value { ::core::option::Option::None } else {

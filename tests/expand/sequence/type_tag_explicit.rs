@@ -3,7 +3,6 @@
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         reader.read_value(::quarn::Tag::Sequence, |reader| {
             let body: Any<'a> = ::quarn::decode_field(reader, "Request", "body")?;
             ::core::result::Result::Ok(Self { body })
@@ -13,8 +12,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Request<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
-        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [::quarn::in_field(self.body.encoded_len(), "Request", "body")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
+        ::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || [::quarn::in_field(::quarn::Encode::encoded_len(&self.body), "Request", "body")?].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
             ::quarn::encode_field(&self.body, writer, "Request", "body")?;
             ::core::result::Result::Ok(())
         })

@@ -3,24 +3,14 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let version: u8 = ::quarn::decode_field(reader, "Bind", "version")?;
-        let name: String = ::quarn::for_field("Bind", "name", || {
-            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                ::quarn::Tag::ContextSpecific {
-                    number: ::quarn::TagNumber::N0,
-                    constructed: <String as ::quarn::FixedForm>::CONSTRUCTED
-                }.value_error()
-            })?;
-            ::core::result::Result::Ok(value)
-        })?;
+        let name: String = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <String as ::quarn::FixedForm>::CONSTRUCTED), "Bind", "name")?;
         ::core::result::Result::Ok(Self { version, name })
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Bind {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::encode_field(&self.version, writer, "Bind", "version")?;
         ::quarn::encode_field(&::quarn::asn1::ContextSpecificRef {
             tag_number: ::quarn::TagNumber::N0,

@@ -4,7 +4,6 @@ struct S<'a, T> where T: 'a + Clone, {}
 impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
 {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         ::core::result::Result::Ok(Self {})
     }
 }
@@ -12,7 +11,6 @@ impl<'a, T> ::quarn::DecodeValue<'a> for S<'a, T> where T: 'a + Clone,
 impl<'a, T> ::quarn::EncodeValue for S<'a, T> where T: 'a + Clone,
 {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::core::result::Result::Ok(())
     }
 }

@@ -4,7 +4,6 @@ struct Empty {}
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Empty {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         reader.read_value(::quarn::Tag::Set, |reader| {
             ::core::result::Result::Ok(Self {})
         })
@@ -13,7 +12,6 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Empty {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::EncodeValue for Empty {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || [].into_iter().try_fold(::quarn::Length::ZERO, |acc, len| acc + len), |writer| {
             ::core::result::Result::Ok(())
         })

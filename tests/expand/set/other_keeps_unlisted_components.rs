@@ -4,7 +4,6 @@ struct Versioned<'a> { #[asn1(context_specific = "2")] name: Utf8StringRef<'a>, 
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let mut name = ::core::option::Option::None;
         let mut id = ::core::option::Option::None;
         let mut unlisted: Vec<Any<'a>>= ::core::default::Default::default();
@@ -17,15 +16,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
             previous = ::core::option::Option::Some(tag);
             match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                 ::core::option::Option::Some(0usize) if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::for_field("Versioned", "name", || {
-                        let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                            ::quarn::Tag::ContextSpecific {
-                                number: ::quarn::TagNumber::N2,
-                                constructed: <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                            }.value_error()
-                        })?;
-                        ::core::result::Result::Ok(value)
-                    })?;
+                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
                     name
                 }),
                 ::core::option::Option::Some(1usize) if id.is_none() => id = ::core::option::Option::Some({
@@ -42,15 +33,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::for_field("Versioned", "name", || {
-                        let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N2)?.ok_or_else(|| {
-                            ::quarn::Tag::ContextSpecific {
-                                number: ::quarn::TagNumber::N2,
-                                constructed: <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                            }.value_error()
-                        })?;
-                        ::core::result::Result::Ok(value)
-                    })?;
+                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
                     name
                 }),
                 1usize if id.is_none() => id = ::core::option::Option::Some({
@@ -73,7 +56,6 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for Versioned<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         ::quarn::write_set(writer, <Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, |index| match index {
             1usize => ::core::option::Option::Some(::quarn::Tagged::tag(&self.id)),
             _ => ::core::option::Option::None

@@ -9,7 +9,6 @@ struct PersonalName<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let mut surname = ::core::option::Option::None;
         let mut given_name = ::core::option::Option::None;
         if reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS) {
@@ -22,15 +21,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                 previous = ::core::option::Option::Some(tag);
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
-                        let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
-                            let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                                ::quarn::Tag::ContextSpecific {
-                                    number: ::quarn::TagNumber::N0,
-                                    constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                                }.value_error()
-                            })?;
-                            ::core::result::Result::Ok(value)
-                        })?;
+                        let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
                         surname
                     }),
                     ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
@@ -47,15 +38,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if surname.is_none() => surname = ::core::option::Option::Some({
-                    let surname: PrintableStringRef<'a>= ::quarn::for_field("PersonalName", "surname", || {
-                        let value = ::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N0)?.ok_or_else(|| {
-                            ::quarn::Tag::ContextSpecific {
-                                number: ::quarn::TagNumber::N0,
-                                constructed: <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED
-                            }.value_error()
-                        })?;
-                        ::core::result::Result::Ok(value)
-                    })?;
+                    let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
                     surname
                 }),
                 1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
@@ -77,7 +60,6 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for PersonalName<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         let order = ::quarn::encoding_order(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, |_| ::core::option::Option::None,);
         for index in order.iter() {
             match *index {

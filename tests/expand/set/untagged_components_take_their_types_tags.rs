@@ -8,7 +8,6 @@ struct PdsParameter<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        use ::quarn::{ Decode as _, Reader as _ };
         let mut teletex_string = ::core::option::Option::None;
         let mut printable_string = ::core::option::Option::None;
         let mut note = ::core::option::Option::None;
@@ -31,7 +30,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                     }),
                     ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
                         let note: String = ::quarn::for_field("PdsParameter", "note", || {
-                            let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                            let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                             ::core::result::Result::Ok(value)
                         })?;
                         note
@@ -55,7 +54,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                 }),
                 2usize if note.is_none() => note = ::core::option::Option::Some({
                     let note: String = ::quarn::for_field("PdsParameter", "note", || {
-                        let value = ::core::convert::TryInto::try_into(::quarn::asn1::Utf8StringRef::decode(reader)?)?;
+                        let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                         ::core::result::Result::Ok(value)
                     })?;
                     note
@@ -76,7 +75,6 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
     fn encode_value(&self, writer: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
-        use ::quarn::Encode as _;
         let order = ::quarn::encoding_order(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, |index| match index {
             0usize => self.teletex_string.as_ref().map(::quarn::Tagged::tag),
             1usize => self.printable_string.as_ref().map(::quarn::Tagged::tag),
@@ -86,7 +84,7 @@ impl<'a> ::quarn::EncodeValue for PdsParameter<'a> {
             match *index {
                 0usize => ::quarn::encode_field(&self.teletex_string, writer, "PdsParameter", "teletex_string")?,
                 1usize => ::quarn::encode_field(&self.printable_string, writer, "PdsParameter", "printable_string")?,
-                2usize => ::quarn::for_field("PdsParameter", "note", || ::quarn::asn1::Utf8StringRef::new(&self.note)?.encode(writer))?,
+                2usize => ::quarn::for_field("PdsParameter", "note", || ::quarn::Encode::encode(&::quarn::asn1::Utf8StringRef::new(&self.note)?, writer))?,
                 _ => {}
             }
         }
