@@ -19,6 +19,7 @@ const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
 const WIRE_DEF: &str = "core/bridge/wire.def";
 const ASN1_TYPE_DEF: &str = "core/asn1_type.def";
+const RUNTIME_TYPE_DEF: &str = "core/asn1_type/runtime_type.def";
 // The whole-file expansion and the module compiler are the binaries' alone: a proc-macro built as a
 // dependency never calls them, so they are compiled only when this variable is 1, which the
 // checkout's `.cargo/config.toml` sets for every build made in it (the binaries, the tests,
@@ -45,7 +46,20 @@ fn main() {
     let toolchain = Toolchain::from_env();
 
     write_wire_codes(&out_dir);
-    write_asn1_types(&out_dir);
+    write_rows(
+        &out_dir,
+        ASN1_TYPE_DEF,
+        "QD_ASN1_TYPE(",
+        "asn1_type!",
+        "asn1_types.rs",
+    );
+    write_rows(
+        &out_dir,
+        RUNTIME_TYPE_DEF,
+        "QD_RUNTIME_TYPE(",
+        "runtime_type!",
+        "runtime_types.rs",
+    );
 
     let mut sources = Vec::new();
     collect_files(Path::new(CORE_DIR), &mut sources);
@@ -338,21 +352,18 @@ fn write_wire_codes(out_dir: &Path) {
     fs::write(out_dir.join("wire.rs"), rust).expect("write the wire codes");
 }
 
-/// Gives the test of the ASN.1 type table its rows, as an array of `asn1_type!` calls over the
-/// same arguments: `QD_ASN1_TYPE(BitString, "BIT STRING", ...)` becomes
+/// Gives a test of one of the core's type tables its rows, as an array of calls of `rust_macro`
+/// over the same arguments: `QD_ASN1_TYPE(BitString, "BIT STRING", ...)` becomes
 /// `asn1_type!(BitString, "BIT STRING", ...),`.
-fn write_asn1_types(out_dir: &Path) {
-    println!("cargo:rerun-if-changed={ASN1_TYPE_DEF}");
-    let def = fs::read_to_string(ASN1_TYPE_DEF).expect("read the ASN.1 type table");
+fn write_rows(out_dir: &Path, def_path: &str, row_macro: &str, rust_macro: &str, file: &str) {
+    println!("cargo:rerun-if-changed={def_path}");
+    let def = fs::read_to_string(def_path).unwrap_or_else(|e| panic!("read {def_path}: {e}"));
     let mut rust = String::from("[\n");
-    for row in def
-        .lines()
-        .filter_map(|line| line.strip_prefix("QD_ASN1_TYPE("))
-    {
-        rust += &format!("    asn1_type!({row},\n");
+    for row in def.lines().filter_map(|line| line.strip_prefix(row_macro)) {
+        rust += &format!("    {rust_macro}({row},\n");
     }
     rust += "]\n";
-    fs::write(out_dir.join("asn1_types.rs"), rust).expect("write the ASN.1 type rows");
+    fs::write(out_dir.join(file), rust).unwrap_or_else(|e| panic!("write {file}: {e}"));
 }
 
 fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {

@@ -1,12 +1,12 @@
-//! Every row of the core's ASN.1 type table names a runtime type that exists, with the row's tag:
-//! a row whose type is missing fails to compile here, one whose tag differs fails the test. The
-//! runtime's universal tags are the core's: its table is written from the core's, and reads the
-//! numbers as the core gives them.
+//! Every row of the core's ASN.1 type table, and of its table of the runtime's other types, names a
+//! runtime type that exists, with the row's tag: a row whose type is missing fails to compile here,
+//! one whose tag differs fails the test. The runtime's universal tags are the core's: its table is
+//! written from the core's, and reads the numbers as the core gives them.
 
 use std::fs;
 use std::path::Path;
 
-use quarn::{Decode, FixedTag, Tag};
+use quarn::{Choice, Decode, FixedTag, Tag};
 
 macro_rules! asn1_type {
     ($kind:ident, $keyword:literal, $tag:ident, $runtime_type:ident, $build:ident) => {
@@ -24,6 +24,39 @@ fn every_row_names_a_runtime_type_with_its_tag() {
     assert!(!rows.is_empty());
     for &(keyword, tag, runtime_tag) in rows {
         assert_eq!(runtime_tag, tag, "{keyword}");
+    }
+}
+
+macro_rules! runtime_type {
+    ($name:ident, $tag:ident, $takes_every_tag:literal, $type:ty) => {
+        (
+            stringify!($name),
+            stringify!($type),
+            Tag::$tag,
+            <$type as FixedTag>::TAG,
+            $takes_every_tag,
+            // A tag that no row has: only a type whose `Choice` takes every tag takes it.
+            <$type as Choice<'_>>::can_decode(Tag::Real),
+        )
+    };
+}
+
+/// The core knows these types by their name alone, the last segment of the path to them; the type
+/// that the row names for the test must be the one of that name.
+#[test]
+fn every_other_runtime_type_has_its_tag_and_takes_the_tags_the_core_expects() {
+    let rows: &[(&str, &str, Tag, Tag, bool, bool)] =
+        &include!(concat!(env!("OUT_DIR"), "/runtime_types.rs"));
+    assert!(!rows.is_empty());
+    for &(name, type_name, tag, runtime_tag, takes_every_tag, takes_real) in rows {
+        let path = type_name.split('<').next().unwrap_or_default();
+        assert_eq!(
+            path.rsplit("::").next().map(str::trim),
+            Some(name),
+            "{type_name}"
+        );
+        assert_eq!(runtime_tag, tag, "{name}");
+        assert_eq!(takes_real, takes_every_tag, "{name}");
     }
 }
 

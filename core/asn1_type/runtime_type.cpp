@@ -1,6 +1,5 @@
 #include "asn1_type/runtime_type.h"
 
-#include <array>
 #include <string_view>
 
 #include "asn1_type.h"
@@ -15,29 +14,10 @@ struct RuntimeTypeRow {
   bool takes_every_tag = false;
 };
 
-using UniversalKind = UniversalTag::Kind;
-
-// The runtime's types beside those of the ASN.1 type table, which gives their tags itself.
-constexpr std::array<RuntimeTypeRow, 18> kOtherRuntimeTypes{{
-    {"Any", UniversalKind::Sequence, true},
-    {"OwnedAny", UniversalKind::Sequence, true},
-    {"IntRef", UniversalKind::Integer},
-    {"Null", UniversalKind::Null},
-    {"ObjectIdentifier", UniversalKind::ObjectIdentifier},
-    {"SetOf", UniversalKind::Set},
-    {"UintRef", UniversalKind::Integer},
-    {"bool", UniversalKind::Boolean},
-    {"i8", UniversalKind::Integer},
-    {"i16", UniversalKind::Integer},
-    {"i32", UniversalKind::Integer},
-    {"i64", UniversalKind::Integer},
-    {"u8", UniversalKind::Integer},
-    {"u16", UniversalKind::Integer},
-    {"u32", UniversalKind::Integer},
-    {"u64", UniversalKind::Integer},
-    {"String", UniversalKind::Utf8String},
-    {"Vec", UniversalKind::Sequence},
-}};
+constexpr RuntimeTypeRow kOtherRuntimeTypes[] = {
+#define QD_RUNTIME_TYPE(name, tag, takes_every_tag, test_type) {#name, UniversalTag::Kind::tag, takes_every_tag},
+#include "asn1_type/runtime_type.def"
+};
 
 }  // namespace
 
