@@ -23,7 +23,10 @@ Figures, per generated struct where it says so:
                    all cores and on two (`taskset -c 0,1`)
   core             bench/expand_bench (Google Benchmark) for three certificate items and the
                    cost per field or variant as items grow
-  instructions     with --instructions N: the derive step and the checking again, as instructions
+  CHOICE           the derive step and the checking again for as many enums in the shape of
+                   X.509's GeneralName (implicit, explicit and untagged alternatives), per enum
+  output           the text and the token trees that the derives add, per struct or enum
+  instructions     with --instructions N: the derive steps and the checking again, as instructions
                    that valgrind counts over rustc's whole run for a workspace of N structs, which
                    a busy machine does not disturb (rustc under valgrind is slow: keep N small)
 
@@ -76,6 +79,43 @@ pub struct Item{i}<'a> {{
 }}
 """
 PEER_HEADER = "#![allow(dead_code, unused)]\n"
+# A CHOICE in the shape of X.509's GeneralName: implicit, explicit and untagged alternatives.
+PROJECT_CHOICE = """\
+#[derive(Choice)]
+pub enum Name{i}<'a> {{
+    #[asn1(context_specific = "1", tag_mode = "IMPLICIT")]
+    Rfc822(Ia5StringRef<'a>),
+    #[asn1(context_specific = "2", tag_mode = "IMPLICIT")]
+    Dns(Ia5StringRef<'a>),
+    #[asn1(context_specific = "4")]
+    Directory(OctetStringRef<'a>),
+    #[asn1(context_specific = "7", tag_mode = "IMPLICIT")]
+    Ip(OctetStringRef<'a>),
+    #[asn1(context_specific = "8", tag_mode = "IMPLICIT")]
+    Registered(ObjectIdentifier),
+    Printable(PrintableStringRef<'a>),
+}}
+"""
+PROJECT_CHOICE_HEADER = """\
+#![allow(dead_code, unused)]
+use quarn::asn1::{Ia5StringRef, ObjectIdentifier, OctetStringRef, PrintableStringRef};
+"""
+PEER_CHOICE = """\
+#[derive(asn1::Asn1Read, asn1::Asn1Write)]
+pub enum Name{i}<'a> {{
+    #[implicit(1)]
+    Rfc822(asn1::IA5String<'a>),
+    #[implicit(2)]
+    Dns(asn1::IA5String<'a>),
+    #[explicit(4)]
+    Directory(&'a [u8]),
+    #[implicit(7)]
+    Ip(&'a [u8]),
+    #[implicit(8)]
+    Registered(asn1::ObjectIdentifier),
+    Printable(asn1::PrintableString<'a>),
+}}
+"""
 FLOOR_MACRO = """\
 use proc_macro::TokenStream;
 
@@ -158,6 +198,9 @@ pub fn replay(input: TokenStream) -> TokenStream {
 }
 """
 
+# The CHOICE's crates: with the derive, with its output pasted, and the plain enums.
+CHOICE_CRATES = [f"{side}_choice_{kind}" for side in ("proj", "peer") for kind in ("derive", "pasted", "plain")]
+
 # The crate whose re-check after an edit of one file is measured.
 FILES_TYPES = 500
 FILES = 10
@@ -177,6 +220,13 @@ EXPANDED_PRELUDE = re.compile(
     re.M,
 )
 TIME_PASS = re.compile(r"^time:\s+([\d.]+);.*\s(\S+)$")
+# One token tree each, as a derive builds them: a group counts once, at its opening delimiter, and
+# an operator of several characters as one punctuation token per character.
+TOKEN = re.compile(r"'[A-Za-z_]\w*(?!')|[A-Za-z_]\w*|\"(?:[^\"\\]|\\.)*\"|'(?:[^'\\]|\\.)+'|\d[\w.]*|[^\s\w)\]}]")
+
+
+def token_count(text):
+    return len(TOKEN.findall(text))
 
 
 def toml_table(deps):
@@ -243,7 +293,7 @@ def generate(ws, structs, toolchain):
     )
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted",
               "peer_plain", "floor_macro", "floor", "replay_macro", "replay", "proj_build",
-              "peer_build", "proj_files", "peer_files"]
+              "peer_build", "proj_files", "peer_files", *CHOICE_CRATES]
     (ws / "Cargo.toml").write_text(
         '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
     )
@@ -272,17 +322,30 @@ def generate(ws, structs, toolchain):
     write_files_crate(ws, "proj_files", PROJECT_HEADER + "use quarn_derive::Sequence;\n",
                       PROJECT_ITEM, PROJECT_DEPS)
     write_files_crate(ws, "peer_files", PEER_HEADER, PEER_ITEM, PEER_DEPS)
+    choice_proj = PROJECT_CHOICE_HEADER + "use quarn_derive::Choice;\n\n" + "\n".join(
+        PROJECT_CHOICE.format(i=i) for i in range(structs))
+    choice_peer = PEER_HEADER + "\n" + "\n".join(PEER_CHOICE.format(i=i) for i in range(structs))
+    plain_choice_proj = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", choice_proj))
+    plain_choice_peer = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", choice_peer))
+    write_crate(ws, "proj_choice_derive", choice_proj, PROJECT_DEPS)
+    write_crate(ws, "proj_choice_plain", plain_choice_proj.replace("use quarn_derive::Choice;\n", ""),
+                {"quarn": PROJECT_DEPS["quarn"]})
+    write_crate(ws, "peer_choice_derive", choice_peer, PEER_DEPS)
+    write_crate(ws, "peer_choice_plain", plain_choice_peer, PEER_DEPS)
     # Placeholders, so that the workspace resolves before the expansions exist.
-    write_crate(ws, "proj_pasted", "", PROJECT_DEPS)
-    write_crate(ws, "peer_pasted", "", PEER_DEPS)
+    for side, deps in (("proj", PROJECT_DEPS), ("peer", PEER_DEPS)):
+        write_crate(ws, f"{side}_pasted", "", deps)
+        write_crate(ws, f"{side}_choice_pasted", "", deps)
     sizes = {}
-    for side, plain in (("proj", plain_proj), ("peer", plain_peer)):
-        _, expanded, _ = cargo(toolchain, "rustc", "-q", "-p", f"{side}_derive", "--profile", "check",
+    for side, shape, plain in (("proj", "", plain_proj), ("peer", "", plain_peer),
+                               ("proj", "choice_", plain_choice_proj), ("peer", "choice_", plain_choice_peer)):
+        _, expanded, _ = cargo(toolchain, "rustc", "-q", "-p", f"{side}_{shape}derive", "--profile", "check",
                                "--", "-Zunpretty=expanded", cwd=ws)
         pasted = HELPER_ATTRIBUTE.sub("", EXPANDED_PRELUDE.sub("", expanded))
-        (ws / f"{side}_pasted" / "src" / "lib.rs").write_text(pasted)
-        sizes[side] = (len(pasted) - len(plain)) / structs
-        if side == "proj":
+        (ws / f"{side}_{shape}pasted" / "src" / "lib.rs").write_text(pasted)
+        sizes[f"{side}_{shape}bytes"] = (len(pasted) - len(plain)) / structs
+        sizes[f"{side}_{shape}tokens"] = (token_count(pasted) - token_count(plain)) / structs
+        if side == "proj" and not shape:
             (ws / "replay_macro" / "src" / "output.txt").write_text(first_item_output(pasted))
     return sizes
 
@@ -393,7 +456,7 @@ def instruction_rows(out, structs, toolchain):
     ws = out / "ws-instructions"
     generate(ws, structs, toolchain)
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain",
-              "replay"]
+              "replay", *CHOICE_CRATES]
     for crate in crates:
         cargo(toolchain, "check", "-q", "-p", crate, cwd=ws)
     counts = {crate: instructions(ws, toolchain, crate) for crate in crates}
@@ -410,6 +473,12 @@ def instruction_rows(out, structs, toolchain):
              (counts["replay"] - counts["proj_pasted"]) / structs / 1e3, None),
             (f"checking the generated code per struct, instructions ({structs} structs)",
              per_struct("peer", "pasted", "plain"), per_struct("proj", "pasted", "plain"), 0.8),
+            (f"CHOICE: derive step per enum, instructions ({structs} enums)",
+             per_struct("peer", "choice_derive", "choice_pasted"),
+             per_struct("proj", "choice_derive", "choice_pasted"), 0.35),
+            (f"CHOICE: checking the generated code per enum, instructions ({structs} enums)",
+             per_struct("peer", "choice_pasted", "choice_plain"),
+             per_struct("proj", "choice_pasted", "choice_plain"), 0.8),
             (f"`cargo check` of {FILES_TYPES} types after an edit of one file, instructions",
              counts["peer_files"] / 1e3, counts["proj_files"] / 1e3, 1.0)]
 
@@ -433,7 +502,7 @@ def main():
     ws = args.out / "ws"
     sizes = generate(ws, args.structs, args.toolchain)
     crates = ["proj_derive", "proj_pasted", "proj_plain", "peer_derive", "peer_pasted", "peer_plain",
-              "floor", "replay"]
+              "floor", "replay", *CHOICE_CRATES]
     for crate in crates:  # warm: dependencies built once, outside the rounds
         cargo(args.toolchain, "check", "-q", "-p", crate, cwd=ws)
     for crate in ("proj_files", "peer_files"):  # the incremental caches that an edit starts from
@@ -477,6 +546,12 @@ def main():
                         ("MIR_borrow_checking", "… of it borrow checking")):
         row(label, per_struct("peer_pasted", "peer_plain", name) / 1e3,
             per_struct("proj_pasted", "proj_plain", name) / 1e3, "ms", 0.8 if name == "total" else None)
+    row("CHOICE: derive step per enum (expand_crate, derive minus pasted)",
+        per_struct("peer_choice_derive", "peer_choice_pasted", "expand_crate"),
+        per_struct("proj_choice_derive", "proj_choice_pasted", "expand_crate"), "µs", 0.35)
+    row("CHOICE: checking the generated code per enum (pasted minus plain)",
+        per_struct("peer_choice_pasted", "peer_choice_plain", "total") / 1e3,
+        per_struct("proj_choice_pasted", "proj_choice_plain", "total") / 1e3, "ms", 0.8)
     row("whole crate `cargo check` (wall)", median([c["wall"] for c in checks["peer_derive"]]),
         median([c["wall"] for c in checks["proj_derive"]]), "s")
     row(f"`cargo check` of {FILES_TYPES} types in {FILES} files after an edit of one (wall)",
@@ -491,7 +566,10 @@ def main():
     for figure, peer, project, target in (instruction_rows(args.out, args.instructions, args.toolchain)
                                           if args.instructions else []):
         row(figure, peer, project, "k", target)
-    row("output text per struct", sizes["peer"], sizes["proj"], "B")
+    row("output text per struct", sizes["peer_bytes"], sizes["proj_bytes"], "B")
+    row("output tokens per struct", sizes["peer_tokens"], sizes["proj_tokens"], "")
+    row("CHOICE: output text per enum", sizes["peer_choice_bytes"], sizes["proj_choice_bytes"], "B")
+    row("CHOICE: output tokens per enum", sizes["peer_choice_tokens"], sizes["proj_choice_tokens"], "")
     floor = per_struct("floor", "proj_plain", "expand_crate")
 
     lines = [f"{n} structs, {args.rounds} interleaved rounds, medians; {os.cpu_count()} cores; "
