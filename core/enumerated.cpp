@@ -194,12 +194,7 @@ TokenStream DeriveEnumerated::to_tokens() const {
   static const Template integer_tag("::quarn::Tag::Integer");
   // A number that no variant lists is an error placed at its first content octet, where the
   // number starts, not after it, where the conversion runs.
-  static const Template decode_listed(
-      "let start = ::quarn::Reader::position(reader);"
-      "::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)"
-      "  .map_err(|err: ::quarn::Error| err.at(start))");
-  static const Template decode_any(
-      "::core::convert::TryInto::try_into(<#repr as ::quarn::DecodeValue>::decode_value(reader, header)?)");
+  static const Template decode("::quarn::decode_number::<#repr, Self, R>(reader, header)");
   static const Template unlisted(
       "_ => ::core::result::Result::Err(::quarn::ErrorKind::UnknownVariant {"
       "  tag: #tag, value: ::core::convert::From::from(n), type_name: #type_name,"
@@ -224,7 +219,7 @@ TokenStream DeriveEnumerated::to_tokens() const {
        {"repr", repr},
        {"tag", tag},
        {"arms", std::move(arms)},
-       {"decode", (other_ ? decode_any : decode_listed).expand({{"repr", repr}})},
+       {"decode", decode.expand({{"repr", repr}})},
        {"number", other_ ? by_variant.expand({{"arms", std::move(numbers)}}) : cast.expand({{"repr", repr}})}});
 }
 

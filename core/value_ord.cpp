@@ -102,13 +102,16 @@ TokenStream DeriveValueOrd::to_tokens() const {
                       {"body", std::move(body)}});
 }
 
+// The fields compare by method calls, which find the order of what a box or a reference holds by
+// auto-deref; a struct without fields has none to import the order's trait for.
 TokenStream DeriveValueOrd::to_struct_body_tokens() const {
   static const Template body(R"(
-    #[allow(unused_imports)]
-    use ::quarn::{QuarnOrd, ValueOrd};
+    use ::quarn::QuarnOrd as _;
     #statements
     ::core::result::Result::Ok(::core::cmp::Ordering::Equal)
   )");
+  static const Template equal("::core::result::Result::Ok(::core::cmp::Ordering::Equal)");
+  if (fields_.empty()) return equal.expand({});
   TokenStream statements;
   for (const ValueField& field : fields_) append(statements, field.to_tokens());
   return body.expand({{"statements", std::move(statements)}});
@@ -116,11 +119,10 @@ TokenStream DeriveValueOrd::to_struct_body_tokens() const {
 
 // Values of two different variants compare by the variants' declaration order: total,
 // antisymmetric, `Equal` only within one variant, and it never fails. The match inside the
-// closure derefs the value so that an enum without variants still has an exhaustive match.
+// closure derefs the value so that an enum without variants still has an exhaustive match. The
+// arms call the trait that the impl implements, which is in scope there.
 TokenStream DeriveValueOrd::to_enum_body_tokens() const {
   static const Template body(R"(
-    #[allow(unused_imports)]
-    use ::quarn::ValueOrd;
     match (self, other) {
       #arms
       _ => {

@@ -14,6 +14,21 @@ pub trait DecodeValue<'a>: Sized {
     fn decode_value<R: Reader<'a>>(reader: &mut R, header: Header) -> Result<Self>;
 }
 
+/// Reads the content of an ENUMERATED or INTEGER as the number type `N`, then converts the number
+/// to `T`, such as an enum of the numbers that it lists. A number that `T` refuses is an error at
+/// the first content octet, where the number starts, not after it, where the conversion runs. The
+/// derived `Enumerated` types decode through it.
+#[inline]
+pub fn decode_number<'a, N, T, R>(reader: &mut R, header: Header) -> Result<T>
+where
+    N: DecodeValue<'a>,
+    T: TryFrom<N, Error = Error>,
+    R: Reader<'a>,
+{
+    let start = reader.position();
+    T::try_from(N::decode_value(reader, header)?).map_err(|err| err.at(start))
+}
+
 /// Decoding of one complete value, header and content.
 pub trait Decode<'a>: Sized {
     /// Reads one value.

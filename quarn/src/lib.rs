@@ -81,7 +81,7 @@ mod tags;
 mod writer;
 
 pub use ber_reader::BerReader;
-pub use decode::{Choice, Decode, DecodeImplicit, DecodeValue};
+pub use decode::{decode_number, Choice, Decode, DecodeImplicit, DecodeValue};
 pub use encode::{Encode, EncodeValue};
 pub use encode_ref::EncodeRef;
 pub use error::{

@@ -3,7 +3,7 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for ResultCode {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
-        ::core::convert::TryInto::try_into(<u32 as ::quarn::DecodeValue>::decode_value(reader, header)?)
+        ::quarn::decode_number::<u32, Self, R>(reader, header)
     }
 }
 #[automatically_derived]

@@ -3,8 +3,7 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for E {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, header: ::quarn::Header) -> ::quarn::Result<Self> {
-        let start = ::quarn::Reader::position(reader);
-        ::core::convert::TryInto::try_into(<u8 as ::quarn::DecodeValue>::decode_value(reader, header)?).map_err(|err: ::quarn::Error| err.at(start))
+        ::quarn::decode_number::<u8, Self, R>(reader, header)
     }
 }
 #[automatically_derived]

@@ -3,8 +3,7 @@ struct Node { value: Box<Filter>, next: Option<Box<Node>> }
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for Node<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.value.quarn_cmp(&other.value)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

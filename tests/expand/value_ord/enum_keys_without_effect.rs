@@ -5,8 +5,6 @@
 #[automatically_derived]
 impl<'b, T> ::quarn::ValueOrd for E<'b, T> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::ValueOrd;
         match (self, other) {
             (Self::A(this), Self::A(other)) => this.value_cmp(other),
             (Self::B(this), Self::B(other)) => this.value_cmp(other),

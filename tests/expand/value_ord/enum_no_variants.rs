@@ -3,8 +3,6 @@ enum N {}
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for N<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::ValueOrd;
         match (self, other) {
             _ => {
                 let variant_index = |value: &Self| -> usize { match *value {} };

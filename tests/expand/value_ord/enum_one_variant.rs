@@ -3,8 +3,6 @@ enum E { A(X) }
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for E<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::ValueOrd;
         match (self, other) {
             (Self::A(this), Self::A(other)) => this.value_cmp(other),
             _ => {

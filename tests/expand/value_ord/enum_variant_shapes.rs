@@ -3,8 +3,6 @@ enum M { U, S { f: u8 } = 4, T(u8, u16) }
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for M<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::ValueOrd;
         match (self, other) {
             (Self::U(this), Self::U(other)) => this.value_cmp(other),
             (Self::S(this), Self::S(other)) => this.value_cmp(other),

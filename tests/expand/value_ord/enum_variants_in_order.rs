@@ -3,8 +3,6 @@ enum E<'a> { A(X<'a>), B(Y) }
 #[automatically_derived]
 impl<'a> ::quarn::ValueOrd for E<'a> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::ValueOrd;
         match (self, other) {
             (Self::A(this), Self::A(other)) => this.value_cmp(other),
             (Self::B(this), Self::B(other)) => this.value_cmp(other),

@@ -3,8 +3,7 @@ struct S<'a> { a: A, b: B }
 #[automatically_derived]
 impl<'a> ::quarn::ValueOrd for S<'a> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.a.quarn_cmp(&other.a)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

@@ -3,8 +3,7 @@ struct U<'a, 'b> { x: X<'a, 'b> }
 #[automatically_derived]
 impl<'a, 'b> ::quarn::ValueOrd for U<'a, 'b> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.x.quarn_cmp(&other.x)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

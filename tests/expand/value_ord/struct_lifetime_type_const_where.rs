@@ -3,8 +3,7 @@ struct V<'a, T: Clone, const N: usize> where T: Copy { x: T }
 #[automatically_derived]
 impl<'a, T: Clone, const N: usize> ::quarn::ValueOrd for V<'a, T, N> where T: Copy {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.x.quarn_cmp(&other.x)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

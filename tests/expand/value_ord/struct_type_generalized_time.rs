@@ -3,8 +3,7 @@ struct S { #[asn1(type = "GeneralizedTime")] data: SystemTime }
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for S<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match<::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(&self.data)?.quarn_cmp(&<::quarn::asn1::GeneralizedTime as ::core::convert::TryFrom<_>>::try_from(&other.data)?)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

@@ -6,8 +6,7 @@ struct S<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::ValueOrd for S<'a> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.label.as_ref().map(|field| ::quarn::asn1::PrintableStringRef::new(field)).transpose()?.quarn_cmp(&other.label.as_ref().map(|field| ::quarn::asn1::PrintableStringRef::new(field)).transpose()?)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

@@ -3,8 +3,7 @@ struct V<T> { x: T }
 #[automatically_derived]
 impl<T> ::quarn::ValueOrd for V<T> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.x.quarn_cmp(&other.x)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

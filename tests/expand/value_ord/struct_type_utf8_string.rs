@@ -3,8 +3,7 @@ struct S<'a> { #[asn1(type = "UTF8String")] name: &'a str }
 #[automatically_derived]
 impl<'a> ::quarn::ValueOrd for S<'a> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match ::quarn::asn1::Utf8StringRef::new(&self.name)?.quarn_cmp(&::quarn::asn1::Utf8StringRef::new(&other.name)?)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),

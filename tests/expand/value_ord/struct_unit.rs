@@ -3,8 +3,6 @@ struct W;
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for W<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
         ::core::result::Result::Ok(::core::cmp::Ordering::Equal)
     }
 }

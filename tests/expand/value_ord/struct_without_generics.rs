@@ -3,8 +3,7 @@ struct T { x: X }
 #[automatically_derived]
 impl<> ::quarn::ValueOrd for T<> {
     fn value_cmp(&self, other: &Self) -> ::quarn::Result<::core::cmp::Ordering> {
-        #[allow(unused_imports)]
-        use ::quarn::{ QuarnOrd, ValueOrd };
+        use ::quarn::QuarnOrd as _;
         match self.x.quarn_cmp(&other.x)? {
             ::core::cmp::Ordering::Equal => (),
             other => return ::core::result::Result::Ok(other),
