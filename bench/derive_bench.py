@@ -297,16 +297,8 @@ def generate(ws, structs, toolchain):
     (ws / "Cargo.toml").write_text(
         '[workspace]\nresolver = "2"\nmembers = [' + ", ".join(f'"{c}"' for c in crates) + "]\n"
     )
-    proj = PROJECT_HEADER + "use quarn_derive::Sequence;\n\n" + "\n".join(
-        PROJECT_ITEM.format(i=i) for i in range(structs))
-    peer = PEER_HEADER + "\n" + "\n".join(PEER_ITEM.format(i=i) for i in range(structs))
-    plain_proj = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", proj))
-    plain_peer = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", peer))
-    write_crate(ws, "proj_derive", proj, PROJECT_DEPS)
-    write_crate(ws, "proj_plain", plain_proj.replace("use quarn_derive::Sequence;\n", ""),
-                {"quarn": PROJECT_DEPS["quarn"]})
-    write_crate(ws, "peer_derive", peer, PEER_DEPS)
-    write_crate(ws, "peer_plain", plain_peer, PEER_DEPS)
+    proj, plain_proj, plain_peer = write_shape(ws, "", "Sequence", PROJECT_HEADER, PROJECT_ITEM,
+                                               PEER_ITEM, structs)
     write_crate(ws, "floor_macro", FLOOR_MACRO, {}, proc_macro=True)
     floor = proj.replace("use quarn_derive::Sequence;", "use floor_macro::Floor;")
     write_crate(ws, "floor", floor.replace("#[derive(Sequence)]", "#[derive(Floor)]"),
@@ -322,16 +314,8 @@ def generate(ws, structs, toolchain):
     write_files_crate(ws, "proj_files", PROJECT_HEADER + "use quarn_derive::Sequence;\n",
                       PROJECT_ITEM, PROJECT_DEPS)
     write_files_crate(ws, "peer_files", PEER_HEADER, PEER_ITEM, PEER_DEPS)
-    choice_proj = PROJECT_CHOICE_HEADER + "use quarn_derive::Choice;\n\n" + "\n".join(
-        PROJECT_CHOICE.format(i=i) for i in range(structs))
-    choice_peer = PEER_HEADER + "\n" + "\n".join(PEER_CHOICE.format(i=i) for i in range(structs))
-    plain_choice_proj = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", choice_proj))
-    plain_choice_peer = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", choice_peer))
-    write_crate(ws, "proj_choice_derive", choice_proj, PROJECT_DEPS)
-    write_crate(ws, "proj_choice_plain", plain_choice_proj.replace("use quarn_derive::Choice;\n", ""),
-                {"quarn": PROJECT_DEPS["quarn"]})
-    write_crate(ws, "peer_choice_derive", choice_peer, PEER_DEPS)
-    write_crate(ws, "peer_choice_plain", plain_choice_peer, PEER_DEPS)
+    _, plain_choice_proj, plain_choice_peer = write_shape(
+        ws, "choice_", "Choice", PROJECT_CHOICE_HEADER, PROJECT_CHOICE, PEER_CHOICE, structs)
     # Placeholders, so that the workspace resolves before the expansions exist.
     for side, deps in (("proj", PROJECT_DEPS), ("peer", PEER_DEPS)):
         write_crate(ws, f"{side}_pasted", "", deps)
@@ -348,6 +332,22 @@ def generate(ws, structs, toolchain):
         if side == "proj" and not shape:
             (ws / "replay_macro" / "src" / "output.txt").write_text(first_item_output(pasted))
     return sizes
+
+
+def write_shape(ws, shape, derive, header, item, peer_item, structs):
+    """The crates of one shape of item, on both sides: with the derive and plain. Gives the
+    project's source with the derive and the plain sources of both sides."""
+    proj = header + f"use quarn_derive::{derive};\n\n" + "\n".join(
+        item.format(i=i) for i in range(structs))
+    peer = PEER_HEADER + "\n" + "\n".join(peer_item.format(i=i) for i in range(structs))
+    plain_proj = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", proj))
+    plain_peer = HELPER_ATTRIBUTE.sub("", DERIVE_ATTRIBUTE.sub("", peer))
+    write_crate(ws, f"proj_{shape}derive", proj, PROJECT_DEPS)
+    write_crate(ws, f"proj_{shape}plain", plain_proj.replace(f"use quarn_derive::{derive};\n", ""),
+                {"quarn": PROJECT_DEPS["quarn"]})
+    write_crate(ws, f"peer_{shape}derive", peer, PEER_DEPS)
+    write_crate(ws, f"peer_{shape}plain", plain_peer, PEER_DEPS)
+    return proj, plain_proj, plain_peer
 
 
 def write_files_crate(ws, name, header, item, deps):
