@@ -89,7 +89,9 @@ struct FieldAttrs {
 
   // Whether the value is read as its Rust type reads itself: no tag, `type` or default.
   bool reads_by_type() const { return !class_number && !asn1_type && !default_; }
-  TokenStream decoder(const TokenStream& value_type) const;
+  // The read of a value of `value_type`; a tag's read names `held_type`, the type that the tag
+  // holds, where that is not empty (see `names_read_type`).
+  TokenStream decoder(const TokenStream& value_type, const TokenStream& held_type) const;
   // What is written for the value that `binding` names: converted to `type`, then tagged.
   TokenStream encoded_value(const TokenStream& binding) const;
   TokenStream value_encode(const TokenStream& binding) const;
@@ -103,8 +105,22 @@ TokenStream in_field(TokenStream result, const TokenStream& type_name, const Tok
 // The same for `value`, an expression of the value itself that returns its errors with `?`: one
 // that only ends in `?` hands over the `Result` before it, any other runs inside the closure.
 TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
-// The read of a field that `reads_by_type`, with the field named in its error, in one call.
+// Whether a read may name `value_type` for the compiler, which then infers no type through the
+// `?` (that costs it more than the tokens do): when every lifetime in the type is `lifetime`, the
+// decoding one. A value of a shorter lifetime is read as the decoding lifetime's and coerced, which
+// only the type of the binding that takes it allows.
+bool names_read_type(const TokenStream& value_type, const TokenStream& lifetime);
+// A read that names the value's type and the reader's, for `names_read_type`.
+struct TypedRead {
+  TokenStream value_type;
+  TokenStream reader_type;
+};
+// The read of a field that `reads_by_type`, with the field named in its error, in one call; typed,
+// the call names the types.
 TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name);
+TokenStream decode_in_field(const TypedRead& read, const TokenStream& type_name, const TokenStream& field_name);
+// A value that `reads_by_type` read by the reader, named as `names_read_type` allows.
+TokenStream decode_by_type(const TokenStream& value_type);
 // `encoder`, an expression of the value that a field writes, written with the field named in its
 // error: handed to the runtime by reference in one call, or in `for_field`'s closure where it
 // returns early with `?` itself.

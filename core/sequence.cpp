@@ -33,7 +33,8 @@ TokenStream known_tags(const std::vector<SequenceField>& fields) {
 }
 
 // Each field's error names the field on its way out, which costs the fields that succeed nothing.
-FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields) {
+FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields,
+                                 const TokenStream& lifetime, const TokenStream& reader_type) {
   static const Template value_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#result?");
   static const Template statement("#result?;");
@@ -43,7 +44,7 @@ FieldFragments collect_fragments(const TokenTree& ident, const std::vector<Seque
   std::vector<TokenStream> lens;
   for (const SequenceField& field : fields) {
     append(fragments.decode_statements, field.is_other() ? field.to_other_decode_tokens(known_tags(fields), type_name)
-                                                         : field.to_decode_tokens(type_name));
+                                                         : field.to_decode_tokens(type_name, lifetime, reader_type));
     names.push_back(TokenStream{field.ident()});
     const TokenStream field_name{make_string_literal(field.ident().text)};
     lens.push_back(checked.expand(
@@ -187,7 +188,8 @@ TokenStream DeriveSequence::to_tokens() const {
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ValueCodecs codecs = content_codecs(collect_fragments(ident_, fields_), explicit_tag);
+  ValueCodecs codecs =
+      content_codecs(collect_fragments(ident_, fields_, lifetime.lifetime, reader_param_), explicit_tag);
   TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},

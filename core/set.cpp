@@ -29,7 +29,7 @@ struct ComponentFragments {
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
 ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
-                                      const TokenStream& lifetime) {
+                                      const TokenStream& reader_type, const TokenStream& lifetime) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
   // Under BER the components come in any order and are looked up by tag; what is left is read in
   // the canonical order, where an absent one gives its default, `None` or the error.
@@ -55,7 +55,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
     const TokenStream field_name{make_string_literal(field.ident().text)};
     const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
     append(fragments.slots, slot.expand({{"field", name}}));
-    TokenStream decode_statement = field.to_decode_tokens(type_name);
+    TokenStream decode_statement = field.to_decode_tokens(type_name, lifetime, reader_type);
     append(fragments.any_order_arms,
            any_order_arm.expand({{"index", index_literal}, {"field", name}, {"decode_statement", decode_statement}}));
     append(fragments.decode_arms,
@@ -344,7 +344,7 @@ TokenStream DeriveSet::to_tokens() const {
   )");
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
-  ComponentFragments fragments = collect_components(ident_, fields_, lifetime.lifetime);
+  ComponentFragments fragments = collect_components(ident_, fields_, reader_param_, lifetime.lifetime);
   TokenStream tags = fragments.tags;
   if (other_) fragments.value_lens = join({std::move(fragments.value_lens), other_len(ident_, *other_)}, ',');
   ValueCodecs codecs = set_codecs(ident_, std::move(fragments), other_, lifetime.lifetime, explicit_tag);

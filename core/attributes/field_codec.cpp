@@ -6,8 +6,9 @@
 namespace qd {
 namespace {
 
-TokenStream type_params(const FieldAttrs& attrs) {
-  return attrs.asn1_type ? attrs.asn1_type->type_path() : TokenStream();
+// The type that the tag holds: the runtime type of a `type`, else the value's own where it is named.
+TokenStream type_params(const FieldAttrs& attrs, const TokenStream& held_type) {
+  return attrs.asn1_type ? attrs.asn1_type->type_path() : held_type;
 }
 
 // A tagged field's read: its value, or for a field that may be absent an `Option` of it, which is
@@ -15,7 +16,7 @@ TokenStream type_params(const FieldAttrs& attrs) {
 // the tag that a required field lacks, so that the output needs no closure for either. A required
 // field of no extensible type takes the next value of the class, so that a number it does not have
 // is named as the error.
-TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type) {
+TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type, const TokenStream& held_type) {
   static const Template implicit_read(
       "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_field(reader, #tag_number)?");
   static const Template explicit_read(
@@ -34,15 +35,15 @@ TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type) 
                          : attrs.extensible  ? extensible_value
                                              : explicit_value;
   return read.expand({{"wrapper", attrs.class_number->tag_class.wrapper()},
-                      {"type_params", type_params(attrs)},
+                      {"type_params", type_params(attrs, held_type)},
                       {"tag_number", attrs.class_number->number.to_tokens()},
                       {"tag_variant", attrs.class_number->tag_class.tag_variant()},
                       {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
-TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type) {
+TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type, const TokenStream& held_type) {
   static const Template with_default("reader.read_default(|reader| #read, #maker)?");
-  TokenStream read = tagged_read(attrs, value_type);
+  TokenStream read = tagged_read(attrs, value_type, held_type);
   if (!attrs.default_) return read;
   // The read's `?` goes, as `read_default` takes the `Result` as it is.
   read.pop_back();
@@ -79,9 +80,31 @@ TokenStream in_field_value(TokenStream value, const TokenStream& type_name, cons
   return checked.expand({{"result", in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name)}});
 }
 
+bool names_read_type(const TokenStream& value_type, const TokenStream& lifetime) {
+  const std::string& decoding = lifetime.back().text;
+  for (auto token = value_type.begin(); token != value_type.end(); ++token) {
+    if (token->is_group() && !names_read_type(token->stream, lifetime)) return false;
+    if (token->is_punct('\'') && token + 1 != value_type.end() && (token + 1)->text != decoding) return false;
+  }
+  return true;
+}
+
 TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name) {
   static const Template read("::quarn::decode_field(reader, #type_name, #field_name)?");
   return read.expand({{"type_name", type_name}, {"field_name", field_name}});
+}
+
+TokenStream decode_in_field(const TypedRead& read, const TokenStream& type_name, const TokenStream& field_name) {
+  static const Template typed("::quarn::decode_field::<#value_type, #reader_type>(reader, #type_name, #field_name)?");
+  return typed.expand({{"value_type", read.value_type},
+                       {"reader_type", read.reader_type},
+                       {"type_name", type_name},
+                       {"field_name", field_name}});
+}
+
+TokenStream decode_by_type(const TokenStream& value_type) {
+  static const Template typed("reader.decode::<#value_type>()?");
+  return typed.expand({{"value_type", value_type}});
 }
 
 TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name) {
@@ -93,11 +116,11 @@ TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, c
   return by_reference.expand({{"encoder", std::move(encoder)}, {"type_name", type_name}, {"field_name", field_name}});
 }
 
-TokenStream FieldAttrs::decoder(const TokenStream& value_type) const {
+TokenStream FieldAttrs::decoder(const TokenStream& value_type, const TokenStream& held_type) const {
   static const Template with_default("reader.read_default(|reader| reader.decode(), #maker)?");
   static const Template plain("reader.decode()?");
   if (reads_by_type()) return plain.expand({});
-  if (class_number) return tagged_decoder(*this, value_type);
+  if (class_number) return tagged_decoder(*this, value_type, held_type);
   if (asn1_type) return asn1_type->decoder();
   return with_default.expand({{"maker", default_->maker()}});
 }

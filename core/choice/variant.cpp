@@ -133,7 +133,10 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const T
   static const Template any_tag("_");
   static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
   static const Template boxed("#box_path::new(#decoder)");
-  TokenStream decoder = attrs_.decoder(inner_type_);
+  const bool named = names_read_type(inner_type_, lifetime);
+  TokenStream decoder = attrs_.reads_by_type() && named
+                            ? decode_by_type(inner_type_)
+                            : attrs_.decoder(inner_type_, named ? inner_type_ : TokenStream());
   if (attrs_.asn1_type) {
     decoder = converted.expand({{"decoder", std::move(decoder)}});
   } else if (box_path_) {

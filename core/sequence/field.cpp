@@ -19,8 +19,8 @@ TokenStream decode_statement(const TokenTree& ident, const Type& field_type, Tok
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
-TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type) {
-  if (!attrs.asn1_type || !attrs.optional || attrs.class_number) return attrs.decoder(field_type.tokens);
+TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type) {
+  if (!attrs.asn1_type || !attrs.optional || attrs.class_number) return attrs.decoder(field_type.tokens, held_type);
   static const Template optional_read("reader.decode::<::core::option::Option<#type_path>>()?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
 }
@@ -66,16 +66,31 @@ std::optional<KnownTag> SequenceField::known_tag() const {
   return attrs_.known_tag(RuntimeType::of(value_type(field_type_)), MemberOf::Sequence);
 }
 
-TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name) const {
+TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name, const TokenStream& lifetime,
+                                            const TokenStream& reader_type) const {
+  static const Template typed_read("let #field = #read;");
+  if (!box_ && attrs_.reads_by_type() && names_read_type(field_type_.tokens, lifetime)) {
+    TokenStream read = decode_in_field(TypedRead{field_type_.tokens, reader_type}, type_name, name_of(ident_));
+    return typed_read.expand({{"field", stream_of(ident_)}, {"read", std::move(read)}});
+  }
   if (!box_ && attrs_.reads_by_type()) {
     return decode_statement(ident_, field_type_, decode_in_field(type_name, name_of(ident_)));
   }
-  LowerFieldDecoder decoder(attrs_, box_ ? box_->boxed.inner : field_type_);
+  LowerFieldDecoder decoder(attrs_, box_ ? box_->boxed.inner : field_type_, held_type(lifetime));
   if (box_) decoder.apply_box(*box_, attrs_);
   if (attrs_.asn1_type) decoder.apply_asn1_type(attrs_.optional);
   // A tagged field applies its default inside the tagged read.
   if (attrs_.default_ && !attrs_.class_number) decoder.apply_default(*attrs_.default_, field_type_);
   return std::move(decoder).into_tokens(ident_, field_type_, type_name);
+}
+
+// What a tag around the field holds: what a box holds, or what an optional field's `Option` holds.
+// Empty where it cannot be named (see `names_read_type`), or where an optional field's type is not
+// written as an `Option`.
+TokenStream SequenceField::held_type(const TokenStream& lifetime) const {
+  std::optional<Type> held = box_ ? box_->boxed.inner : attrs_.optional ? option_argument(field_type_) : field_type_;
+  if (!held || !names_read_type(held->tokens, lifetime)) return {};
+  return std::move(held->tokens);
 }
 
 // A tagged field takes its tag in either form, as the form is the reader's to check.
@@ -140,8 +155,8 @@ TokenStream SequenceField::to_encode_tokens() const {
   return std::move(encoder).into_tokens();
 }
 
-LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type)
-    : decoder_(base_decoder(attrs, field_type)) {}
+LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type)
+    : decoder_(base_decoder(attrs, field_type, held_type)) {}
 
 void LowerFieldDecoder::apply_asn1_type(bool optional) {
   static const Template conversion("::core::convert::TryInto::try_into(#decoder)?");

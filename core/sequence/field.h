@@ -9,7 +9,8 @@ class SequenceField {
  public:
   static Result<SequenceField> new_(const Field& field, const TypeAttrs& type_attrs);
   // The decode statement, whose error names this field of the type `type_name` (a string literal).
-  TokenStream to_decode_tokens(const TokenStream& type_name) const;
+  TokenStream to_decode_tokens(const TokenStream& type_name, const TokenStream& lifetime,
+                               const TokenStream& reader_type) const;
   TokenStream to_encode_tokens() const;
   // The field's encode expression, a `Result` whose error names this field of the type `type_name`.
   TokenStream to_encode_in_field_tokens(const TokenStream& type_name) const;
@@ -40,6 +41,7 @@ class SequenceField {
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
+  TokenStream held_type(const TokenStream& lifetime) const;
 
   TokenTree ident_;
   FieldAttrs attrs_;
@@ -49,7 +51,7 @@ class SequenceField {
 
 class LowerFieldDecoder {
  public:
-  LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type);  // new
+  LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type);  // new
   void apply_asn1_type(bool optional);
   void apply_box(const FieldBox& box, const FieldAttrs& attrs);
   void apply_default(const DefaultValue& default_, const Type& field_type);

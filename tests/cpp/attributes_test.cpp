@@ -678,8 +678,29 @@ TEST(FieldCodecTest, Decoder) {
        "::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31))?"},
   };
   for (const CodecCase& c : cases) {
-    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens())), tokens_of(c.expected))
+    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens(), TokenStream())),
+              tokens_of(c.expected))
         << c.type_attrs << c.attrs;
+  }
+}
+
+// A tag's read names the type it holds where it is given; a `type` names its runtime type instead.
+TEST(FieldCodecTest, DecoderNamesTheTypeThatTheTagHolds) {
+  const Source held("Held");
+  const CodecCase cases[] = {
+      {"", "#[asn1(context_specific = \"1\", optional = \"true\")]",
+       "::quarn::asn1::ContextSpecific::<Held>::decode_explicit_field(reader, ::quarn::TagNumber::N1)?"},
+      {"", "#[asn1(context_specific = \"0\")]",
+       "::quarn::asn1::ContextSpecific::<Held>::decode_explicit_value(reader, ::quarn::TagNumber::N0)?"},
+      {"", "#[asn1(context_specific = \"4\", type = \"OCTET STRING\")]",
+       "::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_explicit_value(reader, "
+       "::quarn::TagNumber::N4)?"},
+      {"", "", "reader.decode()?"},
+  };
+  for (const CodecCase& c : cases) {
+    EXPECT_EQ(to_string(parsed_field(c.type_attrs, c.attrs).decoder(kValueType.tokens(), held.tokens())),
+              tokens_of(c.expected))
+        << c.attrs;
   }
 }
 

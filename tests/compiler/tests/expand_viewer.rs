@@ -510,8 +510,9 @@ pub struct Stamp {
     let shown = expansions(&stdout);
     assert_eq!(shown.len(), 1);
     assert_eq!(shown[0].0, "Sequence)] on Stamp");
-    let decode_at =
-        tokens("let at: std::time::Duration = ::quarn::decode_field(reader, \"Stamp\", \"at\")?;");
+    let decode_at = tokens(
+        "let at = ::quarn::decode_field::<std::time::Duration, R>(reader, \"Stamp\", \"at\")?;",
+    );
     assert_eq!(find(&shown[0].1, &decode_at), Ok(()));
 
     std::fs::write(

@@ -26,20 +26,20 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::And(::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And")?)),
+            } => ::core::result::Result::Ok(Self::And(::quarn::in_field(::quarn::asn1::ContextSpecific::<SetOf<Filter<'a>>>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And")?)),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
             } => ::core::result::Result::Ok(Self::Not(::quarn::for_field("Filter", "Not", || {
-                let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?);
+                let value = Box::new(::quarn::asn1::ContextSpecific::<Filter<'a>>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?);
                 ::core::result::Result::Ok(value)
             })?)),
             tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(::quarn::for_field("Filter", "Nested", || {
-                let value = std::boxed::Box::new(reader.decode()?);
+                let value = std::boxed::Box::new(reader.decode::<Inner<'a>>()?);
                 ::core::result::Result::Ok(value)
             })?)),
             <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Small(::quarn::for_field("Filter", "Small", || {
-                let value = Box::new(reader.decode()?);
+                let value = Box::new(reader.decode::<u8>()?);
                 ::core::result::Result::Ok(value)
             })?)),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {

@@ -26,7 +26,7 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
                 ::core::result::Result::Ok(value)
             })?)),
-            _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "GeneralName", "Other")?)),
+            _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode::<Any<'a>>(), "GeneralName", "Other")?)),
         }
     }
 }

@@ -3,8 +3,8 @@ struct AlgorithmIdentifier<'a> { algorithm: ObjectIdentifier, parameters: Option
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for AlgorithmIdentifier<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let algorithm: ObjectIdentifier = ::quarn::decode_field(reader, "AlgorithmIdentifier", "algorithm")?;
-        let parameters: Option<Any<'a>> = ::quarn::decode_field(reader, "AlgorithmIdentifier", "parameters")?;
+        let algorithm = ::quarn::decode_field::<ObjectIdentifier, R>(reader, "AlgorithmIdentifier", "algorithm")?;
+        let parameters = ::quarn::decode_field::<Option<Any<'a>>, R>(reader, "AlgorithmIdentifier", "parameters")?;
         ::core::result::Result::Ok(Self { algorithm, parameters })
     }
 }

@@ -12,11 +12,11 @@ impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Node {
             ::core::result::Result::Ok(value)
         })?;
         let left: Option<::alloc::boxed::Box<Node>>= ::quarn::for_field("Node", "left", || {
-            let value = ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::alloc::boxed::Box::new);
+            let value = ::quarn::asn1::ContextSpecific::<Node>::decode_explicit_field(reader, ::quarn::TagNumber::N0)?.map(::alloc::boxed::Box::new);
             ::core::result::Result::Ok(value)
         })?;
         let right: Box<Node>= ::quarn::for_field("Node", "right", || {
-            let value = Box::new(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Node as ::quarn::FixedForm>::CONSTRUCTED)?);
+            let value = Box::new(::quarn::asn1::ContextSpecific::<Node>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Node as ::quarn::FixedForm>::CONSTRUCTED)?);
             ::core::result::Result::Ok(value)
         })?;
         let kept: Box<Node> = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<Box<Node>>>(), leaf), "Node", "kept")?;

@@ -3,7 +3,7 @@ struct S { #[asn1(application = "31", optional = "true")] f: Option<T>, #[asn1(p
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let f: Option<T>= ::quarn::in_field(::quarn::asn1::Application::<>::decode_explicit_field(reader, ::quarn::TagNumber(31)), "S", "f")?;
+        let f: Option<T>= ::quarn::in_field(::quarn::asn1::Application::<T>::decode_explicit_field(reader, ::quarn::TagNumber(31)), "S", "f")?;
         let g: String = ::quarn::for_field("S", "g", || {
             let value = ::core::convert::TryInto::try_into(::quarn::asn1::Private::<::quarn::asn1::BmpString>::decode_implicit_value(reader, ::quarn::TagNumber::N2, false)?)?;
             ::core::result::Result::Ok(value)

@@ -3,7 +3,7 @@ struct S { #[asn1(context_specific = "0")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let f: T = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "S", "f")?;
+        let f: T = ::quarn::in_field(::quarn::asn1::ContextSpecific::<T>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }

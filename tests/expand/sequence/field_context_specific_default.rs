@@ -3,7 +3,7 @@ struct S { #[asn1(context_specific = "0", default = "Default::default")] f: T }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let f: T = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), Default::default), "S", "f")?;
+        let f: T = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<T>::decode_explicit_field(reader, ::quarn::TagNumber::N0), Default::default), "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }

@@ -3,9 +3,9 @@ struct S { #[asn1(context_specific = "0")] a: Option<u8>, #[asn1(context_specifi
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let a: Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "S", "a")?;
-        let b: ::core::option::Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "S", "b")?;
-        let c: std::option::Option<u8> = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_value(reader, ::quarn::TagNumber::N2), "S", "c")?;
+        let a: Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "S", "a")?;
+        let b: ::core::option::Option<u8>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "S", "b")?;
+        let c: std::option::Option<u8> = ::quarn::in_field(::quarn::asn1::ContextSpecific::<std::option::Option<u8>>::decode_explicit_value(reader, ::quarn::TagNumber::N2), "S", "c")?;
         ::core::result::Result::Ok(Self { a, b, c })
     }
 }

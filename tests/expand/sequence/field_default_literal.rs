@@ -5,7 +5,7 @@ struct S { #[asn1(default = "false")] f: bool, #[asn1(context_specific = "0", de
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         let f: bool = ::quarn::in_field(reader.read_default(|reader| reader.decode::<::core::option::Option<bool>>(), || false), "S", "f")?;
-        let g: i8 = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), || -1), "S", "g")?;
+        let g: i8 = ::quarn::in_field(reader.read_default(|reader| ::quarn::asn1::ContextSpecific::<i8>::decode_explicit_field(reader, ::quarn::TagNumber::N0), || -1), "S", "g")?;
         ::core::result::Result::Ok(Self { f, g })
     }
 }

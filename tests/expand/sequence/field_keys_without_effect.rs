@@ -3,7 +3,7 @@ struct S { #[asn1(optional = "true", tag_mode = "IMPLICIT", extensible = "true",
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let f: T = ::quarn::decode_field(reader, "S", "f")?;
+        let f = ::quarn::decode_field::<T, R>(reader, "S", "f")?;
         ::core::result::Result::Ok(Self { f })
     }
 }

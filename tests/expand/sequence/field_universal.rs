@@ -4,9 +4,9 @@ struct Label<'a> { #[asn1(universal = "12")] text: OctetStringRef<'a>, #[asn1(un
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Label<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let text: OctetStringRef<'a>= ::quarn::in_field(::quarn::asn1::Universal::<>::decode_implicit_value(reader, ::quarn::TagNumber::N12, <OctetStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Label", "text")?;
-        let iri: Option<OctetStringRef<'a>>= ::quarn::in_field(::quarn::asn1::Universal::<>::decode_implicit_field(reader, ::quarn::TagNumber(35)), "Label", "iri")?;
-        let wrapped: u8 = ::quarn::in_field(::quarn::asn1::Universal::<>::decode_explicit_value(reader, ::quarn::TagNumber::N16), "Label", "wrapped")?;
+        let text: OctetStringRef<'a>= ::quarn::in_field(::quarn::asn1::Universal::<OctetStringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N12, <OctetStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Label", "text")?;
+        let iri: Option<OctetStringRef<'a>>= ::quarn::in_field(::quarn::asn1::Universal::<OctetStringRef<'a>>::decode_implicit_field(reader, ::quarn::TagNumber(35)), "Label", "iri")?;
+        let wrapped: u8 = ::quarn::in_field(::quarn::asn1::Universal::<u8>::decode_explicit_value(reader, ::quarn::TagNumber::N16), "Label", "wrapped")?;
         ::core::result::Result::Ok(Self { text, iri, wrapped })
     }
 }

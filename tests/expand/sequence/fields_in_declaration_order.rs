@@ -10,9 +10,9 @@ pub struct S {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for S {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let a: u8 = ::quarn::decode_field(reader, "S", "a")?;
-        let b: bool = ::quarn::decode_field(reader, "S", "b")?;
-        let r#type: u16 = ::quarn::decode_field(reader, "S", "type")?;
+        let a = ::quarn::decode_field::<u8, R>(reader, "S", "a")?;
+        let b = ::quarn::decode_field::<bool, R>(reader, "S", "b")?;
+        let r#type = ::quarn::decode_field::<u16, R>(reader, "S", "type")?;
         ::core::result::Result::Ok(Self { a, b, r#type })
     }
 }

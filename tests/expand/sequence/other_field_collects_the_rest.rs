@@ -3,9 +3,9 @@ struct Extensible<'a> { version: u8, #[asn1(context_specific = "0", optional = "
 #[automatically_derived]
 impl<'a> ::quarn::DecodeValue<'a> for Extensible<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let version: u8 = ::quarn::decode_field(reader, "Extensible", "version")?;
-        let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
-        let note: Option<Ia5StringRef<'a>>= ::quarn::decode_field(reader, "Extensible", "note")?;
+        let version = ::quarn::decode_field::<u8, R>(reader, "Extensible", "version")?;
+        let label: Option<Utf8StringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_explicit_field(reader, ::quarn::TagNumber::N0), "Extensible", "label")?;
+        let note = ::quarn::decode_field::<Option<Ia5StringRef<'a>>, R>(reader, "Extensible", "note")?;
         let unknown: Vec<Any<'a>> = ::quarn::in_field(::quarn::asn1::Components::decode_remaining(reader, |tag| (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N0) || <Ia5StringRef<'a> as ::quarn::Choice<'_>>::can_decode(tag)), "Extensible", "unknown")?;
         ::core::result::Result::Ok(Self { version, label, note, unknown })
     }

@@ -4,7 +4,7 @@
 impl<'a> ::quarn::DecodeValue<'a> for Request<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         reader.read_value(::quarn::Tag::Sequence, |reader| {
-            let body: Any<'a> = ::quarn::decode_field(reader, "Request", "body")?;
+            let body = ::quarn::decode_field::<Any<'a>, R>(reader, "Request", "body")?;
             ::core::result::Result::Ok(Self { body })
         })
     }

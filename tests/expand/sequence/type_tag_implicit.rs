@@ -3,8 +3,8 @@
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::DecodeValue<'__quarn_lifetime> for Bind {
     fn decode_value<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
-        let version: u8 = ::quarn::decode_field(reader, "Bind", "version")?;
-        let name: String = ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <String as ::quarn::FixedForm>::CONSTRUCTED), "Bind", "name")?;
+        let version = ::quarn::decode_field::<u8, R>(reader, "Bind", "version")?;
+        let name: String = ::quarn::in_field(::quarn::asn1::ContextSpecific::<String>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <String as ::quarn::FixedForm>::CONSTRUCTED), "Bind", "name")?;
         ::core::result::Result::Ok(Self { version, name })
     }
 }

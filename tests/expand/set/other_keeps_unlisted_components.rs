@@ -16,11 +16,11 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
             previous = ::core::option::Option::Some(tag);
             match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                 ::core::option::Option::Some(0usize) if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
+                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
                     name
                 }),
                 ::core::option::Option::Some(1usize) if id.is_none() => id = ::core::option::Option::Some({
-                    let id: u8 = ::quarn::decode_field(reader, "Versioned", "id")?;
+                    let id = ::quarn::decode_field::<u8, R>(reader, "Versioned", "id")?;
                     id
                 }),
                 ::core::option::Option::None => unlisted.push(::quarn::decode_field(reader, "Versioned", "unlisted")?),
@@ -33,11 +33,11 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
+                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
                     name
                 }),
                 1usize if id.is_none() => id = ::core::option::Option::Some({
-                    let id: u8 = ::quarn::decode_field(reader, "Versioned", "id")?;
+                    let id = ::quarn::decode_field::<u8, R>(reader, "Versioned", "id")?;
                     id
                 }),
                 _ => {}

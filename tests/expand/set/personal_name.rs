@@ -21,11 +21,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                 previous = ::core::option::Option::Some(tag);
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
-                        let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
+                        let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
                         surname
                     }),
                     ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
-                        let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
+                        let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                         given_name
                     }),
                     _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
@@ -38,11 +38,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if surname.is_none() => surname = ::core::option::Option::Some({
-                    let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
+                    let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
                     surname
                 }),
                 1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
-                    let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
+                    let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                     given_name
                 }),
                 _ => {}

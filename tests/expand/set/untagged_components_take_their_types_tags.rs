@@ -21,11 +21,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
                 previous = ::core::option::Option::Some(tag);
                 match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
                     ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                        let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "teletex_string")?;
+                        let teletex_string = ::quarn::decode_field::<Option<TeletexStringRef<'a>>, R>(reader, "PdsParameter", "teletex_string")?;
                         teletex_string
                     }),
                     ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                        let printable_string: Option<PrintableStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "printable_string")?;
+                        let printable_string = ::quarn::decode_field::<Option<PrintableStringRef<'a>>, R>(reader, "PdsParameter", "printable_string")?;
                         printable_string
                     }),
                     ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
@@ -45,11 +45,11 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
         for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
             match *index {
                 0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                    let teletex_string: Option<TeletexStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "teletex_string")?;
+                    let teletex_string = ::quarn::decode_field::<Option<TeletexStringRef<'a>>, R>(reader, "PdsParameter", "teletex_string")?;
                     teletex_string
                 }),
                 1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                    let printable_string: Option<PrintableStringRef<'a>>= ::quarn::decode_field(reader, "PdsParameter", "printable_string")?;
+                    let printable_string = ::quarn::decode_field::<Option<PrintableStringRef<'a>>, R>(reader, "PdsParameter", "printable_string")?;
                     printable_string
                 }),
                 2usize if note.is_none() => note = ::core::option::Option::Some({
