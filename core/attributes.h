@@ -105,6 +105,8 @@ TokenStream in_field(TokenStream result, const TokenStream& type_name, const Tok
 // The same for `value`, an expression of the value itself that returns its errors with `?`: one
 // that only ends in `?` hands over the `Result` before it, any other runs inside the closure.
 TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
+// The same read as a `Result`, for a caller that maps it instead of taking it apart with `?`.
+TokenStream in_field_read(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
 // Whether a read may name `value_type` for the compiler, which then infers no type through the
 // `?` (that costs it more than the tokens do): when every lifetime in the type is `lifetime`, the
 // decoding one. A value of a shorter lifetime is read as the decoding lifetime's and coerced, which

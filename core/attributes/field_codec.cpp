@@ -68,16 +68,20 @@ TokenStream in_field(TokenStream result, const TokenStream& type_name, const Tok
   return form.expand({{"result", std::move(result)}, {"type_name", type_name}, {"field_name", field_name}});
 }
 
-TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
+TokenStream in_field_read(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
   // The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
   // where the read's error is the runtime's own.
   static const Template bound("{ let value = #value; ::core::result::Result::Ok(value) }");
-  static const Template checked("#result?");
   if (!value.empty() && value.back().is_punct('?') && !returns_early(value.begin(), value.end() - 1)) {
     value.pop_back();
-    return checked.expand({{"result", in_field(std::move(value), type_name, field_name)}});
+    return in_field(std::move(value), type_name, field_name);
   }
-  return checked.expand({{"result", in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name)}});
+  return in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name);
+}
+
+TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
+  static const Template checked("#result?");
+  return checked.expand({{"result", in_field_read(std::move(value), type_name, field_name)}});
 }
 
 bool names_read_type(const TokenStream& value_type, const TokenStream& lifetime) {

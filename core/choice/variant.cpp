@@ -128,23 +128,22 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
 }
 
 // Each arm's error names the alternative on its way out, which costs the arms that succeed nothing.
+// The read's `Result` is mapped to the variant, which costs the compiler less than a `?` in `Ok`.
 TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const {
-  static const Template arm("#pattern => ::core::result::Result::Ok(Self::#variant(#value)),");
+  static const Template arm("#pattern => #read.map(Self::#variant),");
   static const Template any_tag("_");
   static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
-  static const Template boxed("#box_path::new(#decoder)");
+  static const Template boxed("#read.map(#box_path::new)");
   const bool named = names_read_type(inner_type_, lifetime);
   TokenStream decoder = attrs_.reads_by_type() && named
                             ? decode_by_type(inner_type_)
                             : attrs_.decoder(inner_type_, named ? inner_type_ : TokenStream());
-  if (attrs_.asn1_type) {
-    decoder = converted.expand({{"decoder", std::move(decoder)}});
-  } else if (box_path_) {
-    decoder = boxed.expand({{"decoder", std::move(decoder)}, {"box_path", *box_path_}});
-  }
+  if (attrs_.asn1_type) decoder = converted.expand({{"decoder", std::move(decoder)}});
+  TokenStream read = in_field_read(std::move(decoder), type_name, name_literal());
+  if (box_path_ && !attrs_.asn1_type) read = boxed.expand({{"read", std::move(read)}, {"box_path", *box_path_}});
   return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime)},
                      {"variant", {ident_}},
-                     {"value", in_field_value(std::move(decoder), type_name, name_literal())}});
+                     {"read", std::move(read)}});
 }
 
 // The `other` variant writes its value's content under the value's own tag, whatever it is; an

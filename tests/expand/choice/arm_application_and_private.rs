@@ -26,11 +26,11 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::Application {
                 constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N5,
-            } => ::core::result::Result::Ok(Self::A(::quarn::in_field(::quarn::asn1::Application::<bool>::decode_implicit_value(reader, ::quarn::TagNumber::N5, <bool as ::quarn::FixedForm>::CONSTRUCTED), "E", "A")?)),
+            } => ::quarn::in_field(::quarn::asn1::Application::<bool>::decode_implicit_value(reader, ::quarn::TagNumber::N5, <bool as ::quarn::FixedForm>::CONSTRUCTED), "E", "A").map(Self::A),
             ::quarn::Tag::Private {
                 constructed: true,
                 number: ::quarn::TagNumber(4294967295),
-            } => ::core::result::Result::Ok(Self::B(::quarn::in_field(::quarn::asn1::Private::<T>::decode_explicit_value(reader, ::quarn::TagNumber(4294967295)), "E", "B")?)),
+            } => ::quarn::in_field(::quarn::asn1::Private::<T>::decode_explicit_value(reader, ::quarn::TagNumber(4294967295)), "E", "B").map(Self::B),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -20,7 +20,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Flag(::quarn::in_field(::quarn::asn1::ContextSpecific::<bool>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "E", "Flag")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<bool>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "E", "Flag").map(Self::Flag),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

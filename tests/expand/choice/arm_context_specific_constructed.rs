@@ -20,7 +20,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N29,
-            } => ::core::result::Result::Ok(Self::Inner(::quarn::in_field(::quarn::asn1::ContextSpecific::<Inner>::decode_explicit_value(reader, ::quarn::TagNumber::N29), "E", "Inner")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Inner>::decode_explicit_value(reader, ::quarn::TagNumber::N29), "E", "Inner").map(Self::Inner),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -22,10 +22,10 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::Dns(::quarn::for_field("E", "Dns", || {
+            } => ::quarn::for_field("E", "Dns", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Dns),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

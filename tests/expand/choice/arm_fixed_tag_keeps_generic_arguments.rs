@@ -11,7 +11,7 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data")?)),
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data").map(Self::Data),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

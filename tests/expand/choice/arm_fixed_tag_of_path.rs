@@ -9,7 +9,7 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <UtcTime as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Time(::quarn::in_field(reader.decode::<UtcTime>(), "E", "Time")?)),
+            <UtcTime as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<UtcTime>(), "E", "Time").map(Self::Time),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -14,8 +14,8 @@ impl<'a> ::quarn::Choice<'a> for RecipientInfo<'a> {
 impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Ktri(::quarn::in_field(reader.decode::<KeyTransRecipientInfo<'a>>(), "RecipientInfo", "Ktri")?)),
-            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::core::result::Result::Ok(Self::Kekri(::quarn::in_field(::quarn::asn1::ContextSpecific::<Any<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED), "RecipientInfo", "Kekri")?)),
+            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<KeyTransRecipientInfo<'a>>(), "RecipientInfo", "Ktri").map(Self::Ktri),
+            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Any<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED), "RecipientInfo", "Kekri").map(Self::Kekri),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -26,11 +26,11 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <u8 as ::quarn::FixedForm>::CONSTRUCTED), "E", "Number")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <u8 as ::quarn::FixedForm>::CONSTRUCTED), "E", "Number").map(Self::Number),
             ::quarn::Tag::ContextSpecific {
                 constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N1,
-            } => ::core::result::Result::Ok(Self::Names(::quarn::in_field(::quarn::asn1::ContextSpecific::<Vec<Name>>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Names")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Vec<Name>>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Names").map(Self::Names),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

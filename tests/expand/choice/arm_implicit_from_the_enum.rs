@@ -20,7 +20,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
                 number: ::quarn::TagNumber::N6,
-            } => ::core::result::Result::Ok(Self::Uri(::quarn::in_field(::quarn::asn1::ContextSpecific::<Ia5StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N6, <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Uri")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Ia5StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N6, <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Uri").map(Self::Uri),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

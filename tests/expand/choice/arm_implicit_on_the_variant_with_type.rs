@@ -20,10 +20,10 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N7,
-            } => ::core::result::Result::Ok(Self::Ip(::quarn::for_field("E", "Ip", || {
+            } => ::quarn::for_field("E", "Ip", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N7, false)?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Ip),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -20,10 +20,10 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: false,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
+            } => ::quarn::for_field("E", "Key", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N0, false)?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Key),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -10,10 +10,10 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            ::quarn::Tag::BitString => ::core::result::Result::Ok(Self::Key(::quarn::for_field("E", "Key", || {
+            ::quarn::Tag::BitString => ::quarn::for_field("E", "Key", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::BitStringRef>()?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Key),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

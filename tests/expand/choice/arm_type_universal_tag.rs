@@ -9,10 +9,10 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            ::quarn::Tag::Utf8String => ::core::result::Result::Ok(Self::Name(::quarn::for_field("E", "Name", || {
+            ::quarn::Tag::Utf8String => ::quarn::for_field("E", "Name", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Name),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

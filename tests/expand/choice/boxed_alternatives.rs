@@ -26,22 +26,13 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::And(::quarn::in_field(::quarn::asn1::ContextSpecific::<SetOf<Filter<'a>>>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<SetOf<Filter<'a>>>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And").map(Self::And),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::Not(::quarn::for_field("Filter", "Not", || {
-                let value = Box::new(::quarn::asn1::ContextSpecific::<Filter<'a>>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?);
-                ::core::result::Result::Ok(value)
-            })?)),
-            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Nested(::quarn::for_field("Filter", "Nested", || {
-                let value = std::boxed::Box::new(reader.decode::<Inner<'a>>()?);
-                ::core::result::Result::Ok(value)
-            })?)),
-            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Small(::quarn::for_field("Filter", "Small", || {
-                let value = Box::new(reader.decode::<u8>()?);
-                ::core::result::Result::Ok(value)
-            })?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Filter<'a>>::decode_explicit_value(reader, ::quarn::TagNumber::N2), "Filter", "Not").map(Box::new).map(Self::Not),
+            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<Inner<'a>>(), "Filter", "Nested").map(std::boxed::Box::new).map(Self::Nested),
+            <u8 as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<u8>(), "Filter", "Small").map(Box::new).map(Self::Small),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

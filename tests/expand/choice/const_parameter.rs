@@ -11,8 +11,8 @@ impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C
 impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C<N> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(::quarn::in_field(reader.decode::<bool>(), "C", "A")?)),
-            <u8 as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::B(::quarn::in_field(reader.decode::<u8>(), "C", "B")?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<bool>(), "C", "A").map(Self::A),
+            <u8 as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<u8>(), "C", "B").map(Self::B),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -12,8 +12,8 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data")?)),
-            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode(), "E", "Other")?)),
+            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data").map(Self::Data),
+            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode(), "E", "Other").map(Self::Other),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

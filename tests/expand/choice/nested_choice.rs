@@ -22,12 +22,12 @@ impl<'a> ::quarn::Choice<'a> for Notice<'a> {
 impl<'a> ::quarn::Decode<'a> for Notice<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Text(::quarn::in_field(reader.decode::<DisplayText>(), "Notice", "Text")?)),
-            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode::<super::Certificate<'a>>(), "Notice", "Other")?)),
+            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<DisplayText>(), "Notice", "Text").map(Self::Text),
+            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<super::Certificate<'a>>(), "Notice", "Other").map(Self::Other),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<u32>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Notice", "Number")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u32>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Notice", "Number").map(Self::Number),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

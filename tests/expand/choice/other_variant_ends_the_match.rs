@@ -15,18 +15,18 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N1,
-            } => ::core::result::Result::Ok(Self::Rfc822Name(::quarn::for_field("GeneralName", "Rfc822Name", || {
+            } => ::quarn::for_field("GeneralName", "Rfc822Name", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N1)?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::Rfc822Name),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::core::result::Result::Ok(Self::DnsName(::quarn::for_field("GeneralName", "DnsName", || {
+            } => ::quarn::for_field("GeneralName", "DnsName", || {
                 let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
-            _ => ::core::result::Result::Ok(Self::Other(::quarn::in_field(reader.decode::<Any<'a>>(), "GeneralName", "Other")?)),
+            }).map(Self::DnsName),
+            _ => ::quarn::in_field(reader.decode::<Any<'a>>(), "GeneralName", "Other").map(Self::Other),
         }
     }
 }

@@ -11,8 +11,8 @@ impl<'a: 'b, 'b> ::quarn::Choice<'a> for E<'a, 'b> {
 impl<'a: 'b, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <Utf8StringRef<'a> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Text(::quarn::in_field(reader.decode::<Utf8StringRef<'a>>(), "E", "Text")?)),
-            <OctetStringRef<'b> as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Data(::quarn::in_field(reader.decode(), "E", "Data")?)),
+            <Utf8StringRef<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<Utf8StringRef<'a>>(), "E", "Text").map(Self::Text),
+            <OctetStringRef<'b> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode(), "E", "Data").map(Self::Data),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

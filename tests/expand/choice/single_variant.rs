@@ -10,7 +10,7 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::Flag(::quarn::in_field(reader.decode::<bool>(), "E", "Flag")?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<bool>(), "E", "Flag").map(Self::Flag),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

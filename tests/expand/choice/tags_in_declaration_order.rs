@@ -21,15 +21,15 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::core::result::Result::Ok(Self::A(::quarn::in_field(reader.decode::<bool>(), "E", "A")?)),
+            <bool as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<bool>(), "E", "A").map(Self::A),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N3,
-            } => ::core::result::Result::Ok(Self::B(::quarn::in_field(::quarn::asn1::ContextSpecific::<u32>::decode_explicit_value(reader, ::quarn::TagNumber::N3), "E", "B")?)),
-            ::quarn::Tag::OctetString => ::core::result::Result::Ok(Self::C(::quarn::for_field("E", "C", || {
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u32>::decode_explicit_value(reader, ::quarn::TagNumber::N3), "E", "B").map(Self::B),
+            ::quarn::Tag::OctetString => ::quarn::for_field("E", "C", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::OctetStringRef>()?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::C),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

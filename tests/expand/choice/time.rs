@@ -17,14 +17,14 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            ::quarn::Tag::UtcTime => ::core::result::Result::Ok(Self::UtcTime(::quarn::for_field("Time", "UtcTime", || {
+            ::quarn::Tag::UtcTime => ::quarn::for_field("Time", "UtcTime", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::UtcTime>()?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
-            ::quarn::Tag::GeneralizedTime => ::core::result::Result::Ok(Self::GeneralTime(::quarn::for_field("Time", "GeneralTime", || {
+            }).map(Self::UtcTime),
+            ::quarn::Tag::GeneralizedTime => ::quarn::for_field("Time", "GeneralTime", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::GeneralizedTime>()?)?;
                 ::core::result::Result::Ok(value)
-            })?)),
+            }).map(Self::GeneralTime),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual

@@ -21,11 +21,11 @@ impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> wher
 impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> where T: Clone {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
         match reader.peek_tag()? {
-            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::core::result::Result::Ok(Self::Plain(::quarn::in_field(reader.decode::<T>(), "Tagged", "Plain")?)),
+            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::quarn::in_field(reader.decode::<T>(), "Tagged", "Plain").map(Self::Plain),
             ::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N0,
-            } => ::core::result::Result::Ok(Self::Number(::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Tagged", "Number")?)),
+            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Tagged", "Number").map(Self::Number),
             actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
                 expected: ::core::option::Option::None,
                 actual
