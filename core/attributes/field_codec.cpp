@@ -14,8 +14,8 @@ TokenStream type_params(const FieldAttrs& attrs, const TokenStream& held_type) {
 // A tagged field's read: its value, or for a field that may be absent an `Option` of it, which is
 // `None` when the next value has another tag. The runtime takes the value out of its tag and names
 // the tag that a required field lacks, so that the output needs no closure for either. A required
-// field of no extensible type takes the next value of the class, so that a number it does not have
-// is named as the error.
+// field that is not extensible takes the next value of the class, whatever its number, so that
+// another number is the error that names the field's tag.
 TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type, const TokenStream& held_type) {
   static const Template implicit_read(
       "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_field(reader, #tag_number)?");
