@@ -19,7 +19,6 @@ struct ComponentFragments {
   TokenStream value_tag_arms;
   TokenStream slots;
   TokenStream decode_arms;
-  TokenStream any_order_arms;
   TokenStream field_names;
   TokenStream present_fields;
   TokenStream value_lens;
@@ -31,13 +30,12 @@ struct ComponentFragments {
 ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
                                       const TokenStream& reader_type, const TokenStream& lifetime) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
-  // Under BER the components come in any order and are looked up by tag; what is left is read in
-  // the canonical order, where an absent one gives its default, `None` or the error.
+  // A component's decoder is written once, for the reads by tag and in the canonical order alike:
+  // the compiler checks a function in time that grows faster than its closures, and the decoders
+  // hold one or two each.
   static const Template decode_arm(
-      "#index if #field.is_none() => #field = ::core::option::Option::Some({ #decode_statement #field }),");
-  static const Template any_order_arm(
-      "::core::option::Option::Some(#index) if #field.is_none() => #field = ::core::option::Option::Some({ "
-      "#decode_statement #field }),");
+      "#index => if #field.is_none() { #field = ::core::option::Option::Some({ #decode_statement #field }); "
+      "continue; },");
   static const Template present("::core::option::Option::Some(#field)");
   static const Template value_len(
       "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
@@ -55,12 +53,10 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
     const TokenStream field_name{make_string_literal(field.ident().text)};
     const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
     append(fragments.slots, slot.expand({{"field", name}}));
-    TokenStream decode_statement = field.to_decode_tokens(type_name, lifetime, reader_type);
-    append(fragments.any_order_arms,
-           any_order_arm.expand({{"index", index_literal}, {"field", name}, {"decode_statement", decode_statement}}));
     append(fragments.decode_arms,
-           decode_arm.expand(
-               {{"index", index_literal}, {"field", name}, {"decode_statement", std::move(decode_statement)}}));
+           decode_arm.expand({{"index", index_literal},
+                              {"field", name},
+                              {"decode_statement", field.to_decode_tokens(type_name, lifetime, reader_type)}}));
     names.push_back(name);
     present_fields.push_back(present.expand({{"field", name}}));
     lens.push_back(value_len.expand(
@@ -149,7 +145,8 @@ struct UnlistedFragments {
 UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional<SequenceField>& other) {
   static const Template slot("let mut #field: #type = ::core::default::Default::default();");
   static const Template read_arm(
-      "::core::option::Option::None => #field.push(::quarn::decode_field(reader, #type_name, #field_name)?),");
+      "::core::option::Option::None => { #field.push(::quarn::decode_field(reader, #type_name, #field_name)?); "
+      "continue; }");
   static const Template field(", #field");
   if (!other) return {};
   const TokenStream name{other->ident()};
@@ -162,37 +159,52 @@ UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional
 
 TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unlisted, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(Self {})");
-  // Each component looked up by its tag, each after the one before it under DER.
-  static const Template by_tag(R"(
-      let mut previous = ::core::option::Option::None;
-      while !reader.is_finished() {
-        let tag = reader.peek_tag()?;
-        if !::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
-          return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
-        }
-        previous = ::core::option::Option::Some(tag);
-        match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
-          #any_order_arms
-          #unlisted_arm
-          _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-            expected: ::core::option::Option::None, actual: tag,
-          })),
-        }
-      })");
+  static const Template unexpected_arm(R"(::core::option::Option::None => return ::core::result::Result::Err(
+      reader.error(::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual: tag })),)");
   // BER sends the components in any order. Where an untagged CHOICE places a component by its
   // value, DER reads them by tag too; so it does where unlisted components may come between them.
   static const Template by_tag_unless_der_order(R"(
-      if reader.encoding_rules() == ::quarn::EncodingRules::Ber
-        || ::quarn::orders_by_value(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS)
-      { #by_tag })");
-  // Every index comes once in the order, so every slot is filled when the reads are done; what the
-  // reads by tag left is read here, where it gives its default, `None` or the error.
+      reader.encoding_rules() == ::quarn::EncodingRules::Ber
+        || ::quarn::orders_by_value(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS))");
+  static const Template always_by_tag("true");
+  // While reading by tag, each component is looked up by its tag, each after the one before it
+  // under DER, and a tag that no component has, or that of one already read, is unexpected. What
+  // is left is read in the canonical order, where an absent one gives its default, `None` or the
+  // error; every index comes once in that order, so every slot is filled when the reads are done.
   static const Template in_canonical_order(R"(
       #slots
       #unlisted_slot
-      #by_tag
-      for index in <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER {
-        match *index { #decode_arms _ => {} }
+      let by_tag = #by_tag;
+      let mut previous = ::core::option::Option::None;
+      let mut canonical = <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER.iter();
+      loop {
+        let tag = if by_tag && !reader.is_finished() {
+          ::core::option::Option::Some(reader.peek_tag()?)
+        } else {
+          ::core::option::Option::None
+        };
+        let index = match tag {
+          ::core::option::Option::Some(tag) => {
+            if !::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+              return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+            }
+            previous = ::core::option::Option::Some(tag);
+            match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
+              ::core::option::Option::Some(index) => index,
+              #not_found_arm
+            }
+          }
+          ::core::option::Option::None => match canonical.next() {
+            ::core::option::Option::Some(index) => *index,
+            ::core::option::Option::None => break,
+          },
+        };
+        match index { #decode_arms _ => {} }
+        if let ::core::option::Option::Some(tag) = tag {
+          return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+            expected: ::core::option::Option::None, actual: tag,
+          }));
+        }
       }
       match (#field_names,) {
         (#present_fields,) => ::core::result::Result::Ok(Self { #field_names #unlisted_field }),
@@ -200,18 +212,16 @@ TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unl
       })");
   if (fragments.field_names.empty()) return no_components.expand({});
   const bool keeps_unlisted = !unlisted.slot.empty();
-  TokenStream reads = by_tag.expand({{"lt", lifetime},
-                                     {"any_order_arms", std::move(fragments.any_order_arms)},
-                                     {"unlisted_arm", std::move(unlisted.read_arm)}});
-  if (!keeps_unlisted) reads = by_tag_unless_der_order.expand({{"lt", lifetime}, {"by_tag", std::move(reads)}});
-  return in_canonical_order.expand({{"slots", std::move(fragments.slots)},
-                                    {"unlisted_slot", std::move(unlisted.slot)},
-                                    {"by_tag", std::move(reads)},
-                                    {"lt", lifetime},
-                                    {"decode_arms", std::move(fragments.decode_arms)},
-                                    {"field_names", fragments.field_names},
-                                    {"present_fields", std::move(fragments.present_fields)},
-                                    {"unlisted_field", std::move(unlisted.field)}});
+  return in_canonical_order.expand(
+      {{"slots", std::move(fragments.slots)},
+       {"unlisted_slot", std::move(unlisted.slot)},
+       {"by_tag", keeps_unlisted ? always_by_tag.expand({}) : by_tag_unless_der_order.expand({{"lt", lifetime}})},
+       {"lt", lifetime},
+       {"not_found_arm", keeps_unlisted ? std::move(unlisted.read_arm) : unexpected_arm.expand({})},
+       {"decode_arms", std::move(fragments.decode_arms)},
+       {"field_names", fragments.field_names},
+       {"present_fields", std::move(fragments.present_fields)},
+       {"unlisted_field", std::move(unlisted.field)}});
 }
 
 TokenStream write_components(ComponentFragments& fragments, const std::optional<SequenceField>& other,

@@ -7,40 +7,54 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
         let mut name = ::core::option::Option::None;
         let mut id = ::core::option::Option::None;
         let mut unlisted: Vec<Any<'a>>= ::core::default::Default::default();
+        let by_tag = true;
         let mut previous = ::core::option::Option::None;
-        while!reader.is_finished() {
-            let tag = reader.peek_tag()?;
-            if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
-                return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+        let mut canonical = <Self as ::quarn::Set<'a>>::CANONICAL_ORDER.iter();
+        loop {
+            let tag = if by_tag &&!reader.is_finished() {
+                ::core::option::Option::Some(reader.peek_tag()?)
+            } else { ::core::option::Option::None };
+            let index = match tag {
+                ::core::option::Option::Some(tag) => {
+                    if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+                        return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+                    }
+                    previous = ::core::option::Option::Some(tag);
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                        ::core::option::Option::Some(index) => index,
+                        ::core::option::Option::None => {
+                            unlisted.push(::quarn::decode_field(reader, "Versioned", "unlisted")?);
+                            continue;
+                        }
+                    }
+                }
+                ::core::option::Option::None => match canonical.next() {
+                    ::core::option::Option::Some(index) => *index,
+                    ::core::option::Option::None => break,
+                },
+            };
+            match index {
+                0usize => if name.is_none() {
+                    name = ::core::option::Option::Some({
+                        let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
+                        name
+                    });
+                    continue;
+                },
+                1usize => if id.is_none() {
+                    id = ::core::option::Option::Some({
+                        let id = ::quarn::decode_field::<u8, R>(reader, "Versioned", "id")?;
+                        id
+                    });
+                    continue;
+                },
+                _ => {}
             }
-            previous = ::core::option::Option::Some(tag);
-            match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
-                ::core::option::Option::Some(0usize) if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
-                    name
-                }),
-                ::core::option::Option::Some(1usize) if id.is_none() => id = ::core::option::Option::Some({
-                    let id = ::quarn::decode_field::<u8, R>(reader, "Versioned", "id")?;
-                    id
-                }),
-                ::core::option::Option::None => unlisted.push(::quarn::decode_field(reader, "Versioned", "unlisted")?),
-                _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+            if let ::core::option::Option::Some(tag) = tag {
+                return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
                     expected: ::core::option::Option::None,
                     actual: tag,
-                })),
-            }
-        }
-        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
-            match *index {
-                0usize if name.is_none() => name = ::core::option::Option::Some({
-                    let name: Utf8StringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<Utf8StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Utf8StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "Versioned", "name")?;
-                    name
-                }),
-                1usize if id.is_none() => id = ::core::option::Option::Some({
-                    let id = ::quarn::decode_field::<u8, R>(reader, "Versioned", "id")?;
-                    id
-                }),
-                _ => {}
+                }));
             }
         }
         match (name, id,) {

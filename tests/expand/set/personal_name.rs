@@ -11,41 +11,54 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
     fn decode_value<R: ::quarn::Reader<'a>>(reader: &mut R, _header: ::quarn::Header,) -> ::quarn::Result<Self> {
         let mut surname = ::core::option::Option::None;
         let mut given_name = ::core::option::Option::None;
-        if reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS) {
-            let mut previous = ::core::option::Option::None;
-            while!reader.is_finished() {
-                let tag = reader.peek_tag()?;
-                if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
-                    return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+        let by_tag = reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS);
+        let mut previous = ::core::option::Option::None;
+        let mut canonical = <Self as ::quarn::Set<'a>>::CANONICAL_ORDER.iter();
+        loop {
+            let tag = if by_tag &&!reader.is_finished() {
+                ::core::option::Option::Some(reader.peek_tag()?)
+            } else { ::core::option::Option::None };
+            let index = match tag {
+                ::core::option::Option::Some(tag) => {
+                    if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+                        return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+                    }
+                    previous = ::core::option::Option::Some(tag);
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                        ::core::option::Option::Some(index) => index,
+                        ::core::option::Option::None => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                            expected: ::core::option::Option::None,
+                            actual: tag
+                        })),
+                    }
                 }
-                previous = ::core::option::Option::Some(tag);
-                match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
-                    ::core::option::Option::Some(0usize) if surname.is_none() => surname = ::core::option::Option::Some({
+                ::core::option::Option::None => match canonical.next() {
+                    ::core::option::Option::Some(index) => *index,
+                    ::core::option::Option::None => break,
+                },
+            };
+            match index {
+                0usize => if surname.is_none() {
+                    surname = ::core::option::Option::Some({
                         let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
                         surname
-                    }),
-                    ::core::option::Option::Some(1usize) if given_name.is_none() => given_name = ::core::option::Option::Some({
+                    });
+                    continue;
+                },
+                1usize => if given_name.is_none() {
+                    given_name = ::core::option::Option::Some({
                         let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
                         given_name
-                    }),
-                    _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-                        expected: ::core::option::Option::None,
-                        actual: tag,
-                    })),
-                }
-            }
-        }
-        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
-            match *index {
-                0usize if surname.is_none() => surname = ::core::option::Option::Some({
-                    let surname: PrintableStringRef<'a>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <PrintableStringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "PersonalName", "surname")?;
-                    surname
-                }),
-                1usize if given_name.is_none() => given_name = ::core::option::Option::Some({
-                    let given_name: Option<PrintableStringRef<'a>>= ::quarn::in_field(::quarn::asn1::ContextSpecific::<PrintableStringRef<'a>>::decode_implicit_field(reader, ::quarn::TagNumber::N1), "PersonalName", "given_name")?;
-                    given_name
-                }),
+                    });
+                    continue;
+                },
                 _ => {}
+            }
+            if let ::core::option::Option::Some(tag) = tag {
+                return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                    expected: ::core::option::Option::None,
+                    actual: tag,
+                }));
             }
         }
         match (surname, given_name,) {

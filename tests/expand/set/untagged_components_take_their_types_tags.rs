@@ -11,55 +11,64 @@ impl<'a> ::quarn::DecodeValue<'a> for PdsParameter<'a> {
         let mut teletex_string = ::core::option::Option::None;
         let mut printable_string = ::core::option::Option::None;
         let mut note = ::core::option::Option::None;
-        if reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS) {
-            let mut previous = ::core::option::Option::None;
-            while!reader.is_finished() {
-                let tag = reader.peek_tag()?;
-                if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
-                    return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+        let by_tag = reader.encoding_rules() == ::quarn::EncodingRules::Ber || ::quarn::orders_by_value(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS);
+        let mut previous = ::core::option::Option::None;
+        let mut canonical = <Self as ::quarn::Set<'a>>::CANONICAL_ORDER.iter();
+        loop {
+            let tag = if by_tag &&!reader.is_finished() {
+                ::core::option::Option::Some(reader.peek_tag()?)
+            } else { ::core::option::Option::None };
+            let index = match tag {
+                ::core::option::Option::Some(tag) => {
+                    if!::quarn::follows_in_set(reader.encoding_rules(), previous, tag) {
+                        return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
+                    }
+                    previous = ::core::option::Option::Some(tag);
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                        ::core::option::Option::Some(index) => index,
+                        ::core::option::Option::None => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                            expected: ::core::option::Option::None,
+                            actual: tag
+                        })),
+                    }
                 }
-                previous = ::core::option::Option::Some(tag);
-                match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
-                    ::core::option::Option::Some(0usize) if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
+                ::core::option::Option::None => match canonical.next() {
+                    ::core::option::Option::Some(index) => *index,
+                    ::core::option::Option::None => break,
+                },
+            };
+            match index {
+                0usize => if teletex_string.is_none() {
+                    teletex_string = ::core::option::Option::Some({
                         let teletex_string = ::quarn::decode_field::<Option<TeletexStringRef<'a>>, R>(reader, "PdsParameter", "teletex_string")?;
                         teletex_string
-                    }),
-                    ::core::option::Option::Some(1usize) if printable_string.is_none() => printable_string = ::core::option::Option::Some({
+                    });
+                    continue;
+                },
+                1usize => if printable_string.is_none() {
+                    printable_string = ::core::option::Option::Some({
                         let printable_string = ::quarn::decode_field::<Option<PrintableStringRef<'a>>, R>(reader, "PdsParameter", "printable_string")?;
                         printable_string
-                    }),
-                    ::core::option::Option::Some(2usize) if note.is_none() => note = ::core::option::Option::Some({
+                    });
+                    continue;
+                },
+                2usize => if note.is_none() {
+                    note = ::core::option::Option::Some({
                         let note: String = ::quarn::for_field("PdsParameter", "note", || {
                             let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                             ::core::result::Result::Ok(value)
                         })?;
                         note
-                    }),
-                    _ => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-                        expected: ::core::option::Option::None,
-                        actual: tag,
-                    })),
-                }
-            }
-        }
-        for index in<Self as ::quarn::Set<'a>>::CANONICAL_ORDER {
-            match *index {
-                0usize if teletex_string.is_none() => teletex_string = ::core::option::Option::Some({
-                    let teletex_string = ::quarn::decode_field::<Option<TeletexStringRef<'a>>, R>(reader, "PdsParameter", "teletex_string")?;
-                    teletex_string
-                }),
-                1usize if printable_string.is_none() => printable_string = ::core::option::Option::Some({
-                    let printable_string = ::quarn::decode_field::<Option<PrintableStringRef<'a>>, R>(reader, "PdsParameter", "printable_string")?;
-                    printable_string
-                }),
-                2usize if note.is_none() => note = ::core::option::Option::Some({
-                    let note: String = ::quarn::for_field("PdsParameter", "note", || {
-                        let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
-                        ::core::result::Result::Ok(value)
-                    })?;
-                    note
-                }),
+                    });
+                    continue;
+                },
                 _ => {}
+            }
+            if let ::core::option::Option::Some(tag) = tag {
+                return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
+                    expected: ::core::option::Option::None,
+                    actual: tag,
+                }));
             }
         }
         match (teletex_string, printable_string, note,) {
