@@ -189,7 +189,9 @@ TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unl
               return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
             }
             previous = ::core::option::Option::Some(tag);
-            match ::quarn::component_with_tag(<Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, tag) {
+            match ::quarn::component_with_tag(
+              <Self as ::quarn::Set<#lt>>::COMPONENT_TAGS, <Self as ::quarn::Set<#lt>>::CANONICAL_ORDER, tag,
+            ) {
               ::core::option::Option::Some(index) => index,
               #not_found_arm
             }

@@ -210,7 +210,18 @@ fn ber_takes_any_order() {
     let mut twice = [&pds[..2], printable_string, printable_string].concat();
     twice[1] = 16;
     let surname_missing = [0x31, 0x03, 0x81, 0x01, b'A'];
-    assert!(PdsParameter::from_ber(&twice).is_err());
+    // The second copy is the tag that no component is left for, found where it stands.
+    let error = PdsParameter::from_ber(&twice).unwrap_err();
+    assert_eq!(
+        (error.kind(), error.position()),
+        (
+            ErrorKind::TagUnexpected {
+                expected: None,
+                actual: quarn::Tag::PrintableString
+            },
+            Some(10u32.into())
+        )
+    );
     assert!(PersonalName::from_ber(&surname_missing).is_err());
 }
 
@@ -291,7 +302,13 @@ fn an_untagged_choice_stands_where_its_alternative_puts_it() {
         Contact::from_der(&twice).unwrap_err().kind(),
         ErrorKind::SetComponentOrder
     );
-    assert!(Contact::from_ber(&twice).is_err());
+    assert_eq!(
+        Contact::from_ber(&twice).unwrap_err().kind(),
+        ErrorKind::TagUnexpected {
+            expected: None,
+            actual: context(3)
+        }
+    );
     let without_name = [&[0x31, 0x14][..], &email[7..]].concat();
     assert!(Contact::from_der(&without_name).is_err());
 }

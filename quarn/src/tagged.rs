@@ -67,10 +67,24 @@ pub trait Set<'a>: Sequence<'a> {
 }
 
 /// The index of the component of `tags` that a value of `tag` belongs to, in either form; BER lets
-/// a SET's components come in any order, so its decoder looks each one up.
+/// a SET's components come in any order, so its decoder looks each one up. `order` is the
+/// components' [`canonical_order`], sorted by their smallest tags, where most tags are found by a
+/// binary search; a SET of n components then takes n log n steps to read rather than n * n. Only
+/// a tag that is no component's smallest, an unlisted one or an untagged CHOICE's other
+/// alternative, is looked for in every component.
 #[must_use]
-pub fn component_with_tag(tags: &[Tags], tag: Tag) -> Option<usize> {
-    tags.iter().position(|component| component.contain(tag))
+pub fn component_with_tag(tags: &[Tags], order: &[usize], tag: Tag) -> Option<usize> {
+    // An index that a hand-written order has wrong is passed over rather than trusted.
+    let rank_of = |index: usize| {
+        tags.get(index)
+            .map_or(u64::MAX, |tags| tags.smallest_rank())
+    };
+    let rank = tag.canonical_rank();
+    let at = order.partition_point(|&index| rank_of(index) < rank);
+    match order.get(at) {
+        Some(&index) if rank_of(index) == rank => Some(index),
+        _ => tags.iter().position(|component| component.contain(tag)),
+    }
 }
 
 /// The indexes of `tags` in the canonical order of X.680 8.6, for [`Set::CANONICAL_ORDER`]: by

@@ -20,7 +20,7 @@ impl<'a> ::quarn::DecodeValue<'a> for Versioned<'a> {
                         return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
                     }
                     previous = ::core::option::Option::Some(tag);
-                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, tag,) {
                         ::core::option::Option::Some(index) => index,
                         ::core::option::Option::None => {
                             unlisted.push(::quarn::decode_field(reader, "Versioned", "unlisted")?);

@@ -24,7 +24,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                         return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::SetComponentOrder));
                     }
                     previous = ::core::option::Option::Some(tag);
-                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, tag) {
+                    match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, tag,) {
                         ::core::option::Option::Some(index) => index,
                         ::core::option::Option::None => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
                             expected: ::core::option::Option::None,
