@@ -201,7 +201,7 @@ pub(crate) fn read_joined<'a, R: Reader<'a>>(
 
 /// Appends the segments that fill the current window, each an OCTET STRING (X.690 8.7.3, 8.23.5),
 /// itself in segments or not.
-fn join_segments<'a, R: Reader<'a>>(reader: &mut R, joined: &mut Vec<u8>) -> Result<()> {
+pub(crate) fn join_segments<'a, R: Reader<'a>>(reader: &mut R, joined: &mut Vec<u8>) -> Result<()> {
     for_each_segment(reader, Tag::OctetString, &mut |segment| {
         joined.extend_from_slice(segment);
         Ok(())

@@ -12,7 +12,7 @@
 use alloc::vec::Vec;
 
 use super::{GeneralizedTime, UtcTime};
-use crate::decode::for_each_segment;
+use crate::decode::{for_each_segment, join_segments};
 use crate::writer::HeaderBytes;
 use crate::{
     BerReader, Decode, DecodeValue, EncodeValue, ErrorKind, Header, Length, Reader, Result, Tag,
@@ -30,12 +30,7 @@ pub(crate) fn write_der_content<'a, R: Reader<'a>>(
         Tag::BitString if segmented => {
             reader.read_nested(header.length, |reader| join_bits(reader, out))
         }
-        _ if segmented => reader.read_nested(header.length, |reader| {
-            for_each_segment(reader, Tag::OctetString, &mut |segment| {
-                out.extend_from_slice(segment);
-                Ok(())
-            })
-        }),
+        _ if segmented => reader.read_nested(header.length, |reader| join_segments(reader, out)),
         tag if tag.is_constructed() => {
             reader.read_nested(header.length, |reader| write_der_elements(reader, out))
         }
