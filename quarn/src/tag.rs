@@ -155,11 +155,21 @@ fn universal_type(number: u32) -> Option<(bool, &'static str)> {
         Some(tag) => tag
             .universal_entry()
             .map(|(_, name)| (tag.is_constructed(), name)),
-        None => OTHER_UNIVERSAL_TYPES
-            .into_iter()
-            .find(|&(n, _, _)| n == number)
-            .map(|(_, form, name)| (form, name)),
+        None => other_universal_type(number),
     }
+}
+
+/// The form that DER gives the universal type of `number` that has no variant, and its name.
+const fn other_universal_type(number: u32) -> Option<(bool, &'static str)> {
+    let mut index = 0;
+    while index < OTHER_UNIVERSAL_TYPES.len() {
+        let (n, form, name) = OTHER_UNIVERSAL_TYPES[index];
+        if n == number {
+            return Some((form, name));
+        }
+        index += 1;
+    }
+    None
 }
 
 const END_OF_CONTENTS: u32 = 0;
@@ -375,15 +385,10 @@ const fn other_universal(
     if number == END_OF_CONTENTS {
         return Err(ErrorKind::TagUnknown { byte: first });
     }
-    let mut constructed = constructed;
-    let mut index = 0;
-    while index < OTHER_UNIVERSAL_TYPES.len() {
-        let (n, form, _) = OTHER_UNIVERSAL_TYPES[index];
-        if n == number {
-            constructed = form;
-        }
-        index += 1;
-    }
+    let constructed = match other_universal_type(number) {
+        Some((form, _)) => form,
+        None => constructed,
+    };
     Ok(Tag::Universal {
         constructed,
         number: TagNumber::new(number),
