@@ -150,14 +150,10 @@ fn assert_der_at_every_level(der: &[u8]) {
     let any = Any::from_der(der).unwrap_or_else(|err| panic!("{err} in {der:02x?}"));
     if !any.tag().is_constructed() {
         let in_der_form = match any.tag() {
-            Tag::Boolean => bool::from_ber(der).is_err() || bool::from_der(der).is_ok(),
-            Tag::BitString => {
-                BitStringRef::from_ber(der).is_err() || BitStringRef::from_der(der).is_ok()
-            }
-            Tag::UtcTime => UtcTime::from_ber(der).is_err() || UtcTime::from_der(der).is_ok(),
-            Tag::GeneralizedTime => {
-                GeneralizedTime::from_ber(der).is_err() || GeneralizedTime::from_der(der).is_ok()
-            }
+            Tag::Boolean => in_der_form_if_ber::<bool>(der),
+            Tag::BitString => in_der_form_if_ber::<BitStringRef<'_>>(der),
+            Tag::UtcTime => in_der_form_if_ber::<UtcTime>(der),
+            Tag::GeneralizedTime => in_der_form_if_ber::<GeneralizedTime>(der),
             _ => true,
         };
         return assert!(in_der_form, "{der:02x?}");
@@ -169,6 +165,11 @@ fn assert_der_at_every_level(der: &[u8]) {
             .unwrap_or_else(|err| panic!("{err} in {der:02x?}"));
         assert_der_at_every_level(&element.to_der().unwrap());
     }
+}
+
+/// Whether `der`, if BER reads it as a `T`, is a `T` in its DER form.
+fn in_der_form_if_ber<'a, T: Decode<'a>>(der: &'a [u8]) -> bool {
+    T::from_ber(der).is_err() || T::from_der(der).is_ok()
 }
 
 fn check_all(der: &[u8]) {
