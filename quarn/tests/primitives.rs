@@ -81,7 +81,8 @@ fn integers_outside_der_or_range_are_rejected() {
     fn as_<T: for<'a> Decode<'a>>(der: &[u8]) -> quarn::Result<()> {
         T::from_der(der).map(|_| ())
     }
-    let cases: &[(&str, fn(&[u8]) -> quarn::Result<()>, &str)] = &[
+    type Check = fn(&[u8]) -> quarn::Result<()>;
+    let cases: &[(&str, Check, &str)] = &[
         ("0201ff", as_::<u8>, "byte 2: INTEGER -1 does not fit u8"),
         (
             "020180",
