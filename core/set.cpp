@@ -26,6 +26,15 @@ struct ComponentFragments {
   TokenStream tags;
 };
 
+// A component's encoded length, its error naming the field of the type `type_name`.
+TokenStream component_len(const TokenStream& type_name, const SequenceField& field) {
+  static const Template value_len(
+      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
+  return value_len.expand({{"type_name", type_name},
+                           {"field_name", {make_string_literal(field.ident().text)}},
+                           {"encoder", field.to_encode_tokens()}});
+}
+
 // Each component's error names the field on its way out, as a SEQUENCE's do.
 ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
                                       const TokenStream& reader_type, const TokenStream& lifetime) {
@@ -37,8 +46,6 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
       "#index => if #field.is_none() { #field = ::core::option::Option::Some({ #decode_statement #field }); "
       "continue; },");
   static const Template present("::core::option::Option::Some(#field)");
-  static const Template value_len(
-      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
   static const Template encode_arm("#index => #encode?,");
   static const Template value_tag_arm("#index => #value_tag,");
   const TokenStream type_name{make_string_literal(ident.text)};
@@ -50,7 +57,6 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   for (std::size_t index = 0; index < fields.size(); ++index) {
     const SequenceField& field = fields[index];
     const TokenStream name{field.ident()};
-    const TokenStream field_name{make_string_literal(field.ident().text)};
     const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
     append(fragments.slots, slot.expand({{"field", name}}));
     append(fragments.decode_arms,
@@ -59,8 +65,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
                               {"decode_statement", field.to_decode_tokens(type_name, lifetime, reader_type)}}));
     names.push_back(name);
     present_fields.push_back(present.expand({{"field", name}}));
-    lens.push_back(value_len.expand(
-        {{"encoder", field.to_encode_tokens()}, {"type_name", type_name}, {"field_name", field_name}}));
+    lens.push_back(component_len(type_name, field));
     append(fragments.encode_arms,
            encode_arm.expand({{"index", index_literal}, {"encode", field.to_encode_in_field_tokens(type_name)}}));
     tags.push_back(field.to_tags_tokens(lifetime));
@@ -286,14 +291,6 @@ ValueCodecs set_codecs(const TokenTree& ident, ComponentFragments fragments, con
           encode_with_set_header.expand({{"components_len", std::move(len)}, {"write", std::move(write)}})};
 }
 
-TokenStream other_len(const TokenTree& ident, const SequenceField& other) {
-  static const Template value_len(
-      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
-  return value_len.expand({{"type_name", {make_string_literal(ident.text)}},
-                           {"field_name", {make_string_literal(other.ident().text)}},
-                           {"encoder", other.to_encode_tokens()}});
-}
-
 // The type's tag: SET, or the struct's own tag, constructed whichever the mode.
 TokenStream set_type_tag(const TypeAttrs& type_attrs) {
   static const Template set("::quarn::Tag::Set");
@@ -358,7 +355,9 @@ TokenStream DeriveSet::to_tokens() const {
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   ComponentFragments fragments = collect_components(ident_, fields_, reader_param_, lifetime.lifetime);
   TokenStream tags = fragments.tags;
-  if (other_) fragments.value_lens = join({std::move(fragments.value_lens), other_len(ident_, *other_)}, ',');
+  if (other_)
+    fragments.value_lens =
+        join({std::move(fragments.value_lens), component_len({make_string_literal(ident_.text)}, *other_)}, ',');
   ValueCodecs codecs = set_codecs(ident_, std::move(fragments), other_, lifetime.lifetime, explicit_tag);
   TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({
