@@ -93,15 +93,15 @@ struct RepeatedTag {
 
 // The earliest field whose tag an earlier field has, and the first field of that tag. The tags are
 // sorted rather than compared pair by pair, so that a wide SET costs no more per field than a
-// narrow one; in a run of one tag after a stable sort, the run's first two are its earliest fields.
+// narrow one. A stable sort keeps each run of one tag in field order, so the earliest repeat is
+// the second of its run, and the field before it there is the run's first.
 std::optional<RepeatedTag> first_repeated_tag(std::vector<FieldTag> by_tag) {
   std::stable_sort(by_tag.begin(), by_tag.end(),
                    [](const FieldTag& a, const FieldTag& b) { return a.notation < b.notation; });
   std::optional<RepeatedTag> first;
   for (std::size_t at = 1; at < by_tag.size(); ++at) {
-    const bool starts_run =
-        by_tag[at - 1].notation == by_tag[at].notation && (at == 1 || by_tag[at - 2].notation != by_tag[at].notation);
-    if (starts_run && (!first || by_tag[at].index < first->field)) {
+    const bool repeats = by_tag[at - 1].notation == by_tag[at].notation;
+    if (repeats && (!first || by_tag[at].index < first->field)) {
       first = RepeatedTag{by_tag[at].index, by_tag[at - 1].index};
     }
   }
