@@ -149,16 +149,14 @@ struct UnlistedFragments {
 
 UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional<SequenceField>& other) {
   static const Template slot("let mut #field: #type = ::core::default::Default::default();");
-  static const Template read_arm(
-      "::core::option::Option::None => { #field.push(::quarn::decode_field(reader, #type_name, #field_name)?); "
-      "continue; }");
+  static const Template read_arm("::core::option::Option::None => { #field.push(#read); continue; }");
   static const Template field(", #field");
   if (!other) return {};
   const TokenStream name{other->ident()};
   return {slot.expand({{"field", name}, {"type", other->field_type().tokens}}),
           read_arm.expand({{"field", name},
-                           {"type_name", {make_string_literal(ident.text)}},
-                           {"field_name", {make_string_literal(other->ident().text)}}}),
+                           {"read", decode_in_field({make_string_literal(ident.text)},
+                                                    {make_string_literal(other->ident().text)})}}),
           field.expand({{"field", name}})};
 }
 
