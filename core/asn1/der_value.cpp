@@ -234,10 +234,7 @@ class DerWriter {
       if (type.module->tag_default == TagDefault::Automatic) {
         return error_at("a value of a SEQUENCE of an AUTOMATIC TAGS module is not supported yet", value.span);
       }
-      const Value::Component* given = nullptr;
-      for (const Value::Component& candidate : value.components) {
-        if (candidate.name == component.name) given = &candidate;
-      }
+      const Value::Component* given = given_component(value, component.name);
       const InModule component_type{type.module, component.type.get()};
       if (given == nullptr) {
         if (component.optional || component.default_ || component.extension_addition) continue;
@@ -272,6 +269,14 @@ Status check_component_names(const std::vector<const Component*>& components, co
     if (!known) return error_at("the type has no component `" + given.name + "`", given.span);
   }
   return success();
+}
+
+const Value::Component* given_component(const Value& value, const std::string& name) {
+  const Value::Component* given = nullptr;
+  for (const Value::Component& candidate : value.components) {
+    if (candidate.name == name) given = &candidate;
+  }
+  return given;
 }
 
 Result<std::vector<std::uint8_t>> bit_string_octets(const Type& type, const Value& value) {

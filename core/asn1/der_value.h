@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ Result<DerValue> der_value(const Resolver& resolver, InModule type, const Module
 
 // Every component that a SEQUENCE value names is one of the type's.
 Status check_component_names(const std::vector<const Component*>& components, const Value& value);
+
+// The component of a SEQUENCE value that gives `name`, the last one if it is given twice; null if
+// the value leaves it out.
+const Value::Component* given_component(const Value& value, const std::string& name);
 
 // The octets of a BIT STRING value, `'0101'B`, `'5A'H` or named bits `{ a, c }`, as DER writes
 // them: the count of unused bits first, and named bits without the trailing zero bits.

@@ -883,10 +883,7 @@ class ModuleWriter {
     for (const Placed& placed : components) {
       const Component& component = *placed.component;
       const std::string field = field_names.give(snake_case(component.name), component.name, "_").rust;
-      const Value::Component* given = nullptr;
-      for (const Value::Component& candidate : value.components) {
-        if (candidate.name == component.name) given = &candidate;
-      }
+      const Value::Component* given = given_component(value, component.name);
       const bool optional = !component.default_ && (component.optional || component.extension_addition);
       if (given == nullptr) {
         // Another module's DEFAULT functions are private to it.
