@@ -437,6 +437,11 @@ class ModuleWriter {
     return (is_structure(type) || type.kind == Type::Kind::Choice) && (type.extensible || module.extensibility_implied);
   }
 
+  // The field that keeps the unlisted components, named so that it meets no listed one.
+  static std::string unlisted_components_field(NameScope& field_names) {
+    return field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
+  }
+
   // `[APPLICATION 5] LDAPResult`: the SEQUENCE's components again, in a struct of this tag.
   Status tagged_reference_item(const std::string& name, const std::string& doc, const Type& type) {
     const Error unsupported =
@@ -615,8 +620,7 @@ class ModuleWriter {
                 rust.text + ",\n";
     }
     if (holds_unlisted_as_any(module_, type)) {
-      const std::string field =
-          field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
+      const std::string field = unlisted_components_field(field_names);
       const RustType unlisted = open_type();
       fields += "    /// The components after the extension marker that the module does not list.\n" +
                 attribute({attribute_entry(AttributeKey::Kind::Other, "true")}, "    ") + "    pub " + field +
@@ -912,8 +916,7 @@ class ModuleWriter {
     }
     if (used != value.components.size()) return error_at("the value gives a component twice", value.span);
     if (holds_unlisted_as_any(*type.module, *type.type)) {
-      const std::string field =
-          field_names.give(field_names.contains("extensions") ? "unlisted_components" : "extensions", "", "_").rust;
+      const std::string field = unlisted_components_field(field_names);
       fields.emplace_back(field, "Vec::new()");
     }
     return struct_literal(indent, struct_name, fields);
