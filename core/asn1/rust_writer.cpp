@@ -790,7 +790,7 @@ class ModuleWriter {
                                        const Value& value, ValueBody& body, std::size_t indent, int depth) {
     if (depth == kMaxReferenceDepth) return error_at("values nested too deep", value.span);
     if (type.type->kind == Type::Kind::ClassField) {
-      QD_TRY_ASSIGN(const Type* field_type, class_field_type(*type.module, *type.type));
+      QD_TRY_ASSIGN(const Type* field_type, resolver_.class_field_type(*type.module, *type.type));
       if (field_type != nullptr) {
         return value_expression({type.module, field_type}, rust, value_module, value, body, indent, depth + 1);
       }
@@ -944,7 +944,7 @@ class ModuleWriter {
     if (type.kind == Type::Kind::Reference) return reference_type(module, type);
     if (type.kind == Type::Kind::Integer && type.named.empty()) return integer_type(type);
     if (type.kind == Type::Kind::ClassField) {
-      QD_TRY_ASSIGN(const Type* field_type, class_field_type(module, type));
+      QD_TRY_ASSIGN(const Type* field_type, resolver_.class_field_type(module, type));
       if (field_type == nullptr) return open_type();
       return value_type(module, *field_type, span);
     }
@@ -1062,7 +1062,7 @@ class ModuleWriter {
       }
       case Type::Kind::Reference: return reference_type(module_, type);
       case Type::Kind::ClassField: {
-        QD_TRY_ASSIGN(const Type* field_type, class_field_type(module_, type));
+        QD_TRY_ASSIGN(const Type* field_type, resolver_.class_field_type(module_, type));
         if (field_type == nullptr) return open_type();
         return rust_type(*field_type, owner, component);
       }
@@ -1140,16 +1140,12 @@ class ModuleWriter {
     }
   }
 
-  Result<const Type*> class_field_type(const Module& module, const Type& type) const {
-    return resolver_.class_field_type(module, type);
-  }
-
   // Whether the Rust form of a type takes the input's lifetime; a type that reaches itself does
   // not through that path.
   Result<bool> borrows(InModule in, int depth) const {
     const Type& type = *in.type;
     if (type.kind == Type::Kind::ClassField) {
-      Result<const Type*> field_type = class_field_type(*in.module, type);
+      Result<const Type*> field_type = resolver_.class_field_type(*in.module, type);
       if (!field_type.ok()) return true;
       if (field_type.value() == nullptr) return runtime_form("ANY", options_)->borrows;
       return borrows(InModule{in.module, field_type.value()}, depth);
