@@ -245,7 +245,7 @@ class DerWriter {
       if (component.default_) {
         QD_TRY_ASSIGN(const DerValue default_,
                       this->value(component_type, *type.module, *component.default_, depth + 1));
-        if (encoding(default_) == encoding(encoded)) continue;
+        if (default_ == encoded) continue;
       }
       append_encoding(encoded, out.content);
     }

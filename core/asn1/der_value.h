@@ -15,6 +15,8 @@ namespace qd::asn1 {
 struct DerValue {
   std::uint8_t identifier = 0;  // the one identifier octet; tag numbers above 30 are refused
   std::vector<std::uint8_t> content;
+
+  bool operator==(const DerValue&) const = default;
 };
 
 // `value` is written in `value_module`, whose names it uses; `type` may be of another module.
