@@ -444,7 +444,8 @@ def instructions(ws, toolchain, crate, incremental=False):
     if incremental:
         subprocess.run(command, shell=True, cwd=ws, env=env, check=True, capture_output=True)
         edit_one_file(ws, crate, "counted")
-    result = subprocess.run(f"valgrind --tool=callgrind --callgrind-out-file=/dev/null {command}",
+    profile = ws / "callgrind.out"
+    result = subprocess.run(f"valgrind --tool=callgrind --callgrind-out-file={profile} {command}",
                             shell=True, cwd=ws, env=env, capture_output=True, text=True)
     counted = re.search(r"Collected : (\d+)", result.stderr)
     if counted is None:
