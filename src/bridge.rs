@@ -127,9 +127,10 @@ fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
 }
 
 // The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
-// a dev build, once per output token. So each record's length is checked once and its fields are
-// read by plain indexing; `?` (a call each, unoptimised) only where a text follows, and no
-// iterator adaptors; and the byte classes below are looked up in a table rather than searched for.
+// a dev build, once per output token. So each record is taken apart by one slice pattern, which
+// checks its length once and reads its fields without a bounds check or a call each; `?` (a call
+// each, unoptimised) only where a text follows, and no iterator adaptors; and the byte classes
+// below are looked up in a table rather than searched for.
 
 const PUNCTUATION: u8 = 1;
 const IDENT_START: u8 = 2;
@@ -159,11 +160,8 @@ const fn byte_classes() -> [u8; 256] {
 }
 
 #[inline(always)]
-fn u32_at(bytes: &[u8], at: usize) -> u32 {
-    bytes[at] as u32
-        | (bytes[at + 1] as u32) << 8
-        | (bytes[at + 2] as u32) << 16
-        | (bytes[at + 3] as u32) << 24
+fn u32_le(b0: u8, b1: u8, b2: u8, b3: u8) -> u32 {
+    b0 as u32 | (b1 as u32) << 8 | (b2 as u32) << 16 | (b3 as u32) << 24
 }
 
 /// The spans behind the handles of one answer.
@@ -188,16 +186,16 @@ impl Spans<'_> {
     }
 }
 
-/// The text whose length is the `u32` at `at`, and where the record goes on after it.
+/// The text of `len` bytes that `bytes` starts with, and the bytes after it.
 #[inline(always)]
-fn length_prefixed_text(bytes: &[u8], at: usize) -> Result<(&str, usize), &'static str> {
-    let len = u32_at(bytes, at) as usize;
-    let start = at + 4;
-    if bytes.len() - start < len {
+fn text_of(bytes: &[u8], len: u32) -> Result<(&str, &[u8]), &'static str> {
+    let len = len as usize;
+    if bytes.len() < len {
         return Err("truncated");
     }
-    match std::str::from_utf8(&bytes[start..start + len]) {
-        Ok(text) => Ok((text, start + len)),
+    let (text, rest) = bytes.split_at(len);
+    match std::str::from_utf8(text) {
+        Ok(text) => Ok((text, rest)),
         Err(_) => Err("text is not UTF-8"),
     }
 }
@@ -223,57 +221,51 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
     // The identifiers and literals built so far: a copy of one is far cheaper than a new one,
     // which the compiler's side interns or escapes afresh.
     let mut named: Vec<TokenTree> = Vec::new();
-    let len = bytes.len();
-    let mut pos = 0;
-    while pos < len {
-        let tag = bytes[pos];
-        pos += 1;
-        let left = len - pos;
+    let mut rest = bytes;
+    while let [tag, ref record @ ..] = *rest {
         let tree = if tag == wire::TAG_PUNCT {
-            if left < 6 {
+            let [s0, s1, s2, s3, ch, joint, ref after @ ..] = *record else {
                 return Err("truncated");
-            }
-            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+            };
+            rest = after;
+            let Some(span) = spans.get(u32_le(s0, s1, s2, s3)) else {
                 return Err("span handle out of range");
             };
-            let ch = bytes[pos + 4];
-            let spacing = if bytes[pos + 5] != 0 {
+            if BYTE_CLASSES[ch as usize] != PUNCTUATION {
+                return Err("invalid punctuation");
+            }
+            let spacing = if joint != 0 {
                 Spacing::Joint
             } else {
                 Spacing::Alone
             };
-            pos += 6;
-            if BYTE_CLASSES[ch as usize] != PUNCTUATION {
-                return Err("invalid punctuation");
-            }
-            let mut punct = Punct::new(char::from(ch), spacing);
+            let mut punct = Punct::new(ch as char, spacing);
             punct.set_span(span);
             TokenTree::Punct(punct)
         } else if tag == wire::TAG_IDENT {
-            if left < 9 {
+            let [s0, s1, s2, s3, raw, l0, l1, l2, l3, ref after @ ..] = *record else {
                 return Err("truncated");
-            }
-            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+            };
+            let Some(span) = spans.get(u32_le(s0, s1, s2, s3)) else {
                 return Err("span handle out of range");
             };
-            let raw = bytes[pos + 4] != 0;
-            let (name, next) = length_prefixed_text(bytes, pos + 5)?;
-            pos = next;
-            let tree = match make_ident(name, raw, span) {
+            let (name, after) = text_of(after, u32_le(l0, l1, l2, l3))?;
+            rest = after;
+            let tree = match make_ident(name, raw != 0, span) {
                 Ok(ident) => TokenTree::Ident(ident),
                 Err(fault) => return Err(fault),
             };
             named.push(tree.clone());
             tree
         } else if tag == wire::TAG_LITERAL {
-            if left < 8 {
+            let [s0, s1, s2, s3, l0, l1, l2, l3, ref after @ ..] = *record else {
                 return Err("truncated");
-            }
-            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+            };
+            let Some(span) = spans.get(u32_le(s0, s1, s2, s3)) else {
                 return Err("span handle out of range");
             };
-            let (text, next) = length_prefixed_text(bytes, pos + 4)?;
-            pos = next;
+            let (text, after) = text_of(after, u32_le(l0, l1, l2, l3))?;
+            rest = after;
             let Some(mut literal) = make_literal(text) else {
                 return Err("invalid literal");
             };
@@ -282,14 +274,14 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             named.push(tree.clone());
             tree
         } else if tag == wire::TAG_REPEAT {
-            if left < 8 {
+            let [s0, s1, s2, s3, i0, i1, i2, i3, ref after @ ..] = *record else {
                 return Err("truncated");
-            }
-            let Some(span) = spans.get(u32_at(bytes, pos)) else {
+            };
+            rest = after;
+            let Some(span) = spans.get(u32_le(s0, s1, s2, s3)) else {
                 return Err("span handle out of range");
             };
-            let index = u32_at(bytes, pos + 4) as usize;
-            pos += 8;
+            let index = u32_le(i0, i1, i2, i3) as usize;
             if index >= named.len() {
                 return Err("repeat of a token not yet written");
             }
@@ -297,25 +289,27 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             tree.set_span(span);
             tree
         } else if tag == wire::TAG_GROUP_OPEN {
-            if left < 13 {
+            let [delimiter, s0, s1, s2, s3, o0, o1, o2, o3, c0, c1, c2, c3, ref after @ ..] =
+                *record
+            else {
                 return Err("truncated");
-            }
-            let delimiter = match bytes[pos] {
+            };
+            rest = after;
+            let delimiter = match delimiter {
                 wire::DELIMITER_PARENTHESIS => Delimiter::Parenthesis,
                 wire::DELIMITER_BRACE => Delimiter::Brace,
                 wire::DELIMITER_BRACKET => Delimiter::Bracket,
                 wire::DELIMITER_NONE => Delimiter::None,
                 _ => return Err("invalid delimiter"),
             };
-            let Some(span) = spans.get(u32_at(bytes, pos + 1)) else {
+            let Some(span) = spans.get(u32_le(s0, s1, s2, s3)) else {
                 return Err("span handle out of range");
             };
-            if spans.get(u32_at(bytes, pos + 5)).is_none()
-                || spans.get(u32_at(bytes, pos + 9)).is_none()
+            if spans.get(u32_le(o0, o1, o2, o3)).is_none()
+                || spans.get(u32_le(c0, c1, c2, c3)).is_none()
             {
                 return Err("span handle out of range");
             }
-            pos += 13;
             stack.push(OpenGroup {
                 delimiter,
                 span,
@@ -323,6 +317,7 @@ fn decode(bytes: &[u8], table: &[Span]) -> Result<TokenStream, &'static str> {
             });
             continue;
         } else if tag == wire::TAG_GROUP_CLOSE {
+            rest = record;
             let Some(open) = stack.pop() else {
                 return Err("unbalanced group");
             };
