@@ -27,8 +27,7 @@ extern "C" {
 
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let mut spans = Vec::new();
-    let mut wire = Vec::new();
-    encode(input, &mut spans, &mut wire);
+    let wire = encode(input, &mut spans);
     // SAFETY: `wire` outlives the call; the core reads `len` bytes from it and keeps no pointer.
     let answer =
         Answer::new(unsafe { quarn_derive_expand(derive as u32, wire.as_ptr(), wire.len()) });
@@ -41,14 +40,19 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     }
 }
 
-fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
+fn encode(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
+    let mut out = WireWriter {
+        bytes: vec![0; 1024],
+        len: 0,
+    };
     // Iterative, so that deeply nested input cannot exhaust the stack here.
     let mut stack = vec![input.into_iter()];
     while let Some(top) = stack.last_mut() {
         let Some(tree) = top.next() else {
             stack.pop();
             if !stack.is_empty() {
-                out.push(wire::TAG_GROUP_CLOSE);
+                out.room(1)[0] = wire::TAG_GROUP_CLOSE;
+                out.len += 1;
             }
             continue;
         };
@@ -56,74 +60,108 @@ fn encode(input: TokenStream, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
             TokenTree::Ident(ident) => {
                 let text = ident.to_string();
                 let (raw, name) = match text.strip_prefix("r#") {
-                    Some(name) => (1, name.to_owned()),
-                    None => (0, text),
+                    Some(name) => (1, name),
+                    None => (0, text.as_str()),
                 };
-                out.push(wire::TAG_IDENT);
-                push_span(ident.span(), spans, out);
-                out.push(raw);
-                push_bytes(name.as_bytes(), out);
+                let span = span_handle(ident.span(), spans);
+                let record = out.room(10 + name.len());
+                record[0] = wire::TAG_IDENT;
+                put_u32(span, record, 1);
+                record[5] = raw;
+                out.len += 6 + put_text(name.as_bytes(), record, 6);
             }
             TokenTree::Punct(punct) => {
-                out.push(wire::TAG_PUNCT);
-                push_span(punct.span(), spans, out);
-                let mut utf8 = [0u8; 4];
-                let ch = punct.as_char().encode_utf8(&mut utf8);
-                out.push(ch.as_bytes()[0]);
-                out.push(u8::from(punct.spacing() == Spacing::Joint));
+                let span = span_handle(punct.span(), spans);
+                let record = out.room(7);
+                record[0] = wire::TAG_PUNCT;
+                put_u32(span, record, 1);
+                // Every punctuation character is ASCII.
+                record[5] = punct.as_char() as u8;
+                record[6] = u8::from(punct.spacing() == Spacing::Joint);
+                out.len += 7;
             }
             TokenTree::Literal(literal) => {
-                out.push(wire::TAG_LITERAL);
-                push_span(literal.span(), spans, out);
-                push_bytes(literal.to_string().as_bytes(), out);
+                let text = literal.to_string();
+                let span = span_handle(literal.span(), spans);
+                let record = out.room(9 + text.len());
+                record[0] = wire::TAG_LITERAL;
+                put_u32(span, record, 1);
+                out.len += 5 + put_text(text.as_bytes(), record, 5);
             }
             TokenTree::Group(group) => {
-                out.push(wire::TAG_GROUP_OPEN);
-                out.push(match group.delimiter() {
+                let delimiter = match group.delimiter() {
                     Delimiter::Parenthesis => wire::DELIMITER_PARENTHESIS,
                     Delimiter::Brace => wire::DELIMITER_BRACE,
                     Delimiter::Bracket => wire::DELIMITER_BRACKET,
                     Delimiter::None => wire::DELIMITER_NONE,
-                });
-                push_span(group.span(), spans, out);
-                push_span(group.span_open(), spans, out);
-                push_span(group.span_close(), spans, out);
+                };
+                let span = span_handle(group.span(), spans);
+                let open = span_handle(group.span_open(), spans);
+                let close = span_handle(group.span_close(), spans);
+                let record = out.room(14);
+                record[0] = wire::TAG_GROUP_OPEN;
+                record[1] = delimiter;
+                put_u32(span, record, 2);
+                put_u32(open, record, 6);
+                put_u32(close, record, 10);
+                out.len += 14;
                 stack.push(group.stream().into_iter());
             }
         }
     }
+    out.bytes.truncate(out.len);
+    out.bytes
 }
 
-// Plain comparisons and byte pushes rather than conversions, combinators and slice extensions,
-// each of which is a chain of calls in an unoptimised proc-macro, and this runs for every input
-// token.
-fn push_span(span: Span, spans: &mut Vec<Span>, out: &mut Vec<u8>) {
+/// The input's byte form, written by index into room made ahead of each record: every
+/// `Vec::push` and slice extension is a chain of calls in an unoptimised proc-macro, and this runs
+/// for every input token.
+struct WireWriter {
+    /// Written up to `len`, zeros after it.
+    bytes: Vec<u8>,
+    len: usize,
+}
+
+impl WireWriter {
+    /// The unwritten bytes, at least `size` of them.
+    fn room(&mut self, size: usize) -> &mut [u8] {
+        if self.bytes.len() - self.len < size {
+            let grown = (self.len + size).max(self.bytes.len() * 2);
+            self.bytes.resize(grown, 0);
+        }
+        &mut self.bytes[self.len..]
+    }
+}
+
+fn span_handle(span: Span, spans: &mut Vec<Span>) -> u32 {
     spans.push(span);
     let count = spans.len();
     // A table too long for a handle falls back to the call site.
-    let handle = if count < wire::SPAN_MIXED_SITE as usize {
+    if count < wire::SPAN_MIXED_SITE as usize {
         count as u32
     } else {
         wire::SPAN_CALL_SITE
-    };
-    push_u32(handle, out);
+    }
 }
 
-fn push_u32(value: u32, out: &mut Vec<u8>) {
-    out.push(value as u8);
-    out.push((value >> 8) as u8);
-    out.push((value >> 16) as u8);
-    out.push((value >> 24) as u8);
+#[inline(always)]
+fn put_u32(value: u32, out: &mut [u8], at: usize) {
+    out[at] = value as u8;
+    out[at + 1] = (value >> 8) as u8;
+    out[at + 2] = (value >> 16) as u8;
+    out[at + 3] = (value >> 24) as u8;
 }
 
-fn push_bytes(bytes: &[u8], out: &mut Vec<u8>) {
+/// Writes the length and the bytes of a text at `at`; gives the bytes written.
+fn put_text(bytes: &[u8], out: &mut [u8], at: usize) -> usize {
     let len = if bytes.len() <= u32::MAX as usize {
-        bytes.len() as u32
+        bytes.len()
     } else {
-        u32::MAX
+        u32::MAX as usize
     };
-    push_u32(len, out);
-    out.extend_from_slice(&bytes[..len as usize]);
+    put_u32(len as u32, out, at);
+    out[at + 4..at + 4 + len].copy_from_slice(&bytes[..len]);
+    4 + len
 }
 
 // The answer is read at the proc-macro's own optimisation level, which is no optimisation at all in
