@@ -231,9 +231,9 @@ fn text_of(bytes: &[u8], len: u32) -> Result<(&str, &[u8]), &'static str> {
     if bytes.len() < len {
         return Err("truncated");
     }
-    let (text, rest) = bytes.split_at(len);
-    match std::str::from_utf8(text) {
-        Ok(text) => Ok((text, rest)),
+    // Two indexings cost less than `split_at`'s checks in an unoptimised build.
+    match std::str::from_utf8(&bytes[..len]) {
+        Ok(text) => Ok((text, &bytes[len..])),
         Err(_) => Err("text is not UTF-8"),
     }
 }
