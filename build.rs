@@ -6,14 +6,12 @@
 //! and the BSDs or when `CXX` or `CXXFLAGS` ask for `-stdlib=libc++`, and MSVC (`/std:c++20 /EHsc`,
 //! `.obj` files, `lib.exe`, and no runtime to name, as the objects name it themselves).
 
+use std::collections::VecDeque;
 use std::env;
 use std::ffi::OsStr;
 use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::{Command, Output};
-use std::sync::atomic::{AtomicBool, AtomicUsize, Ordering};
-use std::sync::Mutex;
-use std::thread;
+use std::process::{Child, Command, Output, Stdio};
 
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
@@ -26,17 +24,36 @@ const RUNTIME_TYPE_DEF: &str = "core/asn1_type/runtime_type.def";
 // `cargo install --path .`).
 const VIEWER_VAR: &str = "QUARN_DERIVE_VIEWER";
 const VIEWER_DIRS: [&str; 2] = ["core/tool", "core/asn1"];
-// The core is compiled as this many translation units, each including a share of the sources:
-// the standard headers, which cost more than the core itself, are then read and instantiated
-// once per unit instead of once per file. On two cores, two units build in two thirds of the time
-// of one, for a sixth more CPU; more only add CPU. Names in one file's anonymous namespace
-// therefore must not repeat in another file of the same unit. One unit handed to the link-time
+// The core is compiled as a few translation units, each including a share of the sources: the
+// standard headers, which cost more than the core itself, are then read and instantiated once per
+// unit instead of once per file. Names in one file's anonymous namespace therefore must not repeat
+// in another file of the same unit. A unit holds about this many bytes of source at -O1 (a third
+// more at -Og, which builds faster): the derive crate's core then makes one unit of each level,
+// which two cores build side by side. More units only add CPU; one unit handed to the link-time
 // optimiser in two partitions reads the sources once, but builds slower and costs as much.
-const UNITS: usize = 2;
-// Measured with bench/expand_bench: -O0 expands about eighteen times slower, and -O2 builds longer
-// without expanding faster. -Og builds the core in a quarter less time, but the derive step then
-// costs a fifth more. MSVC gets its own moderate level, /O1.
-const OPT_LEVEL: &str = "-O1";
+const UNIT_BYTES: u64 = 90_000;
+// A derive call spends its time in the token machinery, the wire, the lexer and the parser's
+// cursor, in reading attributes, and in the field codecs' scans of user expressions: those files
+// are compiled at -O1 (-O0 expands about eighteen times slower, and -O2 builds longer without
+// expanding faster). The rest of the core (the item's syntax tree, literals, the derives' own
+// decisions, the type tables) takes a few percent of an expansion: at -Og it builds in a quarter
+// less time, and the expansion runs no more instructions than with all of it at -O1, where the
+// whole core at -Og would run two fifths more. A new file is compiled at -Og until it is listed
+// here. The expansion viewer and the module compiler, built only in the checkout, stay at -O1
+// too. MSVC gets one moderate level, /O1, for every file.
+const HOT_SOURCES: [&str; 11] = [
+    "core/bridge",
+    "core/lib.cpp",
+    "core/syntax/token.cpp",
+    "core/syntax/template.cpp",
+    "core/syntax/lexer.cpp",
+    "core/syntax/parse.cpp",
+    "core/syntax/reader_param.cpp",
+    "core/syntax/diagnostics.cpp",
+    "core/attributes.cpp",
+    "core/attributes/name_value.cpp",
+    "core/attributes/field_codec.cpp",
+];
 
 fn main() {
     let out_dir = PathBuf::from(env::var("OUT_DIR").expect("OUT_DIR is set by cargo"));
@@ -87,43 +104,43 @@ fn main() {
     let jobs = env::var("NUM_JOBS")
         .ok()
         .and_then(|n| n.parse::<usize>().ok())
-        .or_else(|| thread::available_parallelism().ok().map(|n| n.get()))
         .unwrap_or(1)
         .max(1);
 
     let objects: Vec<PathBuf> = units
         .iter()
-        .map(|unit| unit.with_extension(toolchain.family.object_extension()))
+        .map(|unit| {
+            unit.path
+                .with_extension(toolchain.family.object_extension())
+        })
         .collect();
-    let next = AtomicUsize::new(0);
-    let failed = AtomicBool::new(false);
-    // One message for a compiler that does not run, not one from every thread.
-    let cannot_run = Mutex::new(None);
-    thread::scope(|scope| {
-        for _ in 0..jobs.min(units.len()) {
-            scope.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::Relaxed);
-                let (Some(src), Some(object)) = (units.get(i), objects.get(i)) else {
-                    break;
-                };
-                match toolchain.compile(src, object).output() {
-                    Ok(output) if report(src, &output, toolchain.family) => {}
-                    Ok(_) => failed.store(true, Ordering::Relaxed),
-                    Err(e) => {
-                        cannot_run.lock().unwrap().get_or_insert(e.to_string());
-                        break;
-                    }
-                }
-            });
+    // The compilers run side by side as child processes, at most `jobs` at once, and are waited for
+    // in the order they started, each one's messages read as it is waited for.
+    let mut running = VecDeque::new();
+    let mut failed = false;
+    for (unit, object) in units.iter().zip(&objects) {
+        if running.len() == jobs {
+            let (source, child) = running.pop_front().expect("at least one job runs");
+            failed |= !finish(source, child, toolchain.family);
         }
-    });
-    if let Some(e) = cannot_run.into_inner().unwrap() {
-        panic!(
-            "cannot run the C++ compiler `{}`: {e} (set CXX to a C++20 compiler)",
-            toolchain.program
-        );
+        let child = toolchain
+            .compile(unit, object)
+            .stdin(Stdio::null())
+            .stdout(Stdio::piped())
+            .stderr(Stdio::piped())
+            .spawn()
+            .unwrap_or_else(|e| {
+                panic!(
+                    "cannot run the C++ compiler `{}`: {e} (set CXX to a C++20 compiler)",
+                    toolchain.program
+                )
+            });
+        running.push_back((&unit.path, child));
     }
-    if failed.load(Ordering::Relaxed) {
+    for (source, child) in running {
+        failed |= !finish(source, child, toolchain.family);
+    }
+    if failed {
         panic!("the C++ core failed to compile; the compiler's messages are above");
     }
 
@@ -242,13 +259,28 @@ impl Toolchain {
         }
     }
 
-    fn compile(&self, source: &Path, object: &Path) -> Command {
+    fn opt_level(&self, level: Level) -> &'static str {
+        match (self.family, level) {
+            (Family::Gnu, Level::Hot) => "-O1",
+            (Family::Gnu, Level::Rest) => "-Og",
+            (Family::Msvc, _) => "/O1",
+        }
+    }
+
+    fn compile(&self, unit: &Unit, object: &Path) -> Command {
+        let source = &unit.path;
         let mut command = Command::new(&self.program);
         command.args(&self.leading_args);
         match self.family {
             Family::Gnu => {
                 command
-                    .args(["-std=c++20", "-fPIC", OPT_LEVEL, "-Wall", "-Wextra"])
+                    .args([
+                        "-std=c++20",
+                        "-fPIC",
+                        self.opt_level(unit.level),
+                        "-Wall",
+                        "-Wextra",
+                    ])
                     .arg(format!("-I{CORE_DIR}"))
                     .args(&self.extra_flags)
                     .arg("-c")
@@ -259,7 +291,14 @@ impl Toolchain {
             Family::Msvc => {
                 let crt = if self.static_crt { "/MT" } else { "/MD" };
                 command
-                    .args(["/nologo", "/std:c++20", "/EHsc", "/O1", "/W3", crt])
+                    .args([
+                        "/nologo",
+                        "/std:c++20",
+                        "/EHsc",
+                        self.opt_level(unit.level),
+                        "/W3",
+                        crt,
+                    ])
                     .arg(format!("/I{CORE_DIR}"))
                     .args(&self.extra_flags)
                     .arg("/c")
@@ -378,36 +417,90 @@ fn collect_files(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
-/// Splits the sources, in order, into units of about as many bytes each, and writes each unit as a
-/// file that includes its sources; gives the units' paths. Past the standard headers, which every
-/// unit reads, a unit's compile time follows the machine code it makes, and that follows the
-/// length of its sources: split by the count of files, the two units made 118 and 209 KB of code
-/// and the build waited for the second; split by length, they make 171 and 163 KB.
-fn write_units(sources: &[&PathBuf], manifest_dir: &Path, dir: &Path) -> Vec<PathBuf> {
-    let count = UNITS.min(sources.len()).max(1);
-    let paths: Vec<PathBuf> = sources.iter().map(|s| manifest_dir.join(s)).collect();
-    let lengths: Vec<u64> = paths
-        .iter()
-        .map(|path| fs::metadata(path).map_or(1, |m| m.len().max(1)))
-        .collect();
-    let total: u64 = lengths.iter().sum();
-    let mut units = vec![String::new(); count];
-    let mut before = 0;
-    for (path, length) in paths.iter().zip(&lengths) {
-        // A file goes to the unit that holds its middle byte.
-        let unit = ((before + length / 2) * count as u64 / total) as usize;
-        before += length;
-        units[unit] += &format!("#include \"{}\"\n", path.display());
+/// How hard the compiler works on a file of the core: see `HOT_SOURCES`.
+#[derive(Clone, Copy, PartialEq, Eq)]
+enum Level {
+    Hot,
+    Rest,
+}
+
+impl Level {
+    const ALL: [Level; 2] = [Level::Hot, Level::Rest];
+
+    fn of(source: &Path) -> Level {
+        if HOT_SOURCES
+            .iter()
+            .chain(&VIEWER_DIRS)
+            .any(|prefix| source.starts_with(prefix))
+        {
+            Level::Hot
+        } else {
+            Level::Rest
+        }
+    }
+
+    fn unit_bytes(self) -> u64 {
+        match self {
+            Level::Hot => UNIT_BYTES,
+            Level::Rest => UNIT_BYTES * 4 / 3,
+        }
+    }
+}
+
+struct Unit {
+    path: PathBuf,
+    level: Level,
+}
+
+/// Splits the sources of each level, in order, into units of about as many bytes each, and writes
+/// each unit as a file that includes its sources; gives the units, the hot ones first. Past the
+/// standard headers, which every unit reads, a unit's compile time follows the machine code it
+/// makes, and that follows the length of its sources: split by the count of files, two units made
+/// 118 and 209 KB of code and the build waited for the second; split by length, 171 and 163 KB.
+///
+/// An inline function that several units use is compiled into each of them, and the linker keeps
+/// the first copy it loads: the hot units come first in the library and hold the entry point that
+/// the proc-macro calls, so that they are loaded first and the hot code calls their -O1 copies
+/// (with the -Og copies, an expansion runs 9% more instructions).
+fn write_units(sources: &[&PathBuf], manifest_dir: &Path, dir: &Path) -> Vec<Unit> {
+    let mut units = Vec::new();
+    for level in Level::ALL {
+        let paths: Vec<PathBuf> = sources
+            .iter()
+            .filter(|source| Level::of(source) == level)
+            .map(|source| manifest_dir.join(source))
+            .collect();
+        let lengths: Vec<u64> = paths
+            .iter()
+            .map(|path| fs::metadata(path).map_or(1, |m| m.len().max(1)))
+            .collect();
+        let total: u64 = lengths.iter().sum();
+        if total == 0 {
+            continue;
+        }
+        let count = ((total + level.unit_bytes() / 2) / level.unit_bytes()).max(1);
+        let mut texts = vec![String::new(); count as usize];
+        let mut before = 0;
+        for (path, length) in paths.iter().zip(&lengths) {
+            // A file goes to the unit that holds its middle byte.
+            let unit = ((before + length / 2) * count / total) as usize;
+            before += length;
+            texts[unit] += &format!("#include \"{}\"\n", path.display());
+        }
+        for text in texts {
+            let path = dir.join(format!("core_{}.cpp", units.len()));
+            fs::write(&path, text).expect("write a translation unit");
+            units.push(Unit { path, level });
+        }
     }
     units
-        .iter()
-        .enumerate()
-        .map(|(i, text)| {
-            let path = dir.join(format!("core_{i}.cpp"));
-            fs::write(&path, text).expect("write a translation unit");
-            path
-        })
-        .collect()
+}
+
+fn finish(source: &Path, child: Child, family: Family) -> bool {
+    let output = child
+        .wait_with_output()
+        .unwrap_or_else(|e| panic!("cannot wait for the C++ compiler: {e}"));
+    report(source, &output, family)
 }
 
 /// Surfaces warnings as cargo warnings; gives false when the file failed to compile, after
