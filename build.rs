@@ -461,7 +461,7 @@ struct Unit {
 /// An inline function that several units use is compiled into each of them, and the linker keeps
 /// the first copy it loads: the hot units come first in the library and hold the entry point that
 /// the proc-macro calls, so that they are loaded first and the hot code calls their -O1 copies
-/// (with the -Og copies, an expansion runs 9% more instructions).
+/// (the -Og copies cost an expansion about 1% more instructions).
 fn write_units(sources: &[&PathBuf], manifest_dir: &Path, dir: &Path) -> Vec<Unit> {
     let mut units = Vec::new();
     for level in Level::ALL {
