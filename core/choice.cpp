@@ -10,12 +10,12 @@
 namespace qd {
 namespace {
 
-// The fragments of all variants, each list in declaration order. A variant's tag test goes to
-// `tags` when its tag is fixed and to `choice_tests` when its inner type is asked. The `other`
-// variant has no test: its decode arm ends the match wherever the variant stands, so that every
-// other variant keeps its tags.
+// The fragments of all variants, each list in declaration order. A variant whose tag is fixed is
+// found by a lookup among the tags; one whose inner type is asked, or that takes either form, has
+// its test in `choice_tests`. The `other` variant has no test: its decode arm ends the match
+// wherever the variant stands, so that every other variant keeps its tags.
 struct VariantFragments {
-  std::vector<TokenStream> tags;
+  bool has_fixed_tags = false;
   std::vector<TokenStream> variant_tags;
   std::vector<TokenStream> choice_tests;
   bool takes_every_tag = false;
@@ -26,24 +26,22 @@ struct VariantFragments {
 };
 
 VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVariant>& variants,
-                              const TokenStream& lifetime) {
+                              const TokenStream& lifetime, const TokenStream& reader_type) {
   const TokenStream type_name{make_string_literal(ident.text)};
   VariantFragments out;
   static const Template unexpected_tag(
-      "actual => ::core::result::Result::Err("
-      "  ::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual }.into()"
-      "),");
+      "_ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),");
   for (const ChoiceVariant& variant : variants) {
     if (variant.is_other()) {
       out.takes_every_tag = true;
-      out.last_decode_arm = variant.to_decode_tokens(lifetime, type_name);
+      out.last_decode_arm = variant.to_decode_tokens(lifetime, reader_type, type_name, 0);
     } else if (variant.tag().is_fixed()) {
-      out.tags.push_back(variant.tag().to_tokens());
+      out.has_fixed_tags = true;
     } else {
       out.choice_tests.push_back(variant.tag().to_can_decode_tokens(lifetime));
     }
     if (!variant.is_other()) {
-      append(out.decode_arms, variant.to_decode_tokens(lifetime, type_name));
+      append(out.decode_arms, variant.to_decode_tokens(lifetime, reader_type, type_name, out.variant_tags.size()));
       out.variant_tags.push_back(variant.tag().to_tags_tokens(lifetime));
     }
     append(out.encode_arms, variant.to_encode_value_tokens(type_name));
@@ -53,26 +51,38 @@ VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVa
   return out;
 }
 
-// One test per variant, joined by `||`: a call where the tag is not fixed (it cannot be a
-// pattern), else a comparison, as an or-pattern of context-specific tags is one that lints would
-// have the user nest. An enum without variants holds no tag at all; one with an `other` variant
-// holds every tag.
+// The fixed tags looked up in `TAGS`, form and all, then a test per variant whose tag is not fixed,
+// joined by `||`. An enum without variants holds no tag at all; one with an `other` variant holds
+// every tag.
 TokenStream can_decode_body(VariantFragments& fragments) {
-  static const Template is_tag("tag == #tag");
+  static const Template fixed("::quarn::Tags::has_alternative(Self::TAGS, tag)");
   static const Template every("let _ = tag; true");
   if (fragments.takes_every_tag) return every.expand({});
-  std::vector<TokenStream> tests = std::move(fragments.choice_tests);
-  for (TokenStream& tag : fragments.tags) tests.push_back(is_tag.expand({{"tag", std::move(tag)}}));
+  std::vector<TokenStream> tests;
+  if (fragments.has_fixed_tags) tests.push_back(fixed.expand({}));
+  for (TokenStream& test : fragments.choice_tests) tests.push_back(std::move(test));
   return any_of(std::move(tests));
 }
 
-// The alternatives' tags, for a SET that holds the CHOICE untagged; every tag when the `other`
-// variant takes those that the others leave.
-TokenStream tags_body(VariantFragments& fragments) {
-  static const Template every("::quarn::Tags::Every");
+TokenStream alternatives(VariantFragments& fragments) {
   static const Template any_of("::quarn::Tags::AnyOf(&[#tags])");
-  if (fragments.takes_every_tag) return every.expand({});
   return any_of.expand({{"tags", join(std::move(fragments.variant_tags), ',')}});
+}
+
+// The alternatives' tags, for a SET that holds the CHOICE untagged; every tag when the `other`
+// variant takes those that the others leave. The decoder looks the peeked tag up in them, or, as
+// `TAGS` does not list them then, in the same tags as a constant of its own.
+struct TagLists {
+  TokenStream tags;
+  TokenStream looked_up;
+};
+
+TagLists tag_lists(VariantFragments& fragments, const TokenStream& lifetime) {
+  static const Template every("::quarn::Tags::Every");
+  static const Template own("<Self as ::quarn::Choice<#lifetime>>::TAGS");
+  static const Template constant("const { #tags }");
+  if (fragments.takes_every_tag) return {every.expand({}), constant.expand({{"tags", alternatives(fragments)}})};
+  return {alternatives(fragments), own.expand({{"lifetime", lifetime}})};
 }
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
@@ -136,7 +146,8 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
 
 TokenStream DeriveChoice::to_tokens() const {
   const DecodingLifetime decoding = decoding_lifetime(generics_);
-  VariantFragments fragments = fragments_of(ident_, variants_, decoding.lifetime);
+  VariantFragments fragments = fragments_of(ident_, variants_, decoding.lifetime, reader_param_);
+  TagLists lists = tag_lists(fragments, decoding.lifetime);
 
   static const Template impls(R"(
     #[automatically_derived]
@@ -147,7 +158,8 @@ TokenStream DeriveChoice::to_tokens() const {
     #[automatically_derived]
     impl<#decode_params> ::quarn::Decode<#lifetime> for #ident<#type_args> #where_clause {
       fn decode<#reader_type: ::quarn::Reader<#lifetime>>(reader: &mut #reader_type) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(#looked_up, tag) {
           #decode_arms
           #last_decode_arm
         }
@@ -174,7 +186,8 @@ TokenStream DeriveChoice::to_tokens() const {
       {"where_clause", generics_.where_clause},
       {"reader_type", reader_param_},
       {"ident", {ident_}},
-      {"tags", tags_body(fragments)},
+      {"tags", std::move(lists.tags)},
+      {"looked_up", std::move(lists.looked_up)},
       {"can_decode", can_decode_body(fragments)},
       {"decode_arms", std::move(fragments.decode_arms)},
       {"last_decode_arm", std::move(fragments.last_decode_arm)},

@@ -47,13 +47,6 @@ TokenStream TagOrPath::to_tokens() const {
   return fixed_tag.expand({{"path", path_}});
 }
 
-// A universal tag that the runtime names has one variant for either form.
-TokenStream TagOrPath::any_form_pattern() const {
-  static const Template pattern("::quarn::Tag::#variant { number: #number, .. }");
-  if (const std::optional<UniversalTag> named = any_form_->named_universal()) return named->to_tokens();
-  return pattern.expand({{"variant", any_form_->tag_class.tag_variant()}, {"number", any_form_->number.to_tokens()}});
-}
-
 TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
   if (any_form_) return any_form_->to_either_form_test_tokens();
@@ -70,10 +63,11 @@ TokenStream TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
   return of_type.expand({{"path", path_}, {"lifetime", lifetime}});
 }
 
-TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime) const {
-  if (is_fixed()) return to_tokens();
-  if (any_form_) return any_form_pattern();
-  static const Template guarded("tag if #can_decode");
+// The lookup gives a fixed tag's place among `TAGS`, where the tag is written once; a tag that is not
+// fixed is tested in its arm, which keeps declaration order deciding between the alternatives.
+TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const {
+  static const Template guarded("_ if #can_decode");
+  if (is_fixed()) return {make_literal(std::to_string(place))};
   return guarded.expand({{"can_decode", to_can_decode_tokens(lifetime)}});
 }
 
@@ -127,21 +121,37 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
   return unboxed.expand({{"binding", binding()}});
 }
 
+// A required tagged alternative is read under the tag that was peeked, which the lookup or the arm's
+// test has found to be its own, so that its class, number and form are not written out again.
+TokenStream ChoiceVariant::tagged_read(const TokenStream& held_type, const TokenStream& reader_type) const {
+  static const Template typed("::quarn::asn1::#read::<#type, #reader_type>(reader, tag)?");
+  static const Template inferred("::quarn::asn1::#read(reader, tag)?");
+  const TokenStream read =
+      ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "decode_implicit_alternative"
+                                                                     : "decode_explicit_alternative");
+  const TokenStream type = attrs_.asn1_type ? attrs_.asn1_type->type_path() : held_type;
+  if (type.empty()) return inferred.expand({{"read", read}});
+  return typed.expand({{"read", read}, {"type", type}, {"reader_type", reader_type}});
+}
+
 // Each arm's error names the alternative on its way out, which costs the arms that succeed nothing.
 // The read's `Result` is mapped to the variant, which costs the compiler less than a `?` in `Ok`.
-TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const {
+TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& reader_type,
+                                            const TokenStream& type_name, std::size_t place) const {
   static const Template arm("#pattern => #read.map(Self::#variant),");
   static const Template any_tag("_");
   static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
   static const Template boxed("#read.map(#box_path::new)");
   const bool named = names_read_type(inner_type_, lifetime);
-  TokenStream decoder = attrs_.reads_by_type() && named
-                            ? decode_by_type(inner_type_)
-                            : attrs_.decoder(inner_type_, named ? inner_type_ : TokenStream());
+  const TokenStream held_type = named ? inner_type_ : TokenStream();
+  TokenStream decoder = attrs_.reads_by_type() && named ? decode_by_type(inner_type_)
+                        : attrs_.class_number && !attrs_.is_optional() && !attrs_.default_
+                            ? tagged_read(held_type, reader_type)
+                            : attrs_.decoder(inner_type_, held_type);
   if (attrs_.asn1_type) decoder = converted.expand({{"decoder", std::move(decoder)}});
   TokenStream read = in_field_read(std::move(decoder), type_name, name_literal());
   if (box_path_ && !attrs_.asn1_type) read = boxed.expand({{"read", std::move(read)}, {"box_path", *box_path_}});
-  return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime)},
+  return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime, place)},
                      {"variant", {ident_}},
                      {"read", std::move(read)}});
 }
@@ -151,11 +161,24 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const T
 TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) const {
   static const Template arm("Self::#variant(#binding) => #encode,");
   static const Template content("::quarn::Encode::encode_content(#binding, encoder)");
-  TokenStream encode =
-      is_other() ? content.expand({{"binding", binding()}}) : attrs_.value_encode(value_binding(!attrs_.class_number));
+  TokenStream encode = is_other()            ? content.expand({{"binding", binding()}})
+                       : attrs_.class_number ? tagged_encode()
+                                             : attrs_.value_encode(value_binding(true));
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
                      {"encode", in_field(std::move(encode), type_name, name_literal())}});
+}
+
+// Under its tag an alternative's content is its value's whole encoding (explicit) or the value's own
+// content (implicit), which is what the tagged wrapper would write; the tag itself is `Tagged`'s.
+TokenStream ChoiceVariant::tagged_encode() const {
+  static const Template encode("::quarn::Encode::#method(#value, encoder)");
+  static const Template reference("&#value");
+  const TokenStream method =
+      ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "encode_content" : "encode");
+  TokenStream value = attrs_.asn1_type ? reference.expand({{"value", attrs_.asn1_type->encoder(value_binding(false))}})
+                                       : value_binding(false);
+  return encode.expand({{"method", method}, {"value", std::move(value)}});
 }
 
 TokenStream ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }

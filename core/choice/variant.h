@@ -28,9 +28,10 @@ class TagOrPath {
   // `<«PATH» as ::quarn::Choice<«LT»>>::can_decode(tag)`, or the test of class and number for a
   // tag of either form; for a tag that is not fixed only.
   TokenStream to_can_decode_tokens(const TokenStream& lifetime) const;
-  // What the decode arm matches the peeked tag with: the fixed tag, or `tag` guarded by the inner
-  // type's `can_decode`.
-  TokenStream to_pattern_tokens(const TokenStream& lifetime) const;
+  // What the decode arm matches the place that `Tags::alternative` gives with: `place`, the
+  // alternative's own among `TAGS`, where the tag is fixed, else any place guarded by the test of
+  // the peeked `tag`.
+  TokenStream to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const;
   // The tags of the variant's values, a `::quarn::Tags` constant: its one tag, or those that its
   // inner type's `Choice` gives.
   TokenStream to_tags_tokens(const TokenStream& lifetime) const;
@@ -39,8 +40,6 @@ class TagOrPath {
 
  private:
   explicit TagOrPath(ClassNumber class_number) : any_form_(class_number) {}
-  // `::quarn::Tag::«CLASS» { number: «N», .. }`, a pattern for the tag in either form.
-  TokenStream any_form_pattern() const;
 
   std::optional<Tag> tag_;
   TokenStream path_;
@@ -60,9 +59,10 @@ class ChoiceVariant {
   // The variant that takes every value whose tag no other variant has, as an `Any`.
   bool is_other() const { return attrs_.other; }
   // The arms of the decoder and of the content encoder, whose errors name this alternative of the
-  // type `type_name` (a string literal). For the `other` variant the decode arm ends the match,
-  // taking every tag left.
-  TokenStream to_decode_tokens(const TokenStream& lifetime, const TokenStream& type_name) const;
+  // type `type_name` (a string literal). The decode arm is that of the variant's `place` among
+  // the tags; for the `other` variant it ends the match, taking every tag left.
+  TokenStream to_decode_tokens(const TokenStream& lifetime, const TokenStream& reader_type,
+                               const TokenStream& type_name, std::size_t place) const;
   TokenStream to_encode_value_tokens(const TokenStream& type_name) const;
   TokenStream to_tagged_tokens() const;
 
@@ -76,6 +76,10 @@ class ChoiceVariant {
         tag_(std::move(tag)),
         known_tag_(std::move(known_tag)) {}
 
+  // The content encode of a tagged alternative.
+  TokenStream tagged_encode() const;
+  // The read of a required tagged alternative, typed by `held_type` where that is not empty.
+  TokenStream tagged_read(const TokenStream& held_type, const TokenStream& reader_type) const;
   // The bound value as the inner type's codecs take it, as an argument or as the receiver of a
   // method call.
   TokenStream value_binding(bool method_receiver) const;

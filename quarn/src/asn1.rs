@@ -50,7 +50,10 @@ pub use owned_any::OwnedAny;
 pub use printable_string::PrintableStringRef;
 pub use set_of::SetOf;
 pub use tagged_ref::{ApplicationRef, ContextSpecificRef, PrivateRef, TaggedRef, UniversalRef};
-pub use tagged_value::{Application, ContextSpecific, Private, TaggedValue, Universal};
+pub use tagged_value::{
+    decode_explicit_alternative, decode_implicit_alternative, Application, ContextSpecific,
+    Private, TaggedValue, Universal,
+};
 pub use teletex_string::TeletexStringRef;
 pub use universal_string::UniversalString;
 pub use utc_time::UtcTime;

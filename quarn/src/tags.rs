@@ -25,6 +25,29 @@ impl Tags {
         }
     }
 
+    /// The place of the alternative whose one tag is `tag`, in its form too, among the
+    /// alternatives of a CHOICE (`AnyOf`, an entry for each in declaration order); `usize::MAX`
+    /// where none has it. An alternative of several tags or of every tag is passed over: its own
+    /// type answers for it through [`crate::Choice::can_decode`]. The derived CHOICEs decode by
+    /// this place, so that each alternative's tag is written once, in `TAGS`.
+    #[must_use]
+    pub fn alternative(self, tag: Tag) -> usize {
+        let Self::AnyOf(alternatives) = self else {
+            return usize::MAX;
+        };
+        alternatives
+            .iter()
+            .position(|tags| matches!(tags, Self::One(own) if *own == tag))
+            .unwrap_or(usize::MAX)
+    }
+
+    /// Whether an alternative has `tag` as its one tag, in its form too: [`Tags::contain`] for the
+    /// alternatives that [`Tags::alternative`] finds, which tells the forms apart.
+    #[must_use]
+    pub fn has_alternative(self, tag: Tag) -> bool {
+        self.alternative(tag) != usize::MAX
+    }
+
     /// The place in the canonical order of the smallest of the tags; `u64::MAX` for none at all
     /// (a CHOICE without alternatives, which no value has) and for every tag.
     pub(crate) const fn smallest_rank(self) -> u64 {

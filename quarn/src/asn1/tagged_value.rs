@@ -82,23 +82,10 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
         if !next_is_field(reader, Self::CLASS, number)? {
             return Ok(None);
         }
-        let start = reader.position();
-        let header = Header::decode(reader)?;
-        let constructed = header.tag.is_constructed();
-        let segmented =
-            constructed && reader.encoding_rules() == EncodingRules::Ber && T::takes_segments();
-        if !T::takes_form(constructed) && !segmented {
-            let expected = Tag::in_form(Self::CLASS, !constructed, number);
-            return Err(header.tag.unexpected_error(Some(expected)).at(start));
-        }
-        reader.note_segmented(header.tag, segmented)?;
-        let value = reader.read_nested(header.length, |reader| {
-            T::decode_implicit_value(reader, header)
-        })?;
         Ok(Some(Self {
             tag_number: number,
             tag_mode: TagMode::Implicit,
-            value,
+            value: read_implicit(reader, Self::CLASS, number)?,
         }))
     }
 
@@ -164,6 +151,77 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
     }
 }
 
+/// Reads the value next, whose tag has the class and number of `[class number] IMPLICIT`, in a
+/// form that `T` takes.
+fn read_implicit<'a, T, R>(reader: &mut R, class: Class, number: TagNumber) -> Result<T>
+where
+    T: DecodeImplicit<'a>,
+    R: Reader<'a>,
+{
+    let start = reader.position();
+    let header = Header::decode(reader)?;
+    let constructed = header.tag.is_constructed();
+    let segmented =
+        constructed && reader.encoding_rules() == EncodingRules::Ber && T::takes_segments();
+    if !T::takes_form(constructed) && !segmented {
+        let expected = Tag::in_form(class, !constructed, number);
+        return Err(header.tag.unexpected_error(Some(expected)).at(start));
+    }
+    reader.note_segmented(header.tag, segmented)?;
+    reader.read_nested(header.length, |reader| {
+        T::decode_implicit_value(reader, header)
+    })
+}
+
+/// Reads the value next, explicitly tagged in `class`: the tag's number and the value under it.
+fn read_explicit<'a, T, R>(reader: &mut R, class: Class) -> Result<(TagNumber, T)>
+where
+    T: Decode<'a>,
+    R: Reader<'a>,
+{
+    let start = reader.position();
+    let header = Header::decode(reader)?;
+    let actual = header.tag;
+    if actual.class() != class || !actual.is_constructed() {
+        let expected =
+            (actual.class() == class).then(|| Tag::in_form(class, true, actual.number()));
+        return Err(Error::new(
+            ErrorKind::TagUnexpected { expected, actual },
+            start,
+        ));
+    }
+    let value = reader.read_nested(header.length, |reader| T::decode(reader))?;
+    Ok((actual.number(), value))
+}
+
+/// The value of the CHOICE alternative `tag` IMPLICIT, once `tag` has been peeked: what
+/// [`TaggedValue::decode_implicit_value`] reads for the tag's class, number and form, which the
+/// derived decoders take from the peeked tag rather than write out again.
+pub fn decode_implicit_alternative<'a, T, R>(reader: &mut R, tag: Tag) -> Result<T>
+where
+    T: DecodeImplicit<'a>,
+    R: Reader<'a>,
+{
+    if !next_is_field(reader, tag.class(), tag.number())? {
+        return Err(tag.value_error());
+    }
+    read_implicit(reader, tag.class(), tag.number())
+}
+
+/// The value of the CHOICE alternative `tag` EXPLICIT, once `tag` has been peeked: what
+/// [`TaggedValue::decode_explicit_value`] reads for the tag's class and number.
+pub fn decode_explicit_alternative<'a, T, R>(reader: &mut R, tag: Tag) -> Result<T>
+where
+    T: Decode<'a>,
+    R: Reader<'a>,
+{
+    let (number, value) = read_explicit(reader, tag.class())?;
+    if number != tag.number() {
+        return Err(Tag::in_class(tag.class(), true, tag.number()).value_error());
+    }
+    Ok(value)
+}
+
 /// Tells whether the value next is tagged `[class number]`. Nothing is skipped to find it: the
 /// generated decoders call the field readers for every optional field, not only for extensible
 /// ones, and skipping there would drop values that belong to later fields or are duplicates.
@@ -181,20 +239,9 @@ fn next_is_field<'a, R: Reader<'a>>(
 
 impl<'a, const CLASS: u8, T: Decode<'a>> Decode<'a> for TaggedValue<CLASS, T> {
     fn decode<R: Reader<'a>>(reader: &mut R) -> Result<Self> {
-        let start = reader.position();
-        let header = Header::decode(reader)?;
-        let actual = header.tag;
-        if actual.class() != Self::CLASS || !actual.is_constructed() {
-            let expected = (actual.class() == Self::CLASS)
-                .then(|| Tag::in_form(Self::CLASS, true, actual.number()));
-            return Err(Error::new(
-                ErrorKind::TagUnexpected { expected, actual },
-                start,
-            ));
-        }
-        let value = reader.read_nested(header.length, |reader| T::decode(reader))?;
+        let (tag_number, value) = read_explicit(reader, Self::CLASS)?;
         Ok(Self {
-            tag_number: actual.number(),
+            tag_number,
             tag_mode: TagMode::Explicit,
             value,
         })

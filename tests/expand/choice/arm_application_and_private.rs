@@ -10,31 +10,17 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         number: ::quarn::TagNumber(4294967295),
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::Application {
-            constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
-            number: ::quarn::TagNumber::N5,
-        } || tag == ::quarn::Tag::Private {
-            constructed: true,
-            number: ::quarn::TagNumber(4294967295),
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::Application {
-                constructed: <bool as ::quarn::FixedForm>::CONSTRUCTED,
-                number: ::quarn::TagNumber::N5,
-            } => ::quarn::in_field(::quarn::asn1::Application::<bool>::decode_implicit_value(reader, ::quarn::TagNumber::N5, <bool as ::quarn::FixedForm>::CONSTRUCTED), "E", "A").map(Self::A),
-            ::quarn::Tag::Private {
-                constructed: true,
-                number: ::quarn::TagNumber(4294967295),
-            } => ::quarn::in_field(::quarn::asn1::Private::<T>::decode_explicit_value(reader, ::quarn::TagNumber(4294967295)), "E", "B").map(Self::B),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::in_field(::quarn::asn1::decode_implicit_alternative::<bool, R>(reader, tag), "E", "A").map(Self::A),
+            1 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<T, R>(reader, tag), "E", "B").map(Self::B),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -42,16 +28,8 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::A(variant) => ::quarn::in_field(::quarn::asn1::ApplicationRef {
-                tag_number: ::quarn::TagNumber::N5,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.encode_value(encoder), "E", "A"),
-            Self::B(variant) => ::quarn::in_field(::quarn::asn1::PrivateRef {
-                tag_number: ::quarn::TagNumber(4294967295),
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.encode_value(encoder), "E", "B"),
+            Self::A(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "E", "A"),
+            Self::B(variant) => ::quarn::in_field(::quarn::Encode::encode(variant, encoder), "E", "B"),
         }
     }
 }

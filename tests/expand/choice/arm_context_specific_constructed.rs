@@ -7,24 +7,16 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         number: ::quarn::TagNumber::N29,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N29,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N29,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Inner>::decode_explicit_value(reader, ::quarn::TagNumber::N29), "E", "Inner").map(Self::Inner),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<Inner, R>(reader, tag), "E", "Inner").map(Self::Inner),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -32,11 +24,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Inner(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N29,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.encode_value(encoder), "E", "Inner"),
+            Self::Inner(variant) => ::quarn::in_field(::quarn::Encode::encode(variant, encoder), "E", "Inner"),
         }
     }
 }

@@ -9,27 +9,19 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         number: ::quarn::TagNumber::N2,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N2,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N2,
-            } => ::quarn::for_field("E", "Dns", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::for_field("E", "Dns", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::decode_explicit_alternative::<::quarn::asn1::Ia5StringRef, R>(reader, tag)?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::Dns),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -37,11 +29,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Dns(variant) => ::quarn::for_field("E", "Dns", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder)),
+            Self::Dns(variant) => ::quarn::for_field("E", "Dns", || ::quarn::Encode::encode(&::quarn::asn1::Ia5StringRef::new(variant)?, encoder)),
         }
     }
 }

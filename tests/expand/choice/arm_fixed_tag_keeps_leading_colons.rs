@@ -4,18 +4,16 @@ enum E<'a> { Data(::quarn::asn1::Any<'a>) }
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            <::quarn::asn1::Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<::quarn::asn1::Any<'a>>(), "E", "Data").map(Self::Data),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::in_field(reader.decode::<::quarn::asn1::Any<'a>>(), "E", "Data").map(Self::Data),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

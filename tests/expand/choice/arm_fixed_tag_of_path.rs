@@ -3,17 +3,17 @@ enum E { Time(UtcTime) }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<UtcTime as ::quarn::FixedTag>::TAG)]);
-    fn can_decode(tag: ::quarn::Tag) -> bool { tag == <UtcTime as ::quarn::FixedTag>::TAG }
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
+    }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            <UtcTime as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<UtcTime>(), "E", "Time").map(Self::Time),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::in_field(reader.decode::<UtcTime>(), "E", "Time").map(Self::Time),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

@@ -13,13 +13,11 @@ impl<'a> ::quarn::Choice<'a> for RecipientInfo<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for RecipientInfo<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            tag if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<KeyTransRecipientInfo<'a>>(), "RecipientInfo", "Ktri").map(Self::Ktri),
-            ::quarn::Tag::ContextSpecific { number: ::quarn::TagNumber::N2,.. } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Any<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N2, <Any<'a> as ::quarn::FixedForm>::CONSTRUCTED), "RecipientInfo", "Kekri").map(Self::Kekri),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            _ if<KeyTransRecipientInfo<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<KeyTransRecipientInfo<'a>>(), "RecipientInfo", "Ktri").map(Self::Ktri),
+            _ if (tag.class() == ::quarn::Class::ContextSpecific &&tag.number() == ::quarn::TagNumber::N2) => ::quarn::in_field(::quarn::asn1::decode_implicit_alternative::<Any<'a>, R>(reader, tag), "RecipientInfo", "Kekri").map(Self::Kekri),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -28,11 +26,7 @@ impl<'a> ::quarn::EncodeValue for RecipientInfo<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Ktri(variant) => ::quarn::in_field(variant.encode_value(encoder), "RecipientInfo", "Ktri"),
-            Self::Kekri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.encode_value(encoder), "RecipientInfo", "Kekri"),
+            Self::Kekri(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "RecipientInfo", "Kekri"),
         }
     }
 }

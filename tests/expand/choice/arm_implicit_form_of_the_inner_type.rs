@@ -10,31 +10,17 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         number: ::quarn::TagNumber::N1,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
-            number: ::quarn::TagNumber::N0,
-        } || tag == ::quarn::Tag::ContextSpecific {
-            constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
-            number: ::quarn::TagNumber::N1,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: <u8 as ::quarn::FixedForm>::CONSTRUCTED,
-                number: ::quarn::TagNumber::N0,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_implicit_value(reader, ::quarn::TagNumber::N0, <u8 as ::quarn::FixedForm>::CONSTRUCTED), "E", "Number").map(Self::Number),
-            ::quarn::Tag::ContextSpecific {
-                constructed: <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED,
-                number: ::quarn::TagNumber::N1,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Vec<Name>>::decode_implicit_value(reader, ::quarn::TagNumber::N1, <Vec<Name> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Names").map(Self::Names),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::in_field(::quarn::asn1::decode_implicit_alternative::<u8, R>(reader, tag), "E", "Number").map(Self::Number),
+            1 => ::quarn::in_field(::quarn::asn1::decode_implicit_alternative::<Vec<Name>, R>(reader, tag), "E", "Names").map(Self::Names),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -42,16 +28,8 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.encode_value(encoder), "E", "Number"),
-            Self::Names(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.encode_value(encoder), "E", "Names"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "E", "Number"),
+            Self::Names(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "E", "Names"),
         }
     }
 }

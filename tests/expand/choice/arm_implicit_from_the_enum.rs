@@ -7,24 +7,16 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
         number: ::quarn::TagNumber::N6,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
-            number: ::quarn::TagNumber::N6,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED,
-                number: ::quarn::TagNumber::N6,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Ia5StringRef<'a>>::decode_implicit_value(reader, ::quarn::TagNumber::N6, <Ia5StringRef<'a> as ::quarn::FixedForm>::CONSTRUCTED), "E", "Uri").map(Self::Uri),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::in_field(::quarn::asn1::decode_implicit_alternative::<Ia5StringRef<'a>, R>(reader, tag), "E", "Uri").map(Self::Uri),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -32,11 +24,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Uri(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N6,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: variant,
-            }.encode_value(encoder), "E", "Uri"),
+            Self::Uri(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "E", "Uri"),
         }
     }
 }

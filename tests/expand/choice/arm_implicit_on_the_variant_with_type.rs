@@ -7,27 +7,19 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
         number: ::quarn::TagNumber::N7,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: false,
-            number: ::quarn::TagNumber::N7,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: false,
-                number: ::quarn::TagNumber::N7,
-            } => ::quarn::for_field("E", "Ip", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::OctetStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N7, false)?)?;
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::for_field("E", "Ip", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::decode_implicit_alternative::<::quarn::asn1::OctetStringRef, R>(reader, tag)?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::Ip),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -35,11 +27,7 @@ impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
 impl<> ::quarn::EncodeValue for E<> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Ip(variant) => ::quarn::for_field("E", "Ip", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N7,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: &::quarn::asn1::OctetStringRef::new(variant)?,
-            }.encode_value(encoder)),
+            Self::Ip(variant) => ::quarn::for_field("E", "Ip", || ::quarn::Encode::encode_content(&::quarn::asn1::OctetStringRef::new(variant)?, encoder)),
         }
     }
 }

@@ -7,27 +7,19 @@ impl<'a> ::quarn::Choice<'a> for E<'a> {
         number: ::quarn::TagNumber::N0,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::ContextSpecific {
-            constructed: false,
-            number: ::quarn::TagNumber::N0,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: false,
-                number: ::quarn::TagNumber::N0,
-            } => ::quarn::for_field("E", "Key", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::BitStringRef>::decode_implicit_value(reader, ::quarn::TagNumber::N0, false)?)?;
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::for_field("E", "Key", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::decode_implicit_alternative::<::quarn::asn1::BitStringRef, R>(reader, tag)?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::Key),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -35,11 +27,7 @@ impl<'a> ::quarn::Decode<'a> for E<'a> {
 impl<'a> ::quarn::EncodeValue for E<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Key(variant) => ::quarn::for_field("E", "Key", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Implicit,
-                value: &<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?,
-            }.encode_value(encoder)),
+            Self::Key(variant) => ::quarn::for_field("E", "Key", || ::quarn::Encode::encode_content(&<::quarn::asn1::BitStringRef as ::core::convert::TryFrom<_>>::try_from(variant)?, encoder)),
         }
     }
 }

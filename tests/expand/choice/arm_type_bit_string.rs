@@ -4,20 +4,20 @@ enum E<'a> { #[asn1(type = "BIT STRING")] Key(&'a [u8]) }
 #[automatically_derived]
 impl<'a> ::quarn::Choice<'a> for E<'a> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::BitString)]);
-    fn can_decode(tag: ::quarn::Tag) -> bool { tag == ::quarn::Tag::BitString }
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
+    }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for E<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::BitString => ::quarn::for_field("E", "Key", || {
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::for_field("E", "Key", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::BitStringRef>()?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::Key),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

@@ -3,20 +3,20 @@ enum E { #[asn1(type = "UTF8String")] Name(String) }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for E<> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::Utf8String)]);
-    fn can_decode(tag: ::quarn::Tag) -> bool { tag == ::quarn::Tag::Utf8String }
+    fn can_decode(tag: ::quarn::Tag) -> bool {
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
+    }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for E<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::Utf8String => ::quarn::for_field("E", "Name", || {
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::for_field("E", "Name", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::Utf8StringRef>()?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::Name),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

@@ -10,33 +10,19 @@ impl<'a> ::quarn::Choice<'a> for Filter<'a> {
         number: ::quarn::TagNumber::N2,
     }), <Inner<'a> as ::quarn::Choice<'a>>::TAGS, ::quarn::Tags::One(<u8 as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N0,
-        } || tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N2,
-        } || tag == <u8 as ::quarn::FixedTag>::TAG
+        ::quarn::Tags::has_alternative(Self::TAGS, tag) || <Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag)
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for Filter<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N0,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<SetOf<Filter<'a>>>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Filter", "And").map(Self::And),
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N2,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<Filter<'a>>::decode_explicit_value(reader, ::quarn::TagNumber::N2), "Filter", "Not").map(Box::new).map(Self::Not),
-            tag if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<Inner<'a>>(), "Filter", "Nested").map(std::boxed::Box::new).map(Self::Nested),
-            <u8 as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<u8>(), "Filter", "Small").map(Box::new).map(Self::Small),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<SetOf<Filter<'a>>, R>(reader, tag), "Filter", "And").map(Self::And),
+            1 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<Filter<'a>, R>(reader, tag), "Filter", "Not").map(Box::new).map(Self::Not),
+            _ if<Inner<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<Inner<'a>>(), "Filter", "Nested").map(std::boxed::Box::new).map(Self::Nested),
+            3 => ::quarn::in_field(reader.decode::<u8>(), "Filter", "Small").map(Box::new).map(Self::Small),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -44,16 +30,8 @@ impl<'a> ::quarn::Decode<'a> for Filter<'a> {
 impl<'a> ::quarn::EncodeValue for Filter<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::And(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.encode_value(encoder), "Filter", "And"),
-            Self::Not(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &**variant,
-            }.encode_value(encoder), "Filter", "Not"),
+            Self::And(variant) => ::quarn::in_field(::quarn::Encode::encode(variant, encoder), "Filter", "And"),
+            Self::Not(variant) => ::quarn::in_field(::quarn::Encode::encode(&**variant, encoder), "Filter", "Not"),
             Self::Nested(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Nested"),
             Self::Small(variant) => ::quarn::in_field(variant.encode_value(encoder), "Filter", "Small"),
         }

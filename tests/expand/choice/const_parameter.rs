@@ -4,19 +4,17 @@ enum C<const N: usize> { A(bool), B(u8) }
 impl<'__quarn_lifetime, const N: usize> ::quarn::Choice<'__quarn_lifetime> for C<N> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<bool as ::quarn::FixedTag>::TAG), ::quarn::Tags::One(<u8 as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == <bool as ::quarn::FixedTag>::TAG || tag == <u8 as ::quarn::FixedTag>::TAG
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime, const N: usize> ::quarn::Decode<'__quarn_lifetime> for C<N> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            <bool as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<bool>(), "C", "A").map(Self::A),
-            <u8 as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<u8>(), "C", "B").map(Self::B),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::in_field(reader.decode::<bool>(), "C", "A").map(Self::A),
+            1 => ::quarn::in_field(reader.decode::<u8>(), "C", "B").map(Self::B),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

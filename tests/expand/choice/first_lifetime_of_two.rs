@@ -5,19 +5,17 @@ enum E<'a, 'b> { Data(Any<'a>), Other(Other<'b>) }
 impl<'a, 'b> ::quarn::Choice<'a> for E<'a, 'b> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<Any<'a> as ::quarn::FixedTag>::TAG), <Other<'b> as ::quarn::Choice<'a>>::TAGS]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) || tag == <Any<'a> as ::quarn::FixedTag>::TAG
+        ::quarn::Tags::has_alternative(Self::TAGS, tag) || <Other<'b> as ::quarn::Choice<'a>>::can_decode(tag)
     }
 }
 #[automatically_derived]
 impl<'a, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            <Any<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data").map(Self::Data),
-            tag if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode(), "E", "Other").map(Self::Other),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::in_field(reader.decode::<Any<'a>>(), "E", "Data").map(Self::Data),
+            _ if<Other<'b> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode(), "E", "Other").map(Self::Other),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

@@ -12,26 +12,18 @@ impl<'a> ::quarn::Choice<'a> for Notice<'a> {
         number: ::quarn::TagNumber::N0,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N0,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag) || <DisplayText as ::quarn::Choice<'a>>::can_decode(tag) || <super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag)
     }
 }
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for Notice<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            tag if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<DisplayText>(), "Notice", "Text").map(Self::Text),
-            tag if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<super::Certificate<'a>>(), "Notice", "Other").map(Self::Other),
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N0,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u32>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Notice", "Number").map(Self::Number),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            _ if<DisplayText as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<DisplayText>(), "Notice", "Text").map(Self::Text),
+            _ if<super::Certificate<'a> as ::quarn::Choice<'a>>::can_decode(tag) => ::quarn::in_field(reader.decode::<super::Certificate<'a>>(), "Notice", "Other").map(Self::Other),
+            2 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<u32, R>(reader, tag), "Notice", "Number").map(Self::Number),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -41,11 +33,7 @@ impl<'a> ::quarn::EncodeValue for Notice<'a> {
         match self {
             Self::Text(variant) => ::quarn::in_field(variant.encode_value(encoder), "Notice", "Text"),
             Self::Other(variant) => ::quarn::in_field(variant.encode_value(encoder), "Notice", "Other"),
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.encode_value(encoder), "Notice", "Number"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::Encode::encode(variant, encoder), "Notice", "Number"),
         }
     }
 }

@@ -10,11 +10,9 @@ impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Never<> {
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Never<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

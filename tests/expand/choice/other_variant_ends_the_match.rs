@@ -11,19 +11,22 @@ impl<'a> ::quarn::Choice<'a> for GeneralName<'a> {
 #[automatically_derived]
 impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::ContextSpecific {
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(const {
+            ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N1,
-            } => ::quarn::for_field("GeneralName", "Rfc822Name", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N1)?)?;
-                ::core::result::Result::Ok(value)
-            }).map(Self::Rfc822Name),
-            ::quarn::Tag::ContextSpecific {
+            }), ::quarn::Tags::One(::quarn::Tag::ContextSpecific {
                 constructed: true,
                 number: ::quarn::TagNumber::N2,
-            } => ::quarn::for_field("GeneralName", "DnsName", || {
-                let value = ::core::convert::TryInto::try_into(::quarn::asn1::ContextSpecific::<::quarn::asn1::Ia5StringRef>::decode_explicit_value(reader, ::quarn::TagNumber::N2)?)?;
+            })])
+        }, tag) {
+            0 => ::quarn::for_field("GeneralName", "Rfc822Name", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::decode_explicit_alternative::<::quarn::asn1::Ia5StringRef, R>(reader, tag)?)?;
+                ::core::result::Result::Ok(value)
+            }).map(Self::Rfc822Name),
+            1 => ::quarn::for_field("GeneralName", "DnsName", || {
+                let value = ::core::convert::TryInto::try_into(::quarn::asn1::decode_explicit_alternative::<::quarn::asn1::Ia5StringRef, R>(reader, tag)?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::DnsName),
             _ => ::quarn::in_field(reader.decode::<Any<'a>>(), "GeneralName", "Other").map(Self::Other),
@@ -34,17 +37,9 @@ impl<'a> ::quarn::Decode<'a> for GeneralName<'a> {
 impl<'a> ::quarn::EncodeValue for GeneralName<'a> {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
-            Self::Rfc822Name(variant) => ::quarn::for_field("GeneralName", "Rfc822Name", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N1,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder)),
+            Self::Rfc822Name(variant) => ::quarn::for_field("GeneralName", "Rfc822Name", || ::quarn::Encode::encode(&::quarn::asn1::Ia5StringRef::new(variant)?, encoder)),
             Self::Other(variant) => ::quarn::in_field(::quarn::Encode::encode_content(variant, encoder), "GeneralName", "Other"),
-            Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N2,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: &::quarn::asn1::Ia5StringRef::new(variant)?,
-            }.encode_value(encoder)),
+            Self::DnsName(variant) => ::quarn::for_field("GeneralName", "DnsName", || ::quarn::Encode::encode(&::quarn::asn1::Ia5StringRef::new(variant)?, encoder)),
         }
     }
 }

@@ -4,19 +4,17 @@ enum E<'a: 'b, 'b> { Text(Utf8StringRef<'a>), Data(OctetStringRef<'b>) }
 impl<'a: 'b, 'b> ::quarn::Choice<'a> for E<'a, 'b> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(<Utf8StringRef<'a> as ::quarn::FixedTag>::TAG), ::quarn::Tags::One(<OctetStringRef<'b> as ::quarn::FixedTag>::TAG)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == <Utf8StringRef<'a> as ::quarn::FixedTag>::TAG || tag == <OctetStringRef<'b> as ::quarn::FixedTag>::TAG
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'a: 'b, 'b> ::quarn::Decode<'a> for E<'a, 'b> {
     fn decode<R: ::quarn::Reader<'a>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            <Utf8StringRef<'a> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode::<Utf8StringRef<'a>>(), "E", "Text").map(Self::Text),
-            <OctetStringRef<'b> as ::quarn::FixedTag>::TAG => ::quarn::in_field(reader.decode(), "E", "Data").map(Self::Data),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'a>>::TAGS, tag) {
+            0 => ::quarn::in_field(reader.decode::<Utf8StringRef<'a>>(), "E", "Text").map(Self::Text),
+            1 => ::quarn::in_field(reader.decode(), "E", "Data").map(Self::Data),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

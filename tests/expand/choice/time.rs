@@ -10,25 +10,23 @@ enum Time {
 impl<'__quarn_lifetime> ::quarn::Choice<'__quarn_lifetime> for Time<> {
     const TAGS: ::quarn::Tags = ::quarn::Tags::AnyOf(&[::quarn::Tags::One(::quarn::Tag::UtcTime), ::quarn::Tags::One(::quarn::Tag::GeneralizedTime)]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        tag == ::quarn::Tag::UtcTime || tag == ::quarn::Tag::GeneralizedTime
+        ::quarn::Tags::has_alternative(Self::TAGS, tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime> ::quarn::Decode<'__quarn_lifetime> for Time<> {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            ::quarn::Tag::UtcTime => ::quarn::for_field("Time", "UtcTime", || {
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            0 => ::quarn::for_field("Time", "UtcTime", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::UtcTime>()?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::UtcTime),
-            ::quarn::Tag::GeneralizedTime => ::quarn::for_field("Time", "GeneralTime", || {
+            1 => ::quarn::for_field("Time", "GeneralTime", || {
                 let value = ::core::convert::TryInto::try_into(reader.decode::<::quarn::asn1::GeneralizedTime>()?)?;
                 ::core::result::Result::Ok(value)
             }).map(Self::GeneralTime),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }

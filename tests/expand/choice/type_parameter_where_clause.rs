@@ -11,25 +11,17 @@ impl<'__quarn_lifetime, T> ::quarn::Choice<'__quarn_lifetime> for Tagged<T> wher
         number: ::quarn::TagNumber::N0,
     })]);
     fn can_decode(tag: ::quarn::Tag) -> bool {
-        <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) || tag == ::quarn::Tag::ContextSpecific {
-            constructed: true,
-            number: ::quarn::TagNumber::N0,
-        }
+        ::quarn::Tags::has_alternative(Self::TAGS, tag) || <T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag)
     }
 }
 #[automatically_derived]
 impl<'__quarn_lifetime, T> ::quarn::Decode<'__quarn_lifetime> for Tagged<T> where T: Clone {
     fn decode<R: ::quarn::Reader<'__quarn_lifetime>>(reader: &mut R) -> ::quarn::Result<Self> {
-        match reader.peek_tag()? {
-            tag if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::quarn::in_field(reader.decode::<T>(), "Tagged", "Plain").map(Self::Plain),
-            ::quarn::Tag::ContextSpecific {
-                constructed: true,
-                number: ::quarn::TagNumber::N0,
-            } => ::quarn::in_field(::quarn::asn1::ContextSpecific::<u8>::decode_explicit_value(reader, ::quarn::TagNumber::N0), "Tagged", "Number").map(Self::Number),
-            actual => ::core::result::Result::Err(::quarn::ErrorKind::TagUnexpected {
-                expected: ::core::option::Option::None,
-                actual
-            }.into()),
+        let tag = reader.peek_tag()?;
+        match ::quarn::Tags::alternative(<Self as ::quarn::Choice<'__quarn_lifetime>>::TAGS, tag) {
+            _ if<T as ::quarn::Choice<'__quarn_lifetime>>::can_decode(tag) => ::quarn::in_field(reader.decode::<T>(), "Tagged", "Plain").map(Self::Plain),
+            1 => ::quarn::in_field(::quarn::asn1::decode_explicit_alternative::<u8, R>(reader, tag), "Tagged", "Number").map(Self::Number),
+            _ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),
         }
     }
 }
@@ -38,11 +30,7 @@ impl<T> ::quarn::EncodeValue for Tagged<T> where T: Clone {
     fn encode_value(&self, encoder: &mut impl ::quarn::Writer) -> ::quarn::Result<()> {
         match self {
             Self::Plain(variant) => ::quarn::in_field(variant.encode_value(encoder), "Tagged", "Plain"),
-            Self::Number(variant) => ::quarn::in_field(::quarn::asn1::ContextSpecificRef {
-                tag_number: ::quarn::TagNumber::N0,
-                tag_mode: ::quarn::TagMode::Explicit,
-                value: variant,
-            }.encode_value(encoder), "Tagged", "Number"),
+            Self::Number(variant) => ::quarn::in_field(::quarn::Encode::encode(variant, encoder), "Tagged", "Number"),
         }
     }
 }
