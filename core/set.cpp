@@ -28,11 +28,10 @@ struct ComponentFragments {
 
 // A component's encoded length, its error naming the field of the type `type_name`.
 TokenStream component_len(const TokenStream& type_name, const SequenceField& field) {
-  static const Template value_len(
-      "::quarn::for_field(#type_name, #field_name, || ::quarn::Encode::encoded_len(&#encoder))?");
-  return value_len.expand({{"type_name", type_name},
-                           {"field_name", {make_string_literal(field.ident().text)}},
-                           {"encoder", field.to_encode_tokens()}});
+  static const Template encoded_len("::quarn::Encode::encoded_len(&#encoder)");
+  static const Template checked("#len?");
+  TokenStream len = encoded_len.expand({{"encoder", field.to_encode_tokens()}});
+  return checked.expand({{"len", in_field(std::move(len), type_name, {make_string_literal(field.ident().text)})}});
 }
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
@@ -162,8 +161,8 @@ UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional
 
 TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unlisted, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(Self {})");
-  static const Template unexpected_arm(R"(::core::option::Option::None => return ::core::result::Result::Err(
-      reader.error(::quarn::ErrorKind::TagUnexpected { expected: ::core::option::Option::None, actual: tag })),)");
+  // A tag that no component has takes no arm, which leaves it to the error for a tag unexpected.
+  static const Template unexpected_arm("::core::option::Option::None => ::core::primitive::usize::MAX,");
   // BER sends the components in any order. Where an untagged CHOICE places a component by its
   // value, DER reads them by tag too; so it does where unlisted components may come between them.
   static const Template by_tag_unless_der_order(R"(

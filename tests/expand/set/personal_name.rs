@@ -26,10 +26,7 @@ impl<'a> ::quarn::DecodeValue<'a> for PersonalName<'a> {
                     previous = ::core::option::Option::Some(tag);
                     match ::quarn::component_with_tag(<Self as ::quarn::Set<'a>>::COMPONENT_TAGS, <Self as ::quarn::Set<'a>>::CANONICAL_ORDER, tag,) {
                         ::core::option::Option::Some(index) => index,
-                        ::core::option::Option::None => return ::core::result::Result::Err(reader.error(::quarn::ErrorKind::TagUnexpected {
-                            expected: ::core::option::Option::None,
-                            actual: tag
-                        })),
+                        ::core::option::Option::None => ::core::primitive::usize::MAX,
                     }
                 }
                 ::core::option::Option::None => match canonical.next() {
