@@ -233,13 +233,15 @@ fn median(mut samples: Vec<f64>) -> Option<f64> {
 /// Instructions per unit of one pass, counted by valgrind in a run of this program that makes
 /// only that pass (after one uncounted pass, so that first-use costs stay out).
 fn instructions(input: &Input, side: &str, workload: Workload) -> Option<f64> {
+    // The profile goes beside this program, in its target directory: only the count is read.
+    let exe = std::env::current_exe().unwrap();
     let output = Command::new("valgrind")
-        .args([
-            "--tool=callgrind",
-            "--callgrind-out-file=/dev/null",
-            "--toggle-collect=*measured_pass*",
-        ])
-        .arg(std::env::current_exe().unwrap())
+        .args(["--tool=callgrind", "--toggle-collect=*measured_pass*"])
+        .arg(format!(
+            "--callgrind-out-file={}",
+            exe.with_extension("callgrind.out").display()
+        ))
+        .arg(&exe)
         .args(["--pass", side, &workload.key()])
         .output()
         .expect("run valgrind");
