@@ -46,6 +46,17 @@ impl Writer for Counter {
         Ok(())
     }
 
+    /// The emitting pass formats the bytes and checks them against the header's length.
+    #[inline]
+    fn write_with_len(
+        &mut self,
+        len: Length,
+        _: impl FnOnce(&mut Self) -> Result<()>,
+    ) -> Result<()> {
+        self.position += len.as_usize();
+        Ok(())
+    }
+
     fn write_nested(
         &mut self,
         tag: Tag,

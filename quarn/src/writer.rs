@@ -12,6 +12,21 @@ pub trait Writer {
         self.write(&[byte])
     }
 
+    /// Writes the `len` bytes that `bytes` writes. A value whose length is known without working
+    /// out its bytes (a time, whose text is formatted) writes them through this, so that a writer
+    /// that only counts takes `len` and leaves them unformatted; every other writer runs `bytes`.
+    fn write_with_len(
+        &mut self,
+        len: Length,
+        bytes: impl FnOnce(&mut Self) -> Result<()>,
+    ) -> Result<()>
+    where
+        Self: Sized,
+    {
+        let _ = len;
+        bytes(self)
+    }
+
     /// Writes a value with `tag` whose content `content` writes, `len` bytes of it.
     ///
     /// Inside an encoding the length of a constructed value comes from a first pass over the whole

@@ -458,11 +458,37 @@ impl quarn::Tagged for LyingLength {
     }
 }
 
+/// The same, saying its length only to the writer, as a time does, and counted by the provided
+/// `value_len`: the pass that counts takes `said` without looking at the bytes.
+struct LyingToTheWriter {
+    said: u32,
+    written: usize,
+}
+
+impl quarn::EncodeValue for LyingToTheWriter {
+    fn encode_value(&self, writer: &mut impl quarn::Writer) -> quarn::Result<()> {
+        writer.write_with_len(Length::new(self.said), |writer| {
+            writer.write(&vec![0; self.written])
+        })
+    }
+}
+
+impl quarn::Tagged for LyingToTheWriter {
+    fn tag(&self) -> Tag {
+        Tag::OctetString
+    }
+}
+
 #[test]
 fn an_encoder_writing_other_than_its_length_is_an_error_not_output() {
+    check_lying_encoder(|said, written| LyingLength { said, written });
+    check_lying_encoder(|said, written| LyingToTheWriter { said, written });
+}
+
+fn check_lying_encoder<T: quarn::EncodeValue + quarn::Tagged>(lying: impl Fn(u32, usize) -> T) {
     // The whole value is the header (2 bytes) and what is written; the length says header + said.
     for (said, written) in [(3, 2), (2, 3), (0, 1)] {
-        let err = LyingLength { said, written }.to_der().unwrap_err();
+        let err = lying(said, written).to_der().unwrap_err();
         let expected = ErrorKind::EncodedLength {
             expected: Length::new(2 + said),
             actual: Length::new(2 + written as u32),
@@ -470,20 +496,12 @@ fn an_encoder_writing_other_than_its_length_is_an_error_not_output() {
         assert_eq!(err.kind(), expected, "said {said}, wrote {written}");
         // Inside another value the header that the length went into is checked all the same,
         // through `encode` as through `to_der`, and the figures are those of the value itself.
-        let nested = vec![LyingLength { said, written }];
+        let nested = vec![lying(said, written)];
         assert_eq!(nested.to_der().unwrap_err().kind(), expected);
         let mut sink = Vec::new();
         assert_eq!(nested.encode(&mut sink).unwrap_err().kind(), expected);
     }
-    assert_eq!(
-        LyingLength {
-            said: 2,
-            written: 2
-        }
-        .to_der()
-        .unwrap(),
-        hex("04020000")
-    );
+    assert_eq!(lying(2, 2).to_der().unwrap(), hex("04020000"));
 }
 
 /// A SEQUENCE that holds one more element each time it encodes: an empty SEQUENCE when

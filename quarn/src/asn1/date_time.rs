@@ -120,9 +120,13 @@ impl TimeText {
 
     /// Appends `value` in exactly `width` decimal digits.
     pub(crate) fn push_digits(&mut self, value: u32, width: u32) {
-        for place in (0..width).rev() {
-            self.push((value / 10u32.pow(place) % 10) as u8 + b'0');
+        let end = self.len + width as usize;
+        let mut rest = value;
+        for digit in self.bytes[self.len..end].iter_mut().rev() {
+            *digit = (rest % 10) as u8 + b'0';
+            rest /= 10;
         }
+        self.len = end;
     }
 
     pub(crate) fn push(&mut self, byte: u8) {
@@ -163,11 +167,13 @@ macro_rules! time_codec {
 
         impl $crate::EncodeValue for $ty {
             fn value_len(&self) -> $crate::Result<$crate::Length> {
-                $crate::Length::try_from(self.text().as_bytes().len())
+                Ok(self.text_len())
             }
 
             fn encode_value(&self, writer: &mut impl $crate::Writer) -> $crate::Result<()> {
-                writer.write(self.text().as_bytes())
+                writer.write_with_len(self.text_len(), |writer| {
+                    writer.write(self.text().as_bytes())
+                })
             }
         }
 

@@ -2,7 +2,7 @@
 
 use super::date_time::{parse_digits, split_zone, time_codec, TimeText};
 use super::DateTime;
-use crate::{ErrorKind, Tag};
+use crate::{ErrorKind, Length, Tag};
 
 /// A GeneralizedTime in its DER form (X.690 11.7): `YYYYMMDDHHMMSS`, then a fraction of the
 /// second without trailing zeros when there is one, then `Z`.
@@ -87,18 +87,33 @@ impl GeneralizedTime {
         ] {
             text.push_digits(part.into(), 2);
         }
-        let mut nanosecond = time.nanosecond();
-        if nanosecond != 0 {
-            let mut digits = MAX_FRACTION_DIGITS as u32;
-            while nanosecond % 10 == 0 {
-                nanosecond /= 10;
-                digits -= 1;
-            }
+        if let Some((fraction, digits)) = self.fraction() {
             text.push(b'.');
-            text.push_digits(nanosecond, digits);
+            text.push_digits(fraction, digits);
         }
         text.push(b'Z');
         text
+    }
+
+    /// The length of [`GeneralizedTime::text`]: fourteen digits, the fraction after its point, `Z`.
+    fn text_len(&self) -> Length {
+        let fraction = self.fraction().map_or(0, |(_, digits)| 1 + digits);
+        Length::new(15 + fraction)
+    }
+
+    /// The fraction of the second without its trailing zeros, and how many digits it has; none
+    /// on a whole second.
+    fn fraction(&self) -> Option<(u32, u32)> {
+        let mut fraction = self.0.nanosecond();
+        if fraction == 0 {
+            return None;
+        }
+        let mut digits = MAX_FRACTION_DIGITS as u32;
+        while fraction % 10 == 0 {
+            fraction /= 10;
+            digits -= 1;
+        }
+        Some((fraction, digits))
     }
 }
 

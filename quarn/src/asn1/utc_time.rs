@@ -2,7 +2,7 @@
 
 use super::date_time::{parse_digits, split_zone, time_codec, TimeText};
 use super::DateTime;
-use crate::{ErrorKind, Result, Tag};
+use crate::{ErrorKind, Length, Result, Tag};
 
 /// A UTCTime in its DER form (X.690 11.8): `YYMMDDHHMMSSZ`, in whole seconds. Two-digit years
 /// from 50 stand for 1950 to 1999, below 50 for 2000 to 2049 (RFC 5280 4.1.2.5.1), so those are
@@ -49,6 +49,11 @@ impl UtcTime {
         }
         let utc = local_time(text, value, tag)?.to_utc(offset).ok_or(value)?;
         Self::from_date_time(utc).map_err(|_| ErrorKind::OutOfRange { tag })
+    }
+
+    /// The length of [`UtcTime::text`], which is always the same.
+    fn text_len(&self) -> Length {
+        Length::new(13)
     }
 
     fn text(&self) -> TimeText {
