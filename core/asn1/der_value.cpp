@@ -9,6 +9,8 @@ namespace {
 constexpr int kMaxValueDepth = 64;
 
 constexpr std::uint8_t kConstructed = 0x20;
+constexpr std::uint8_t kClass = 0xc0;
+constexpr std::uint8_t kNumber = 0x1f;
 
 std::uint8_t universal(std::uint8_t number, bool constructed = false) {
   return static_cast<std::uint8_t>(number | (constructed ? kConstructed : 0));
@@ -257,6 +259,13 @@ class DerWriter {
 };
 
 }  // namespace
+
+std::optional<UniversalTag> DerValue::runtime_tag() const {
+  if ((identifier & kClass) != 0) return std::nullopt;
+  const std::optional<UniversalTag> tag = UniversalTag::of_number(identifier & kNumber);
+  if (!tag || tag->constructed() != ((identifier & kConstructed) != 0)) return std::nullopt;
+  return tag;
+}
 
 Result<DerValue> der_value(const Resolver& resolver, InModule type, const Module& value_module, const Value& value) {
   return DerWriter(resolver).value(type, value_module, value, 0);

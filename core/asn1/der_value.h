@@ -4,17 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "asn1/resolve.h"
+#include "asn1_type/universal_tag.h"
 
 namespace qd::asn1 {
 
 struct DerValue {
   std::uint8_t identifier = 0;  // the one identifier octet; tag numbers above 30 are refused
   std::vector<std::uint8_t> content;
+
+  // The universal tag of the identifier, where the runtime has a variant for it and the identifier
+  // has the form that the variant carries: `[UNIVERSAL 16] IMPLICIT INTEGER` is no SEQUENCE.
+  std::optional<UniversalTag> runtime_tag() const;
 
   bool operator==(const DerValue&) const = default;
 };

@@ -165,21 +165,6 @@ std::string byte_string(const std::vector<std::uint8_t>& octets) {
   return out + "\"";
 }
 
-// The universal tags an open type's value may have, by their identifier octet, as the runtime
-// names them.
-struct UniversalTagName {
-  std::uint8_t identifier;
-  std::string_view rust;
-};
-constexpr std::array<UniversalTagName, 8> kOpenValueTags{{{0x01, "Boolean"},
-                                                          {0x02, "Integer"},
-                                                          {0x03, "BitString"},
-                                                          {0x04, "OctetString"},
-                                                          {0x05, "Null"},
-                                                          {0x06, "ObjectIdentifier"},
-                                                          {0x0a, "Enumerated"},
-                                                          {0x30, "Sequence"}}};
-
 // `let NAME = CALL(ARGUMENTS);` as rustfmt lays it out in a function's body: on one line if it fits
 // in 100 columns, else broken after the `=` if the value then fits; arguments wider than 60
 // columns (rustfmt's `fn_call_width`) go one a line.
@@ -856,14 +841,12 @@ class ModuleWriter {
   // The encoding of an open type's value, bound to a `let` so that the lines stay short.
   Result<std::string> open_value(InModule type, const Module& value_module, const Value& value, ValueBody& body) {
     QD_TRY_ASSIGN(const DerValue encoded, der_value(resolver_, type, value_module, value));
-    for (const UniversalTagName& tag : kOpenValueTags) {
-      if (tag.identifier != encoded.identifier) continue;
-      const std::string name = body.names.give("value", "value", "_").rust;
-      body.lets += let_line(name, without_lifetime(open_type().text) + "::new",
-                            {"quarn::Tag::" + std::string(tag.rust), byte_string(encoded.content)});
-      return name + ".expect(\"the value is a valid encoding\")";
-    }
-    return error_at("an open type's value of this type is not supported yet", value.span);
+    const std::optional<UniversalTag> tag = encoded.runtime_tag();
+    if (!tag) return error_at("an open type's value of this type is not supported yet", value.span);
+    const std::string name = body.names.give("value", "value", "_").rust;
+    body.lets += let_line(name, without_lifetime(open_type().text) + "::new",
+                          {"quarn::Tag::" + std::string(tag->variant()), byte_string(encoded.content)});
+    return name + ".expect(\"the value is a valid encoding\")";
   }
 
   // A struct literal; a component the value leaves out is `None`, or its DEFAULT.

@@ -36,6 +36,11 @@ std::string UniversalTag::notation() const { return "[UNIVERSAL " + std::to_stri
 
 std::string_view UniversalTag::type_name() const { return row_of(kind_).type_name; }
 
+std::string_view UniversalTag::variant() const { return row_of(kind_).variant; }
+
+// SEQUENCE and SET hold other values; every other universal type is a string of octets.
+bool UniversalTag::constructed() const { return kind_ == Kind::Sequence || kind_ == Kind::Set; }
+
 TokenStream UniversalTag::to_tokens() const {
   static const Template tag("::quarn::Tag::#variant");
   return tag.expand({{"variant", ident_stream(row_of(kind_).variant)}});

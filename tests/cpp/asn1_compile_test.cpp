@@ -466,6 +466,38 @@ TEST(Asn1CompileTest, OpenTypeValuesAreEncodedInDer) {
       << out;
 }
 
+// An open type's value is an `Any` under the runtime's variant of its universal tag, in the form that
+// the variant carries; a tag of another form, of another class or without a variant has no such
+// `Any`. Line 5 holds the value.
+TEST(Asn1CompileTest, OpenTypeValuesTakeTheRuntimesUniversalTags) {
+  const struct {
+    const char* type;
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"BOOLEAN", "TRUE", "Any::new(quarn::Tag::Boolean, b\"\\xff\")"},
+      {"ENUMERATED { a(1) }", "a", "Any::new(quarn::Tag::Enumerated, b\"\\x01\")"},
+      {"[UNIVERSAL 17] EXPLICIT INTEGER", "5", "Any::new(quarn::Tag::Set, b\"\\x02\\x01\\x05\")"},
+      {"[UNIVERSAL 12] IMPLICIT OCTET STRING", "'41'H", "Any::new(quarn::Tag::Utf8String, b\"\\x41\")"},
+      {"[UNIVERSAL 16] IMPLICIT INTEGER", "5",
+       "m0.asn:5:13: an open type's value of this type is not supported yet [T : 5]\n"},
+      {"[UNIVERSAL 4] EXPLICIT NULL", "NULL",
+       "m0.asn:5:13: an open type's value of this type is not supported yet [T : NULL]\n"},
+      {"[UNIVERSAL 7] IMPLICIT NULL", "NULL",
+       "m0.asn:5:13: an open type's value of this type is not supported yet [T : NULL]\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = compiled(
+        {module("S ::= SEQUENCE { p ANY }\nT ::= " + std::string(c.type) + "\nv S ::= { p T : " + c.value + " }")});
+    const bool refused = std::string_view(c.expected).starts_with("m0.asn");
+    if (refused) {
+      EXPECT_EQ(out, c.expected) << c.type;
+    } else {
+      EXPECT_NE(out.find(c.expected), std::string::npos) << c.type << "\nin\n" << out;
+    }
+  }
+}
+
 // A tag of a type assignment that is no SEQUENCE moves to the components of the type; COMPONENTS OF
 // brings in the root components of a SEQUENCE, with their own tags.
 TEST(Asn1CompileTest, TagsOfTypeAssignmentsAndIncludedComponentsLandOnTheComponents) {
