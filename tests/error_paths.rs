@@ -206,7 +206,7 @@ fn universal_tags_are_named_by_their_types() {
     let cases: &[(&str, &str)] = &[
         (
             "30 03 02 01 07",
-            "Legacy.name at byte 5: invalid UTF8String value",
+            "Legacy.name at byte 5: missing UTF8String value, found the end of the enclosing value",
         ),
         (
             "30 07 02 01 07 0c 00 1c 00",

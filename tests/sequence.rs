@@ -568,22 +568,44 @@ fn a_missing_tagged_field_is_named_in_its_form() {
         wrapped: 9,
     };
     assert_round_trip(&hex("30 0d 80 01 05 a1 03 02 01 01 a2 03 02 01 09"), &value);
+    // The message names what stands in the field's place: the next tag, the end of the SEQUENCE,
+    // or the tag of the explicit field read in its place (which the error follows).
     let cases = [
-        ("30 00", false, TagNumber::N0),
-        ("30 03 80 01 05", true, TagNumber::N1),
+        (
+            "30 00",
+            false,
+            TagNumber::N0,
+            "RequiredForms.number at byte 2: missing [0] value, found the end of the enclosing value",
+        ),
+        (
+            "30 03 02 01 05",
+            false,
+            TagNumber::N0,
+            "RequiredForms.number at byte 2: missing [0] value, found INTEGER",
+        ),
+        (
+            "30 03 80 01 05",
+            true,
+            TagNumber::N1,
+            "RequiredForms.numbers at byte 5: missing [1] (constructed) value, found the end of the \
+             enclosing value",
+        ),
         (
             "30 0d 80 01 05 a1 03 02 01 01 a3 03 02 01 09",
             true,
             TagNumber::N2,
+            "RequiredForms.wrapped at byte 15: missing [2] (constructed) value, found [3] \
+             (constructed)",
         ),
     ];
-    for (der, constructed, number) in cases {
+    for (der, constructed, number, message) in cases {
         let err = RequiredForms::from_der(&hex(der)).unwrap_err();
         let tag = Tag::ContextSpecific {
             constructed,
             number,
         };
         assert_eq!(err.kind(), ErrorKind::Value { tag }, "{der}");
+        assert_eq!(err.to_string(), message, "{der}");
     }
 }
 

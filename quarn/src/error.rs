@@ -65,6 +65,26 @@ struct Details {
     kind: ErrorKind,
     position: Option<Length>,
     path: Vec<PathSegment>,
+    /// What was found where a value that the kind names belongs, for the message.
+    found: Option<Found>,
+}
+
+/// What stood where a required value was missing.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub(crate) enum Found {
+    /// A value with this tag.
+    Tag(Tag),
+    /// The end of the enclosing value.
+    End,
+}
+
+impl fmt::Display for Found {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            Self::Tag(tag) => write!(f, "{tag}"),
+            Self::End => f.write_str("the end of the enclosing value"),
+        }
+    }
 }
 
 impl Error {
@@ -80,6 +100,7 @@ impl Error {
                 kind,
                 position,
                 path: Vec::new(),
+                found: None,
             }),
         }
     }
@@ -121,6 +142,14 @@ impl Error {
     #[must_use]
     pub fn in_element(self, index: usize) -> Self {
         self.within(PathSegment::Element(index))
+    }
+
+    /// Says what was found in the place of the value that the error names.
+    #[cold]
+    #[must_use]
+    pub(crate) fn found(mut self, found: Found) -> Self {
+        self.details.found = Some(found);
+        self
     }
 
     fn within(mut self, segment: PathSegment) -> Self {
@@ -205,14 +234,19 @@ impl fmt::Display for Error {
             kind,
             position,
             path,
+            found,
         } = &*self.details;
         match (path.is_empty(), position) {
-            (false, Some(position)) => {
-                write!(f, "{} at byte {position}: {kind}", PathDisplay(path))
+            (false, Some(position)) => write!(f, "{} at byte {position}: ", PathDisplay(path))?,
+            (false, None) => write!(f, "{}: ", PathDisplay(path))?,
+            (true, Some(position)) => write!(f, "byte {position}: ")?,
+            (true, None) => {}
+        }
+        match (kind, found) {
+            (ErrorKind::Value { tag }, Some(found)) => {
+                write!(f, "missing {tag} value, found {found}")
             }
-            (false, None) => write!(f, "{}: {kind}", PathDisplay(path)),
-            (true, Some(position)) => write!(f, "byte {position}: {kind}"),
-            (true, None) => write!(f, "{kind}"),
+            _ => write!(f, "{kind}"),
         }
     }
 }

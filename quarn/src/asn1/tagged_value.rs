@@ -1,6 +1,7 @@
 //! A value under a tag of any class, for decoding and encoding.
 
 use super::TaggedRef;
+use crate::error::Found;
 use crate::{
     Choice, Class, Decode, DecodeImplicit, Encode, EncodeValue, EncodingRules, Error, ErrorKind,
     Header, Length, Reader, Result, Tag, TagMode, TagNumber, Tagged, Writer,
@@ -122,7 +123,10 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
     {
         let field = Self::decode(reader)?;
         if field.tag_number != number {
-            return Err(Tag::in_class(Self::CLASS, true, number).value_error());
+            let found = Found::Tag(Tag::in_class(Self::CLASS, true, field.tag_number));
+            return Err(Tag::in_class(Self::CLASS, true, number)
+                .value_error()
+                .found(found));
         }
         Ok(field.value)
     }
@@ -138,8 +142,13 @@ impl<const CLASS: u8, T> TaggedValue<CLASS, T> {
     where
         T: DecodeImplicit<'a>,
     {
-        Self::decode_implicit_field(reader, number)?
-            .ok_or_else(|| Tag::in_class(Self::CLASS, constructed, number).value_error())
+        let Some(value) = Self::decode_implicit_field(reader, number)? else {
+            return Err(missing(
+                reader,
+                Tag::in_class(Self::CLASS, constructed, number),
+            ));
+        };
+        Ok(value)
     }
 
     fn to_ref(&self) -> TaggedRef<'_, CLASS, T> {
@@ -220,6 +229,20 @@ where
         return Err(Tag::in_class(tag.class(), true, tag.number()).value_error());
     }
     Ok(value)
+}
+
+/// The error for a required value with `tag` that is not next, naming what is; a next tag that
+/// does not decode is left for the next read to report.
+#[cold]
+fn missing<'a, R: Reader<'a>>(reader: &R, tag: Tag) -> Error {
+    let error = tag.value_error();
+    if reader.is_finished() {
+        return error.found(Found::End);
+    }
+    match reader.peek_tag() {
+        Ok(next) => error.found(Found::Tag(next)),
+        Err(_) => error,
+    }
 }
 
 /// Tells whether the value next is tagged `[class number]`. Nothing is skipped to find it: the
