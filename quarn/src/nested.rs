@@ -25,6 +25,9 @@ use crate::{
 /// read back still encodes, and well within the stack of a thread.
 pub(crate) const MAX_DEPTH: u16 = 8 * SliceReader::MAX_DEPTH;
 
+/// The notes that the first pass makes room for when it meets the first constructed value.
+const FIRST_NOTES: usize = 64;
+
 /// The first pass: counts bytes and notes the content length of each constructed value.
 struct Counter {
     notes: Vec<Length>,
@@ -73,6 +76,11 @@ impl Writer for Counter {
         }
         self.depth += 1;
         let note = self.notes.len();
+        if note == 0 {
+            // Room at once for the constructed values of a usual certificate, instead of growing
+            // to it one doubling at a time.
+            self.notes.reserve(FIRST_NOTES);
+        }
         self.notes.push(Length::ZERO);
         let content_start = self.position;
         content(self)?;
