@@ -126,8 +126,11 @@ impl WireWriter {
     /// The unwritten bytes, at least `size` of them.
     fn room(&mut self, size: usize) -> &mut [u8] {
         if self.bytes.len() - self.len < size {
-            let grown = (self.len + size).max(self.bytes.len() * 2);
-            self.bytes.resize(grown, 0);
+            // A new zeroed vector and one copy: `resize` fills the bytes it adds one call at a time
+            // when unoptimised, a quarter of this writer's cost on a long item.
+            let mut grown = vec![0; (self.len + size).max(self.bytes.len() * 2)];
+            grown[..self.len].copy_from_slice(&self.bytes[..self.len]);
+            self.bytes = grown;
         }
         &mut self.bytes[self.len..]
     }
