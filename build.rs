@@ -96,6 +96,7 @@ fn main() {
         .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
         .filter(|p| viewer || !VIEWER_DIRS.iter().any(|dir| p.starts_with(dir)))
         .collect();
+    check_hot_sources(&cpp_sources);
 
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).expect("create object directory");
@@ -444,6 +445,17 @@ impl Level {
             Level::Hot => UNIT_BYTES,
             Level::Rest => UNIT_BYTES * 4 / 3,
         }
+    }
+}
+
+/// A listed file that was renamed or split would leave its successors at -Og without a word.
+fn check_hot_sources(sources: &[&PathBuf]) {
+    for hot in HOT_SOURCES {
+        assert!(
+            sources.iter().any(|source| source.starts_with(hot)),
+            "`{hot}` in build.rs's HOT_SOURCES is no C++ source of the core: list the files that \
+             took its place"
+        );
     }
 }
 
