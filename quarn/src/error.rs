@@ -223,6 +223,7 @@ impl fmt::Debug for Error {
             .field("kind", &self.details.kind)
             .field("position", &self.details.position)
             .field("path", &self.details.path)
+            .field("found", &self.details.found)
             .finish()
     }
 }
