@@ -15,7 +15,7 @@ use std::process::{Child, Command, Output, Stdio};
 
 const CORE_DIR: &str = "core";
 const LIBRARY: &str = "quarn_derive_core";
-const WIRE_DEF: &str = "core/bridge/wire.def";
+const WIRE_DEF: &str = "core/syntax/wire.def";
 const ASN1_TYPE_DEF: &str = "core/asn1_type.def";
 const RUNTIME_TYPE_DEF: &str = "core/asn1_type/runtime_type.def";
 // The whole-file expansion and the module compiler are the binaries' alone: a proc-macro built as a

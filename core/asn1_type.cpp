@@ -66,33 +66,33 @@ std::string Asn1Type::keywords() {
   return list;
 }
 
-TokenStream Asn1Type::tag() const { return universal_tag().to_tokens(); }
+Output Asn1Type::tag() const { return universal_tag().to_tokens(); }
 
-TokenStream Asn1Type::type_path() const {
+Output Asn1Type::type_path() const {
   static const Template type_path("::quarn::asn1::#type_name");
   return type_path.expand({{"type_name", ident_stream(row_of(kind_).type_name)}});
 }
 
-TokenStream Asn1Type::decoder() const {
+Output Asn1Type::decoder() const {
   static const Template decoder("reader.decode::<#type_path>()?");
   return decoder.expand({{"type_path", type_path()}});
 }
 
 // The conversion is named through its trait, which not every edition's prelude holds.
-TokenStream Asn1Type::builder(const TokenStream& value) const {
+Output Asn1Type::builder(const Output& value) const {
   static const Template new_("#type_path::new(#value)");
   static const Template try_from("<#type_path as ::core::convert::TryFrom<_>>::try_from(#value)");
   const Template& build = row_of(kind_).build == Build::New ? new_ : try_from;
   return build.expand({{"type_path", type_path()}, {"value", value}});
 }
 
-TokenStream Asn1Type::encoder(const TokenStream& value) const {
+Output Asn1Type::encoder(const Output& value) const {
   static const Template encoder("#builder?");
   return encoder.expand({{"builder", builder(value)}});
 }
 
 // Built from a borrow, so that an owned field (`String`, `Vec<u8>`) is not moved out of `self`.
-TokenStream Asn1Type::field_encoder(TokenStream field, bool optional) const {
+Output Asn1Type::field_encoder(Output field, bool optional) const {
   static const Template borrowed("&#field");
   static const Template optional_encoder("#field.as_ref().map(|field| #builder).transpose()?");
   if (!optional) return encoder(borrowed.expand({{"field", std::move(field)}}));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "asn1_type/universal_tag.h"
+#include "syntax/output.h"
 #include "syntax/token.h"
 
 namespace qd {
@@ -28,16 +29,16 @@ class Asn1Type {
   static std::string keywords();
 
   UniversalTag universal_tag() const;
-  TokenStream tag() const;        // ::quarn::Tag::«TAG»
-  TokenStream type_path() const;  // ::quarn::asn1::«TYPE»
-  TokenStream decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?
+  Output tag() const;        // ::quarn::Tag::«TAG»
+  Output type_path() const;  // ::quarn::asn1::«TYPE»
+  Output decoder() const;    // ::quarn::asn1::«TYPE»::decode(reader)?
   // ::quarn::asn1::«TYPE»::new(«VALUE»), or <::quarn::asn1::«TYPE» as ::core::convert::TryFrom<_>>::try_from(«VALUE»):
   // the runtime's result of building the type from the value.
-  TokenStream builder(const TokenStream& value) const;
-  TokenStream encoder(const TokenStream& value) const;  // «BUILDER»?
+  Output builder(const Output& value) const;
+  Output encoder(const Output& value) const;  // «BUILDER»?
   // The runtime value of a struct's field: «ENCODER» over a borrow of the field, or for an
   // optional field the builder over what it holds, giving an optional runtime value.
-  TokenStream field_encoder(TokenStream field, bool optional) const;
+  Output field_encoder(Output field, bool optional) const;
 
  private:
   Kind kind_;

@@ -160,13 +160,13 @@ bool FieldAttrs::is_optional() const { return optional || default_.has_value(); 
 // An explicit tag wraps a whole encoding, so it is constructed; an implicit tag takes the place of
 // the tagged type's own and keeps its form (X.690 8.14). The types that `type` names are strings
 // and times, all primitive.
-TagForm FieldAttrs::tag_form(const TokenStream& value_type) const {
+TagForm FieldAttrs::tag_form(const Output& value_type) const {
   if (tag_mode.kind() == TagMode::Kind::Explicit) return TagForm::Constructed();
   if (asn1_type) return TagForm::Primitive();
   return TagForm::Of(value_type);
 }
 
-Result<std::optional<Tag>> FieldAttrs::tag(const TokenStream& value_type) const {
+Result<std::optional<Tag>> FieldAttrs::tag(const Output& value_type) const {
   if (class_number) return std::optional<Tag>(Tag::InClass(tag_form(value_type), *class_number));
   if (tag_mode_entry && tag_mode.kind() == TagMode::Kind::Implicit) {
     return error_at("an IMPLICIT tag_mode needs a tag on this member to apply to: " + AttributeKey::tag_keys(),

@@ -12,6 +12,7 @@
 #include "asn1_type/runtime_type.h"
 #include "attributes/attribute_key.h"
 #include "syntax/derive_input.h"
+#include "syntax/output.h"
 #include "tag.h"
 
 namespace qd {
@@ -50,8 +51,8 @@ class DefaultValue {
   static Result<DefaultValue> parse(const TokenTree& string_literal);
 
   // The function that makes the value for an absent field: `«PATH»`, or `|| «LITERAL»`.
-  TokenStream maker() const;
-  TokenStream value() const;  // `«PATH»()`, or the literal
+  Output maker() const;
+  Output value() const;  // `«PATH»()`, or the literal
 
  private:
   DefaultValue(TokenStream tokens, bool literal) : tokens_(std::move(tokens)), literal_(literal) {}
@@ -79,10 +80,10 @@ struct FieldAttrs {
 
   bool is_optional() const;
   // The form of the tag over a value of `value_type`, the field's Rust type.
-  TagForm tag_form(const TokenStream& value_type) const;
+  TagForm tag_form(const Output& value_type) const;
   // The tag of `class_number`, the universal tag of `type`, nothing, or the error for the member's
   // own implicit mode without a tag; a mode from the type applies to tagged members only.
-  Result<std::optional<Tag>> tag(const TokenStream& value_type) const;
+  Result<std::optional<Tag>> tag(const Output& value_type) const;
   // The tag of `class_number` or of `type`, else that of the runtime type of the value (what an
   // `Option` or a box holds); nothing where only the compiler knows it.
   std::optional<KnownTag> known_tag(const std::optional<RuntimeType>& runtime_type, MemberOf member_of) const;
@@ -91,22 +92,22 @@ struct FieldAttrs {
   bool reads_by_type() const { return !class_number && !asn1_type && !default_; }
   // The read of a value of `value_type`; a tag's read names `held_type`, the type that the tag
   // holds, where that is not empty (see `names_read_type`).
-  TokenStream decoder(const TokenStream& value_type, const TokenStream& held_type) const;
+  Output decoder(const Output& value_type, const Output& held_type) const;
   // What is written for the value that `binding` names: converted to `type`, then tagged.
-  TokenStream encoded_value(const TokenStream& binding) const;
-  TokenStream value_encode(const TokenStream& binding) const;
+  Output encoded_value(const Output& binding) const;
+  Output value_encode(const Output& binding) const;
 };
 
 // `result`, an expression of a field's (or an alternative's) `Result`, with the field named in its
 // error. An expression that returns early with `?` itself runs inside `for_field`'s closure, so that
 // the error it returns is named too; any other is handed over as it is, which costs the compiler no
 // closure.
-TokenStream in_field(TokenStream result, const TokenStream& type_name, const TokenStream& field_name);
+Output in_field(Output result, const Output& type_name, const Output& field_name);
 // The same for `value`, an expression of the value itself that returns its errors with `?`: one
 // that only ends in `?` hands over the `Result` before it, any other runs inside the closure.
-TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
+Output in_field_value(Output value, const Output& type_name, const Output& field_name);
 // The same read as a `Result`, for a caller that maps it instead of taking it apart with `?`.
-TokenStream in_field_read(TokenStream value, const TokenStream& type_name, const TokenStream& field_name);
+Output in_field_read(Output value, const Output& type_name, const Output& field_name);
 // Whether a read may name `value_type` for the compiler, which then infers no type through the
 // `?` (that costs it more than the tokens do): when every lifetime in the type is `lifetime`, the
 // decoding one. A value of a shorter lifetime is read as the decoding lifetime's and coerced, which
@@ -114,19 +115,19 @@ TokenStream in_field_read(TokenStream value, const TokenStream& type_name, const
 bool names_read_type(const TokenStream& value_type, const TokenStream& lifetime);
 // A read that names the value's type and the reader's, for `names_read_type`.
 struct TypedRead {
-  TokenStream value_type;
-  TokenStream reader_type;
+  Output value_type;
+  Output reader_type;
 };
 // The read of a field that `reads_by_type`, with the field named in its error, in one call; typed,
 // the call names the types.
-TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name);
-TokenStream decode_in_field(const TypedRead& read, const TokenStream& type_name, const TokenStream& field_name);
+Output decode_in_field(const Output& type_name, const Output& field_name);
+Output decode_in_field(const TypedRead& read, const Output& type_name, const Output& field_name);
 // A value that `reads_by_type` read by the reader, named as `names_read_type` allows.
-TokenStream decode_by_type(const TokenStream& value_type);
+Output decode_by_type(const Output& value_type);
 // `encoder`, an expression of the value that a field writes, written with the field named in its
 // error: handed to the runtime by reference in one call, or in `for_field`'s closure where it
 // returns early with `?` itself.
-TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name);
+Output encode_in_field(Output encoder, const Output& type_name, const Output& field_name);
 
 // A field written as `Box<T>` or `Option<Box<T>>`, read, written and compared through `T`'s own
 // codecs, so that `T` needs no impls for its box.

@@ -16,18 +16,18 @@ namespace {
 // wherever the variant stands, so that every other variant keeps its tags.
 struct VariantFragments {
   bool has_fixed_tags = false;
-  std::vector<TokenStream> variant_tags;
-  std::vector<TokenStream> choice_tests;
+  std::vector<Output> variant_tags;
+  std::vector<Output> choice_tests;
   bool takes_every_tag = false;
-  TokenStream decode_arms;
-  TokenStream last_decode_arm;
-  TokenStream encode_arms;
-  TokenStream tag_arms;
+  Output decode_arms;
+  Output last_decode_arm;
+  Output encode_arms;
+  Output tag_arms;
 };
 
 VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVariant>& variants,
-                              const TokenStream& lifetime, const TokenStream& reader_type) {
-  const TokenStream type_name{make_string_literal(ident.text)};
+                              const TokenStream& lifetime, const Output& reader_type) {
+  const Output type_name{make_string_literal(ident.text)};
   VariantFragments out;
   static const Template unexpected_tag(
       "_ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),");
@@ -54,17 +54,17 @@ VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVa
 // The fixed tags looked up in `TAGS`, form and all, then a test per variant whose tag is not fixed,
 // joined by `||`. An enum without variants holds no tag at all; one with an `other` variant holds
 // every tag.
-TokenStream can_decode_body(VariantFragments& fragments) {
+Output can_decode_body(VariantFragments& fragments) {
   static const Template fixed("::quarn::Tags::has_alternative(Self::TAGS, tag)");
   static const Template every("let _ = tag; true");
   if (fragments.takes_every_tag) return every.expand({});
-  std::vector<TokenStream> tests;
+  std::vector<Output> tests;
   if (fragments.has_fixed_tags) tests.push_back(fixed.expand({}));
-  for (TokenStream& test : fragments.choice_tests) tests.push_back(std::move(test));
+  for (Output& test : fragments.choice_tests) tests.push_back(std::move(test));
   return any_of(std::move(tests));
 }
 
-TokenStream alternatives(VariantFragments& fragments) {
+Output alternatives(VariantFragments& fragments) {
   static const Template any_of("::quarn::Tags::AnyOf(&[#tags])");
   return any_of.expand({{"tags", join(std::move(fragments.variant_tags), ',')}});
 }
@@ -73,8 +73,8 @@ TokenStream alternatives(VariantFragments& fragments) {
 // variant takes those that the others leave. The decoder looks the peeked tag up in them, or, as
 // `TAGS` does not list them then, in the same tags as a constant of its own.
 struct TagLists {
-  TokenStream tags;
-  TokenStream looked_up;
+  Output tags;
+  Output looked_up;
 };
 
 TagLists tag_lists(VariantFragments& fragments, const TokenStream& lifetime) {
@@ -87,7 +87,7 @@ TagLists tag_lists(VariantFragments& fragments, const TokenStream& lifetime) {
 
 // `match self {}` does not compile for an enum without variants: a reference to one is not an
 // empty type, while the enum itself is.
-TokenStream match_self(TokenStream arms) {
+Output match_self(Output arms) {
   static const Template by_reference("match self { #arms }");
   static const Template uninhabited("match *self {}");
   if (arms.empty()) return uninhabited.expand({});
@@ -105,7 +105,7 @@ Status check_distinct_tags(const std::vector<ChoiceVariant>& variants) {
     const auto [earlier, first] = tagged.emplace(tag->notation(), &variant);
     if (first) continue;
     return error_at("duplicate tag " + tag->described() + " in CHOICE: variant `" +
-                        to_string({earlier->second->ident()}) + "` already has it",
+                        to_string(TokenStream{earlier->second->ident()}) + "` already has it",
                     span_of(variant.ident()));
   }
   return success();
@@ -116,7 +116,7 @@ Status check_one_other(const std::vector<ChoiceVariant>& variants) {
   for (const ChoiceVariant& variant : variants) {
     if (!variant.is_other()) continue;
     if (other) {
-      return error_at("a CHOICE has one `other` variant: `" + to_string({other->ident()}) + "` already is",
+      return error_at("a CHOICE has one `other` variant: `" + to_string(TokenStream{other->ident()}) + "` already is",
                       span_of(variant.ident()));
     }
     other = &variant;
@@ -144,7 +144,7 @@ Result<DeriveChoice> DeriveChoice::new_(DeriveInput input) {
   return model;
 }
 
-TokenStream DeriveChoice::to_tokens() const {
+Output DeriveChoice::to_tokens() const {
   const DecodingLifetime decoding = decoding_lifetime(generics_);
   VariantFragments fragments = fragments_of(ident_, variants_, decoding.lifetime, reader_param_);
   TagLists lists = tag_lists(fragments, decoding.lifetime);

@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "choice/variant.h"
+#include "syntax/output.h"
 
 namespace qd {
 
 class DeriveChoice {
  public:
   static Result<DeriveChoice> new_(DeriveInput input);
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
   TokenTree ident_;
   Generics generics_;
-  TokenStream reader_param_;
+  Output reader_param_;
   std::vector<ChoiceVariant> variants_;
 };
 

@@ -112,14 +112,14 @@ Result<EnumeratedVariant> EnumeratedVariant::new_(const Variant& variant) {
   return result;
 }
 
-TokenStream EnumeratedVariant::to_try_from_tokens() const {
+Output EnumeratedVariant::to_try_from_tokens() const {
   static const Template arm("#discriminant => ::core::result::Result::Ok(Self::#variant),");
   static const Template any_number("n => ::core::result::Result::Ok(Self::#variant(n)),");
   if (is_other()) return any_number.expand({{"variant", {ident_}}});
   return arm.expand({{"discriminant", {discriminant_}}, {"variant", {ident_}}});
 }
 
-TokenStream EnumeratedVariant::to_number_tokens() const {
+Output EnumeratedVariant::to_number_tokens() const {
   static const Template arm("Self::#variant => #discriminant,");
   static const Template held("Self::#variant(n) => n,");
   if (is_other()) return held.expand({{"variant", {ident_}}});
@@ -144,7 +144,7 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
     QD_TRY_ASSIGN(EnumeratedVariant member, EnumeratedVariant::new_(variant));
     if (member.is_other() && model.other_) {
       return error_at("an `Enumerated` type has one `other` variant: `" +
-                          to_string({model.variants_[*model.other_].ident()}) + "` already is",
+                          to_string(TokenStream{model.variants_[*model.other_].ident()}) + "` already is",
                       span_of(member.ident()));
     }
     if (member.is_other()) model.other_ = model.variants_.size();
@@ -159,7 +159,7 @@ Result<DeriveEnumerated> DeriveEnumerated::new_(DeriveInput input) {
   return model;
 }
 
-TokenStream DeriveEnumerated::to_tokens() const {
+Output DeriveEnumerated::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
     impl<#lt> ::quarn::DecodeValue<#lt> for #ident {
@@ -201,9 +201,9 @@ TokenStream DeriveEnumerated::to_tokens() const {
       "}.into())");
   static const Template cast("(*self as #repr)");
   static const Template by_variant("(match *self { #arms })");
-  const TokenStream tag = (integer_ ? integer_tag : enumerated_tag).expand({});
-  TokenStream arms;
-  TokenStream numbers;
+  const Output tag = (integer_ ? integer_tag : enumerated_tag).expand({});
+  Output arms;
+  Output numbers;
   // The `other` variant's arm takes every number, so it comes after the listed ones wherever the
   // variant is declared.
   for (const EnumeratedVariant& variant : variants_) {
@@ -212,7 +212,7 @@ TokenStream DeriveEnumerated::to_tokens() const {
   }
   append(arms, other_ ? variants_[*other_].to_try_from_tokens()
                       : unlisted.expand({{"tag", tag}, {"type_name", {make_string_literal(ident_.text)}}}));
-  const TokenStream repr{repr_};
+  const Output repr{repr_};
   return impls.expand(
       {{"lt", default_lifetime()},
        {"ident", {ident_}},

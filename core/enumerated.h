@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "syntax/derive_input.h"
+#include "syntax/output.h"
 
 namespace qd {
 
@@ -17,9 +18,9 @@ class EnumeratedVariant {
   const TokenTree& ident() const { return ident_; }
   // The type of the `other` variant's one field, as written.
   const TokenStream& other_type() const { return *other_type_; }
-  TokenStream to_try_from_tokens() const;
+  Output to_try_from_tokens() const;
   // The number that the variant stands for, as an arm of a match on `*self`.
-  TokenStream to_number_tokens() const;
+  Output to_number_tokens() const;
 
  private:
   TokenTree ident_;
@@ -30,7 +31,7 @@ class EnumeratedVariant {
 class DeriveEnumerated {
  public:
   static Result<DeriveEnumerated> new_(DeriveInput input);
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
   TokenTree ident_;

@@ -12,7 +12,7 @@ namespace qd {
 namespace {
 
 template <class Model>
-Result<TokenStream> run(const TokenStream& input) {
+Result<Output> run(const TokenStream& input) {
   QD_TRY_ASSIGN(DeriveInput parsed, parse_derive_input(input));
   QD_TRY_ASSIGN(Model model, Model::new_(std::move(parsed)));
   return model.to_tokens();
@@ -20,7 +20,7 @@ Result<TokenStream> run(const TokenStream& input) {
 
 }  // namespace
 
-Result<TokenStream> expand(Derive derive, const TokenStream& input) {
+Result<Output> expand(Derive derive, const TokenStream& input) {
   switch (derive) {
     case Derive::Choice: return run<DeriveChoice>(input);
     case Derive::Enumerated: return run<DeriveEnumerated>(input);
@@ -31,7 +31,7 @@ Result<TokenStream> expand(Derive derive, const TokenStream& input) {
   return error_at_call_site("internal error: unknown derive");
 }
 
-TokenStream derive(Derive derive, const TokenStream& input) {
+Output derive(Derive derive, const TokenStream& input) {
   auto output = expand(derive, input);
   return output.ok() ? std::move(output).value() : compile_error(output.error());
 }

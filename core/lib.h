@@ -2,16 +2,16 @@
 // gives the compile error alone.
 #pragma once
 
-#include "syntax/token.h"
+#include "syntax/output.h"
 
 namespace qd {
 
 enum class Derive { Choice, Enumerated, Sequence, ValueOrd, Set };
 
 // The derive's output, or the one error that ends the call.
-Result<TokenStream> expand(Derive derive, const TokenStream& input);
+Result<Output> expand(Derive derive, const TokenStream& input);
 
 // The derive's output, with an error already turned into its compile error.
-TokenStream derive(Derive derive, const TokenStream& input);
+Output derive(Derive derive, const TokenStream& input);
 
 }  // namespace qd

@@ -13,20 +13,20 @@ namespace {
 
 // The pieces that each field adds to the impls, in declaration order.
 struct FieldFragments {
-  TokenStream decode_statements;
-  TokenStream field_names;
-  TokenStream value_lens;
-  TokenStream encode_statements;
+  Output decode_statements;
+  Output field_names;
+  Output value_lens;
+  Output encode_statements;
 };
 
 // The closure that tells the `other` field which tags the fields that may be absent could take:
 // such a component after the known fields is out of place, not unknown.
-TokenStream known_tags(const std::vector<SequenceField>& fields) {
+Output known_tags(const std::vector<SequenceField>& fields) {
   static const Template none("|_| false");
   static const Template closure("|tag| #tests");
-  std::vector<TokenStream> tests;
+  std::vector<Output> tests;
   for (const SequenceField& field : fields) {
-    if (std::optional<TokenStream> test = field.to_takes_tag_tokens()) tests.push_back(std::move(*test));
+    if (std::optional<Output> test = field.to_takes_tag_tokens()) tests.push_back(std::move(*test));
   }
   if (tests.empty()) return none.expand({});
   return closure.expand({{"tests", any_of(std::move(tests))}});
@@ -34,19 +34,19 @@ TokenStream known_tags(const std::vector<SequenceField>& fields) {
 
 // Each field's error names the field on its way out, which costs the fields that succeed nothing.
 FieldFragments collect_fragments(const TokenTree& ident, const std::vector<SequenceField>& fields,
-                                 const TokenStream& lifetime, const TokenStream& reader_type) {
+                                 const TokenStream& lifetime, const Output& reader_type) {
   static const Template value_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#result?");
   static const Template statement("#result?;");
-  const TokenStream type_name{make_string_literal(ident.text)};
+  const Output type_name{make_string_literal(ident.text)};
   FieldFragments fragments;
-  std::vector<TokenStream> names;
-  std::vector<TokenStream> lens;
+  std::vector<Output> names;
+  std::vector<Output> lens;
   for (const SequenceField& field : fields) {
     append(fragments.decode_statements, field.is_other() ? field.to_other_decode_tokens(known_tags(fields), type_name)
                                                          : field.to_decode_tokens(type_name, lifetime, reader_type));
-    names.push_back(TokenStream{field.ident()});
-    const TokenStream field_name{make_string_literal(field.ident().text)};
+    names.push_back(Output{field.ident()});
+    const Output field_name{make_string_literal(field.ident().text)};
     lens.push_back(checked.expand(
         {{"result", in_field(value_len.expand({{"encoder", field.to_encode_tokens()}}), type_name, field_name)}}));
     append(fragments.encode_statements, statement.expand({{"result", field.to_encode_in_field_tokens(type_name)}}));
@@ -56,7 +56,7 @@ FieldFragments collect_fragments(const TokenTree& ident, const std::vector<Seque
   return fragments;
 }
 
-std::string name_of(const SequenceField& field) { return "`" + to_string({field.ident()}) + "`"; }
+std::string name_of(const SequenceField& field) { return "`" + to_string(TokenStream{field.ident()}) + "`"; }
 
 // A decoder that meets the tag of a field that may be absent takes it for that field, so every
 // field from there up to the next one that must be present needs another tag, as X.680 requires;
@@ -130,14 +130,14 @@ ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
   static const Template encode_with_sequence_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Sequence, || #fields_len, |writer| {"
       "#encode_statements ::core::result::Result::Ok(()) })");
-  TokenStream read = read_fields.expand({{"decode_statements", std::move(fragments.decode_statements)},
-                                         {"field_names", std::move(fragments.field_names)}});
-  TokenStream& statements = fragments.encode_statements;
+  Output read = read_fields.expand({{"decode_statements", std::move(fragments.decode_statements)},
+                                    {"field_names", std::move(fragments.field_names)}});
+  Output& statements = fragments.encode_statements;
   if (!explicit_tag) {
     return {std::move(read), encode.expand({{"encode_statements", std::move(statements)}})};
   }
   // A writer of its own asks for the inner header's length before the fields write.
-  TokenStream len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});
+  Output len = fields_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   return {decode_within_sequence.expand({{"read_fields", std::move(read)}}),
           encode_with_sequence_header.expand(
               {{"fields_len", std::move(len)}, {"encode_statements", std::move(statements)}})};
@@ -145,7 +145,7 @@ ValueCodecs content_codecs(FieldFragments fragments, bool explicit_tag) {
 
 // The `Sequence` impl's items: the struct's own tag, constructed whichever the mode, or nothing for
 // the SEQUENCE tag that the trait provides.
-TokenStream sequence_items(const TypeAttrs& type_attrs) {
+Output sequence_items(const TypeAttrs& type_attrs) {
   if (!type_attrs.class_number) return {};
   static const Template type_tag("const TYPE_TAG: ::quarn::Tag = #tag;");
   return type_tag.expand({{"tag", Tag::InClass(TagForm::Constructed(), *type_attrs.class_number).to_tokens()}});
@@ -153,7 +153,7 @@ TokenStream sequence_items(const TypeAttrs& type_attrs) {
 
 }  // namespace
 
-DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+DeriveSequence::DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, Output reader_param,
                                std::vector<SequenceField> fields)
     : ident_(std::move(ident)),
       generics_(std::move(generics)),
@@ -176,12 +176,12 @@ Result<DeriveSequence> DeriveSequence::new_(DeriveInput input) {
     fields.push_back(std::move(sequence_field));
   }
   QD_TRY(check_distinct_tags(fields));
-  TokenStream reader_param = reader_type_param(input);
+  Output reader_param = reader_type_param(input);
   return DeriveSequence(std::move(input.ident), std::move(input.generics), type_attrs, std::move(reader_param),
                         std::move(fields));
 }
 
-TokenStream DeriveSequence::to_tokens() const {
+Output DeriveSequence::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause { #sequence_items }
@@ -190,11 +190,11 @@ TokenStream DeriveSequence::to_tokens() const {
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   ValueCodecs codecs =
       content_codecs(collect_fragments(ident_, fields_, lifetime.lifetime, reader_param_), explicit_tag);
-  TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
+  Output out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},
                   {"lt", lifetime.lifetime},
-                  {"ident", TokenStream{ident_}},
+                  {"ident", Output{ident_}},
                   {"type_generics", generics_.type_generics()},
                   {"where_clause", generics_.where_clause},
                   {"sequence_items", sequence_items(type_attrs_)},

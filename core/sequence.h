@@ -4,22 +4,23 @@
 #include <vector>
 
 #include "sequence/field.h"
+#include "syntax/output.h"
 
 namespace qd {
 
 class DeriveSequence {
  public:
   static Result<DeriveSequence> new_(DeriveInput input);
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
-  DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+  DeriveSequence(TokenTree ident, Generics generics, TypeAttrs type_attrs, Output reader_param,
                  std::vector<SequenceField> fields);
 
   TokenTree ident_;
   Generics generics_;
   TypeAttrs type_attrs_;  // the struct's own tag, if any, and the mode it is applied in
-  TokenStream reader_param_;
+  Output reader_param_;
   std::vector<SequenceField> fields_;
 };
 

@@ -16,27 +16,27 @@ namespace {
 // the writes, which run in the order of `CANONICAL_ORDER`, its tags for that order, and for an
 // untagged component the tag of the value it holds, by which DER places an untagged CHOICE.
 struct ComponentFragments {
-  TokenStream value_tag_arms;
-  TokenStream slots;
-  TokenStream decode_arms;
-  TokenStream field_names;
-  TokenStream present_fields;
-  TokenStream value_lens;
-  TokenStream encode_arms;
-  TokenStream tags;
+  Output value_tag_arms;
+  Output slots;
+  Output decode_arms;
+  Output field_names;
+  Output present_fields;
+  Output value_lens;
+  Output encode_arms;
+  Output tags;
 };
 
 // A component's encoded length, its error naming the field of the type `type_name`.
-TokenStream component_len(const TokenStream& type_name, const SequenceField& field) {
+Output component_len(const Output& type_name, const SequenceField& field) {
   static const Template encoded_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#len?");
-  TokenStream len = encoded_len.expand({{"encoder", field.to_encode_tokens()}});
+  Output len = encoded_len.expand({{"encoder", field.to_encode_tokens()}});
   return checked.expand({{"len", in_field(std::move(len), type_name, {make_string_literal(field.ident().text)})}});
 }
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
 ComponentFragments collect_components(const TokenTree& ident, const std::vector<SequenceField>& fields,
-                                      const TokenStream& reader_type, const TokenStream& lifetime) {
+                                      const Output& reader_type, const TokenStream& lifetime) {
   static const Template slot("let mut #field = ::core::option::Option::None;");
   // A component's decoder is written once, for the reads by tag and in the canonical order alike:
   // the compiler checks a function in time that grows faster than its closures, and the decoders
@@ -47,16 +47,16 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   static const Template present("::core::option::Option::Some(#field)");
   static const Template encode_arm("#index => #encode?,");
   static const Template value_tag_arm("#index => #value_tag,");
-  const TokenStream type_name{make_string_literal(ident.text)};
+  const Output type_name{make_string_literal(ident.text)};
   ComponentFragments fragments;
-  std::vector<TokenStream> names;
-  std::vector<TokenStream> present_fields;
-  std::vector<TokenStream> lens;
-  std::vector<TokenStream> tags;
+  std::vector<Output> names;
+  std::vector<Output> present_fields;
+  std::vector<Output> lens;
+  std::vector<Output> tags;
   for (std::size_t index = 0; index < fields.size(); ++index) {
     const SequenceField& field = fields[index];
-    const TokenStream name{field.ident()};
-    const TokenStream index_literal{make_literal(std::to_string(index) + "usize")};
+    const Output name{field.ident()};
+    const Output index_literal{make_literal(std::to_string(index) + "usize")};
     append(fragments.slots, slot.expand({{"field", name}}));
     append(fragments.decode_arms,
            decode_arm.expand({{"index", index_literal},
@@ -68,7 +68,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
     append(fragments.encode_arms,
            encode_arm.expand({{"index", index_literal}, {"encode", field.to_encode_in_field_tokens(type_name)}}));
     tags.push_back(field.to_tags_tokens(lifetime));
-    if (std::optional<TokenStream> value_tag = field.to_value_tag_tokens()) {
+    if (std::optional<Output> value_tag = field.to_value_tag_tokens()) {
       append(fragments.value_tag_arms,
              value_tag_arm.expand({{"index", index_literal}, {"value_tag", std::move(*value_tag)}}));
     }
@@ -127,7 +127,7 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
   if (const std::optional<RepeatedTag> repeated = first_repeated_tag(std::move(by_tag))) {
     const SequenceField& field = fields[repeated->field];
     return error_at("duplicate tag " + field.known_tag()->described() + ": field `" +
-                        to_string({fields[repeated->earlier].ident()}) +
+                        to_string(TokenStream{fields[repeated->earlier].ident()}) +
                         "` has it too, and the components of a SET need distinct tags",
                     span_of(field.ident()));
   }
@@ -141,9 +141,9 @@ Status check_one_component_per_tag(const std::vector<SequenceField>& fields) {
 // The unlisted components that an extensible SET keeps, in its `other` field: read where no listed
 // component has the tag, written among the listed ones where their tags put them.
 struct UnlistedFragments {
-  TokenStream slot;
-  TokenStream read_arm;
-  TokenStream field;  // `, «FIELD»` for the struct literal
+  Output slot;
+  Output read_arm;
+  Output field;  // `, «FIELD»` for the struct literal
 };
 
 UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional<SequenceField>& other) {
@@ -151,7 +151,7 @@ UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional
   static const Template read_arm("::core::option::Option::None => { #field.push(#read); continue; }");
   static const Template field(", #field");
   if (!other) return {};
-  const TokenStream name{other->ident()};
+  const Output name{other->ident()};
   return {slot.expand({{"field", name}, {"type", other->field_type().tokens}}),
           read_arm.expand({{"field", name},
                            {"read", decode_in_field({make_string_literal(ident.text)},
@@ -159,7 +159,7 @@ UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional
           field.expand({{"field", name}})};
 }
 
-TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unlisted, const TokenStream& lifetime) {
+Output read_components(ComponentFragments& fragments, UnlistedFragments unlisted, const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(Self {})");
   // A tag that no component has takes no arm, which leaves it to the error for a tag unexpected.
   static const Template unexpected_arm("::core::option::Option::None => ::core::primitive::usize::MAX,");
@@ -228,8 +228,8 @@ TokenStream read_components(ComponentFragments& fragments, UnlistedFragments unl
        {"unlisted_field", std::move(unlisted.field)}});
 }
 
-TokenStream write_components(ComponentFragments& fragments, const std::optional<SequenceField>& other,
-                             const TokenStream& lifetime) {
+Output write_components(ComponentFragments& fragments, const std::optional<SequenceField>& other,
+                        const TokenStream& lifetime) {
   static const Template no_components("::core::result::Result::Ok(())");
   static const Template in_canonical_order(R"(
       let order = ::quarn::encoding_order(
@@ -256,9 +256,9 @@ TokenStream write_components(ComponentFragments& fragments, const std::optional<
   static const Template no_value_tags("|_| ::core::option::Option::None");
   static const Template value_tags("|index| match index { #arms _ => ::core::option::Option::None }");
   if (fragments.field_names.empty()) return no_components.expand({});
-  TokenStream value_tag = fragments.value_tag_arms.empty()
-                              ? no_value_tags.expand({})
-                              : value_tags.expand({{"arms", std::move(fragments.value_tag_arms)}});
+  Output value_tag = fragments.value_tag_arms.empty()
+                         ? no_value_tags.expand({})
+                         : value_tags.expand({{"arms", std::move(fragments.value_tag_arms)}});
   if (other) {
     return among_unlisted.expand({{"lt", lifetime},
                                   {"encode_arms", std::move(fragments.encode_arms)},
@@ -279,17 +279,17 @@ ValueCodecs set_codecs(const TokenTree& ident, ComponentFragments fragments, con
   static const Template decode_within_set("reader.read_value(::quarn::Tag::Set, |reader| { #read })");
   static const Template encode_with_set_header(
       "::quarn::Writer::write_nested(writer, ::quarn::Tag::Set, || #components_len, |writer| { #write })");
-  TokenStream read = read_components(fragments, unlisted_fragments(ident, other), lifetime);
-  TokenStream write = write_components(fragments, other, lifetime);
+  Output read = read_components(fragments, unlisted_fragments(ident, other), lifetime);
+  Output write = write_components(fragments, other, lifetime);
   if (!explicit_tag) return {std::move(read), std::move(write)};
   // A writer of its own asks for the inner header's length before the components write.
-  TokenStream len = components_len.expand({{"value_lens", std::move(fragments.value_lens)}});
+  Output len = components_len.expand({{"value_lens", std::move(fragments.value_lens)}});
   return {decode_within_set.expand({{"read", std::move(read)}}),
           encode_with_set_header.expand({{"components_len", std::move(len)}, {"write", std::move(write)}})};
 }
 
 // The type's tag: SET, or the struct's own tag, constructed whichever the mode.
-TokenStream set_type_tag(const TypeAttrs& type_attrs) {
+Output set_type_tag(const TypeAttrs& type_attrs) {
   static const Template set("::quarn::Tag::Set");
   if (!type_attrs.class_number) return set.expand({});
   return Tag::InClass(TagForm::Constructed(), *type_attrs.class_number).to_tokens();
@@ -297,7 +297,7 @@ TokenStream set_type_tag(const TypeAttrs& type_attrs) {
 
 }  // namespace
 
-DeriveSet::DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, TokenStream reader_param,
+DeriveSet::DeriveSet(TokenTree ident, Generics generics, TypeAttrs type_attrs, Output reader_param,
                      std::vector<SequenceField> fields, std::optional<SequenceField> other)
     : ident_(std::move(ident)),
       generics_(std::move(generics)),
@@ -317,7 +317,7 @@ Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
     QD_TRY_ASSIGN(SequenceField set_field, SequenceField::new_(field, type_attrs));
     if (set_field.is_other()) {
       if (other) {
-        return error_at("a SET has one `other` field: `" + to_string({other->ident()}) + "` already is",
+        return error_at("a SET has one `other` field: `" + to_string(TokenStream{other->ident()}) + "` already is",
                         span_of(set_field.ident()));
       }
       other = std::move(set_field);
@@ -330,12 +330,12 @@ Result<DeriveSet> DeriveSet::new_(DeriveInput input) {
                     span_of(other->ident()));
   }
   QD_TRY(check_one_component_per_tag(fields));
-  TokenStream reader_param = reader_type_param(input);
+  Output reader_param = reader_type_param(input);
   return DeriveSet(std::move(input.ident), std::move(input.generics), type_attrs, std::move(reader_param),
                    std::move(fields), std::move(other));
 }
 
-TokenStream DeriveSet::to_tokens() const {
+Output DeriveSet::to_tokens() const {
   static const Template impls(R"(
     #[automatically_derived]
     impl #impl_generics ::quarn::Sequence<#lt> for #ident #type_generics #where_clause {
@@ -351,16 +351,16 @@ TokenStream DeriveSet::to_tokens() const {
   const DecodingLifetime lifetime = decoding_lifetime(generics_);
   const bool explicit_tag = type_attrs_.class_number && type_attrs_.tag_mode.kind() == TagMode::Kind::Explicit;
   ComponentFragments fragments = collect_components(ident_, fields_, reader_param_, lifetime.lifetime);
-  TokenStream tags = fragments.tags;
+  Output tags = fragments.tags;
   if (other_)
     fragments.value_lens =
         join({std::move(fragments.value_lens), component_len({make_string_literal(ident_.text)}, *other_)}, ',');
   ValueCodecs codecs = set_codecs(ident_, std::move(fragments), other_, lifetime.lifetime, explicit_tag);
-  TokenStream out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
+  Output out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},
                   {"lt", lifetime.lifetime},
-                  {"ident", TokenStream{ident_}},
+                  {"ident", Output{ident_}},
                   {"type_generics", generics_.type_generics()},
                   {"where_clause", generics_.where_clause},
                   {"type_tag", set_type_tag(type_attrs_)},

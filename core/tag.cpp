@@ -60,7 +60,7 @@ std::optional<TagMode> TagMode::from_str(std::string_view text) {
   return std::nullopt;
 }
 
-TokenStream TagMode::to_tokens() const {
+Output TagMode::to_tokens() const {
   static const Template explicit_mode("::quarn::TagMode::Explicit");
   static const Template implicit_mode("::quarn::TagMode::Implicit");
   return kind_ == Kind::Implicit ? implicit_mode.expand({}) : explicit_mode.expand({});
@@ -72,7 +72,7 @@ std::optional<TagNumber> TagNumber::from_str(std::string_view text) {
   return TagNumber(*value);
 }
 
-TokenStream TagNumber::to_tokens() const {
+Output TagNumber::to_tokens() const {
   const std::string number = std::to_string(value_);
   if (value_ > kMaxNamedTagNumber) {
     static const Template high("::quarn::TagNumber(#number)");
@@ -82,15 +82,15 @@ TokenStream TagNumber::to_tokens() const {
   return constant.expand({{"constant", {make_ident("N" + number)}}});
 }
 
-TokenStream TagForm::to_tokens() const {
+Output TagForm::to_tokens() const {
   if (constructed_) return ident_stream(*constructed_ ? "true" : "false");
   static const Template of_type("<#type as ::quarn::FixedForm>::CONSTRUCTED");
   return of_type.expand({{"type", type_}});
 }
 
-TokenStream TagClass::wrapper() const { return ident_stream(row_of(kind_).runtime_name); }
-TokenStream TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
-TokenStream TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }
+Output TagClass::wrapper() const { return ident_stream(row_of(kind_).runtime_name); }
+Output TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
+Output TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }
 
 std::optional<UniversalTag> ClassNumber::named_universal() const {
   if (tag_class.kind() != TagClass::Kind::Universal) return std::nullopt;
@@ -101,7 +101,7 @@ std::string ClassNumber::notation() const {
   return "[" + std::string(row_of(tag_class.kind()).notation) + std::to_string(number.value()) + "]";
 }
 
-TokenStream ClassNumber::to_either_form_test_tokens() const {
+Output ClassNumber::to_either_form_test_tokens() const {
   static const Template test("(tag.class() == ::quarn::Class::#class && tag.number() == #number)");
   return test.expand({{"class", tag_class.tag_variant()}, {"number", number.to_tokens()}});
 }
@@ -112,7 +112,7 @@ std::string KnownTag::described() const {
   return text;
 }
 
-TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value) {
+Output tagged_ref(const ClassNumber& class_number, const TagMode& mode, const Output& value) {
   static const Template wrapper(
       "::quarn::asn1::#wrapper_ref { tag_number: #tag_number, tag_mode: #tag_mode, value: #value, }");
   return wrapper.expand({{"wrapper_ref", class_number.tag_class.wrapper_ref()},
@@ -121,7 +121,7 @@ TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, con
                          {"value", value}});
 }
 
-TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, TokenStream value) {
+Output optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, Output value) {
   static const Template wrapper("::quarn::asn1::#wrapper_ref::optional(#tag_number, #tag_mode, #value)");
   return wrapper.expand({{"wrapper_ref", class_number.tag_class.wrapper_ref()},
                          {"tag_number", class_number.number.to_tokens()},
@@ -130,7 +130,7 @@ TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& 
 }
 
 // A universal tag that the runtime names is its variant, whatever form a tag over it asks for.
-TokenStream Tag::to_tokens() const {
+Output Tag::to_tokens() const {
   if (universal_) return universal_->tag();
   if (const std::optional<UniversalTag> named = class_number_->named_universal()) return named->to_tokens();
   static const Template in_class("::quarn::Tag::#variant { constructed: #constructed, number: #number, }");

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "asn1_type.h"
+#include "syntax/output.h"
 #include "syntax/token.h"
 
 namespace qd {
@@ -24,7 +25,7 @@ class TagMode {
 
   // "EXPLICIT", "explicit", "IMPLICIT" or "implicit"; nothing otherwise.
   static std::optional<TagMode> from_str(std::string_view text);
-  TokenStream to_tokens() const;  // ::quarn::TagMode::Explicit / ::quarn::TagMode::Implicit
+  Output to_tokens() const;  // ::quarn::TagMode::Explicit / ::quarn::TagMode::Implicit
 
  private:
   Kind kind_ = Kind::Explicit;
@@ -38,7 +39,7 @@ class TagNumber {
   bool operator==(const TagNumber&) const = default;
   // ::quarn::TagNumber::N«k» for the runtime's named constants 0 to 30, ::quarn::TagNumber(«k»)
   // above; both serve as patterns.
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
   explicit TagNumber(std::uint32_t value) : value_(value) {}
@@ -54,9 +55,9 @@ class TagClass {
   Kind kind() const { return kind_; }
   bool operator==(const TagClass&) const = default;
 
-  TokenStream wrapper() const;      // the runtime's wrapper type under `::quarn::asn1`: ContextSpecific, ...
-  TokenStream wrapper_ref() const;  // its borrowing encoder: ContextSpecificRef, ...
-  TokenStream tag_variant() const;  // the runtime `Tag` variant: ContextSpecific, ...
+  Output wrapper() const;      // the runtime's wrapper type under `::quarn::asn1`: ContextSpecific, ...
+  Output wrapper_ref() const;  // its borrowing encoder: ContextSpecificRef, ...
+  Output tag_variant() const;  // the runtime `Tag` variant: ContextSpecific, ...
 
  private:
   Kind kind_;
@@ -70,7 +71,7 @@ struct ClassNumber {
   std::string notation() const;  // as ASN.1 writes the tag: `[0]`, `[APPLICATION 1]`, `[UNIVERSAL 12]`
   // Whether the runtime `Tag` named `tag` is this one in either form, a `bool` expression:
   // `(tag.class() == ::quarn::Class::«CLASS» && tag.number() == «N»)`.
-  TokenStream to_either_form_test_tokens() const;
+  Output to_either_form_test_tokens() const;
   // The runtime's own variant for a universal tag that it names, which it compares unequal to
   // `Tag::Universal` of the same number; nothing for the other classes and unnamed numbers.
   std::optional<UniversalTag> named_universal() const;
@@ -82,17 +83,17 @@ class TagForm {
  public:
   static TagForm Primitive() { return TagForm(false, {}); }
   static TagForm Constructed() { return TagForm(true, {}); }
-  static TagForm Of(TokenStream type) { return TagForm(std::nullopt, std::move(type)); }
+  static TagForm Of(Output type) { return TagForm(std::nullopt, std::move(type)); }
 
   // `false`, `true`, or `<«TYPE» as ::quarn::FixedForm>::CONSTRUCTED`, a constant that also
   // serves as a match pattern.
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
-  TagForm(std::optional<bool> constructed, TokenStream type) : constructed_(constructed), type_(std::move(type)) {}
+  TagForm(std::optional<bool> constructed, Output type) : constructed_(constructed), type_(std::move(type)) {}
 
   std::optional<bool> constructed_;  // absent: the form of `type_`
-  TokenStream type_;
+  Output type_;
 };
 
 // A member's tag as far as the derive knows it without the compiler, for telling members apart: a
@@ -123,7 +124,7 @@ class Tag {
   static Tag Universal(Asn1Type type) { return Tag(type); }
   static Tag InClass(TagForm form, ClassNumber class_number) { return Tag(std::move(form), class_number); }
 
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
   explicit Tag(Asn1Type type) : universal_(type) {}
@@ -136,10 +137,10 @@ class Tag {
 
 // `::quarn::asn1::ContextSpecificRef { tag_number: .., tag_mode: .., value: «value», }` (or the
 // class's other wrapper): the wrapper through which a tagged value is encoded and measured.
-TokenStream tagged_ref(const ClassNumber& class_number, const TagMode& mode, const TokenStream& value);
+Output tagged_ref(const ClassNumber& class_number, const TagMode& mode, const Output& value);
 
 // `::quarn::asn1::ContextSpecificRef::optional(.., .., «value»)`: the wrapper of an optional field,
 // `None` when `value`, an `Option` of a reference, is.
-TokenStream optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, TokenStream value);
+Output optional_tagged_ref(const ClassNumber& class_number, const TagMode& mode, Output value);
 
 }  // namespace qd

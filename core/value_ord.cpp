@@ -10,9 +10,9 @@ namespace {
 // The field of one side, built into the field's ASN.1 type when it names one: from a borrow of
 // the field, which may be owned, or from what an optional field holds. A method call on a box
 // finds the encoding of what it holds by auto-deref; an `Option` of a box does not.
-TokenStream compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs, bool boxed_option) {
+Output compared_value(const Template& access, const TokenTree& field, const FieldAttrs& attrs, bool boxed_option) {
   static const Template unboxed("#value.as_deref().map(::quarn::EncodeRef)");
-  TokenStream value = access.expand({{"field", {field}}});
+  Output value = access.expand({{"field", {field}}});
   if (boxed_option) return unboxed.expand({{"value", std::move(value)}});
   if (!attrs.asn1_type) return value;
   return attrs.asn1_type->field_encoder(std::move(value), attrs.optional);
@@ -35,7 +35,7 @@ Result<ValueField> ValueField::new_enum(const Variant& variant, const TypeAttrs&
   return ValueField(variant.ident, std::move(attrs), true);
 }
 
-TokenStream ValueField::to_tokens() const {
+Output ValueField::to_tokens() const {
   static const Template statement(R"(
     match #lhs.quarn_cmp(&#rhs)? {
       ::core::cmp::Ordering::Equal => (),
@@ -50,7 +50,7 @@ TokenStream ValueField::to_tokens() const {
                            {"rhs", compared_value(other_field, ident_, attrs_, boxed_option_)}});
 }
 
-TokenStream ValueField::to_variant_index_tokens(std::size_t index) const {
+Output ValueField::to_variant_index_tokens(std::size_t index) const {
   // A braced pattern with `..` matches unit, tuple and struct variants alike.
   static const Template arm("Self::#variant { .. } => #index,");
   return arm.expand({{"variant", {ident_}}, {"index", {index_literal(index)}}});
@@ -85,7 +85,7 @@ Result<DeriveValueOrd> DeriveValueOrd::new_(DeriveInput input) {
   return model;
 }
 
-TokenStream DeriveValueOrd::to_tokens() const {
+Output DeriveValueOrd::to_tokens() const {
   static const Template impl(R"(
     #[automatically_derived]
     impl<#impl_params> ::quarn::ValueOrd for #ident<#type_args> #where_clause {
@@ -94,7 +94,7 @@ TokenStream DeriveValueOrd::to_tokens() const {
       }
     }
   )");
-  TokenStream body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
+  Output body = input_kind_ == InputKind::Enum ? to_enum_body_tokens() : to_struct_body_tokens();
   return impl.expand({{"impl_params", generics_.impl_params()},
                       {"type_args", generics_.type_args()},
                       {"where_clause", generics_.where_clause},
@@ -104,7 +104,7 @@ TokenStream DeriveValueOrd::to_tokens() const {
 
 // The fields compare by method calls, which find the order of what a box or a reference holds by
 // auto-deref; a struct without fields has none to import the order's trait for.
-TokenStream DeriveValueOrd::to_struct_body_tokens() const {
+Output DeriveValueOrd::to_struct_body_tokens() const {
   static const Template body(R"(
     use ::quarn::QuarnOrd as _;
     #statements
@@ -112,7 +112,7 @@ TokenStream DeriveValueOrd::to_struct_body_tokens() const {
   )");
   static const Template equal("::core::result::Result::Ok(::core::cmp::Ordering::Equal)");
   if (fields_.empty()) return equal.expand({});
-  TokenStream statements;
+  Output statements;
   for (const ValueField& field : fields_) append(statements, field.to_tokens());
   return body.expand({{"statements", std::move(statements)}});
 }
@@ -121,7 +121,7 @@ TokenStream DeriveValueOrd::to_struct_body_tokens() const {
 // antisymmetric, `Equal` only within one variant, and it never fails. The match inside the
 // closure derefs the value so that an enum without variants still has an exhaustive match. The
 // arms call the trait that the impl implements, which is in scope there.
-TokenStream DeriveValueOrd::to_enum_body_tokens() const {
+Output DeriveValueOrd::to_enum_body_tokens() const {
   static const Template body(R"(
     match (self, other) {
       #arms
@@ -135,8 +135,8 @@ TokenStream DeriveValueOrd::to_enum_body_tokens() const {
       }
     }
   )");
-  TokenStream arms;
-  TokenStream indexes;
+  Output arms;
+  Output indexes;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     append(arms, fields_[i].to_tokens());
     append(indexes, fields_[i].to_variant_index_tokens(i));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "attributes.h"
+#include "syntax/output.h"
 
 namespace qd {
 
@@ -13,9 +14,9 @@ class ValueField {
  public:
   static Result<ValueField> new_struct(const Field& field, const TypeAttrs& type_attrs);
   static Result<ValueField> new_enum(const Variant& variant, const TypeAttrs& type_attrs);
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
   // The arm that maps a value of this variant to its declaration index `index`.
-  TokenStream to_variant_index_tokens(std::size_t index) const;
+  Output to_variant_index_tokens(std::size_t index) const;
 
  private:
   ValueField(TokenTree ident, FieldAttrs attrs, bool is_enum, bool boxed_option = false)
@@ -30,13 +31,13 @@ class ValueField {
 class DeriveValueOrd {
  public:
   static Result<DeriveValueOrd> new_(DeriveInput input);
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
 
  private:
   enum class InputKind { Struct, Enum };
 
-  TokenStream to_struct_body_tokens() const;
-  TokenStream to_enum_body_tokens() const;
+  Output to_struct_body_tokens() const;
+  Output to_enum_body_tokens() const;
 
   TokenTree ident_;
   Generics generics_;

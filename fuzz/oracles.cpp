@@ -103,21 +103,22 @@ bool relexes(const TokenStream& tokens) {
   return lexed.ok() && same_tokens(flat, lexed.value());
 }
 
-std::string wire_of(const TokenStream& tokens) {
+std::string wire_of(const Output& tokens) {
   std::string wire;
   encode_wire(tokens, wire);
   return wire;
 }
 
-void check_wire_round_trip(const TokenStream& output) {
+void check_wire_round_trip(const Output& output) {
   const std::string wire = wire_of(output);
   const Result<TokenStream> decoded = decode_wire(reinterpret_cast<const std::uint8_t*>(wire.data()), wire.size());
-  if (!decoded.ok() || !identical(decoded.value(), output)) violated("wire form does not decode back", output);
+  const TokenStream tokens = output.to_tokens();
+  if (!decoded.ok() || !identical(decoded.value(), tokens)) violated("wire form does not decode back", tokens);
 }
 
 void check_derive(Derive derive, const TokenStream& input, const std::set<Span>& spans, bool input_relexes) {
-  const Result<TokenStream> first = expand(derive, input);
-  const Result<TokenStream> second = expand(derive, input);
+  const Result<Output> first = expand(derive, input);
+  const Result<Output> second = expand(derive, input);
   if (first.ok() != second.ok()) violated("a second run gives another kind of result", input);
   if (!first.ok()) {
     const Error& error = first.error();
@@ -132,8 +133,8 @@ void check_derive(Derive derive, const TokenStream& input, const std::set<Span>&
     check_wire_round_trip(compile_error(error));
     return;
   }
-  const TokenStream& output = first.value();
-  if (wire_of(output) != wire_of(second.value())) violated("a second run gives other output bytes", input);
+  const TokenStream output = first.value().to_tokens();
+  if (wire_of(first.value()) != wire_of(second.value())) violated("a second run gives other output bytes", input);
   std::set<Span> output_spans;
   collect_spans(output, output_spans);
   // The derive's own tokens carry the mixed site; every other span is one of the input's.
@@ -143,7 +144,7 @@ void check_derive(Derive derive, const TokenStream& input, const std::set<Span>&
     }
   }
   if (input_relexes && !relexes(output)) violated("printed output does not lex back to the same tokens", output);
-  check_wire_round_trip(output);
+  check_wire_round_trip(first.value());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 //!
 //! The core answers with a status byte (`STATUS_TOKENS_FOLLOW`; anything else: the core failed)
 //! and tokens in the same form. Whatever comes back is checked before it is rebuilt. The codes
-//! come from `core/bridge/wire.def`, which the core reads too.
+//! come from `core/syntax/wire.def`, which the core reads too.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;

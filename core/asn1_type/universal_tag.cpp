@@ -41,7 +41,7 @@ std::string_view UniversalTag::variant() const { return row_of(kind_).variant; }
 // SEQUENCE and SET hold other values; every other universal type is a string of octets.
 bool UniversalTag::constructed() const { return kind_ == Kind::Sequence || kind_ == Kind::Set; }
 
-TokenStream UniversalTag::to_tokens() const {
+Output UniversalTag::to_tokens() const {
   static const Template tag("::quarn::Tag::#variant");
   return tag.expand({{"variant", ident_stream(row_of(kind_).variant)}});
 }

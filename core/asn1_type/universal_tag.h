@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/output.h"
 #include "syntax/token.h"
 
 namespace qd {
@@ -26,7 +27,7 @@ class UniversalTag {
   std::string notation() const;        // as ASN.1 writes the tag: `[UNIVERSAL 2]`
   std::string_view type_name() const;  // the type that X.680 gives the tag to: `INTEGER`
   std::string_view variant() const;    // the runtime `Tag`'s variant: `Integer`
-  TokenStream to_tokens() const;       // ::quarn::Tag::«VARIANT»
+  Output to_tokens() const;            // ::quarn::Tag::«VARIANT»
   // Whether DER encodes the type's values in the constructed form, as the runtime's tag says.
   bool constructed() const;
 

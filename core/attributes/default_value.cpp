@@ -31,13 +31,13 @@ Result<DefaultValue> DefaultValue::parse(const TokenTree& string_literal) {
   return DefaultValue(std::move(path.tokens), false);
 }
 
-TokenStream DefaultValue::maker() const {
+Output DefaultValue::maker() const {
   static const Template literal("|| #literal");
   if (literal_) return literal.expand({{"literal", tokens_}});
   return tokens_;
 }
 
-TokenStream DefaultValue::value() const {
+Output DefaultValue::value() const {
   static const Template call("#path()");
   if (literal_) return tokens_;
   return call.expand({{"path", tokens_}});

@@ -7,7 +7,7 @@ namespace qd {
 namespace {
 
 // The type that the tag holds: the runtime type of a `type`, else the value's own where it is named.
-TokenStream type_params(const FieldAttrs& attrs, const TokenStream& held_type) {
+Output type_params(const FieldAttrs& attrs, const Output& held_type) {
   return attrs.asn1_type ? attrs.asn1_type->type_path() : held_type;
 }
 
@@ -16,7 +16,7 @@ TokenStream type_params(const FieldAttrs& attrs, const TokenStream& held_type) {
 // the tag that a required field lacks, so that the output needs no closure for either. A required
 // field that is not extensible takes the next value of the class, whatever its number, so that
 // another number is the error that names the field's tag.
-TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type, const TokenStream& held_type) {
+Output tagged_read(const FieldAttrs& attrs, const Output& value_type, const Output& held_type) {
   static const Template implicit_read(
       "::quarn::asn1::#wrapper::<#type_params>::decode_implicit_field(reader, #tag_number)?");
   static const Template explicit_read(
@@ -41,45 +41,53 @@ TokenStream tagged_read(const FieldAttrs& attrs, const TokenStream& value_type, 
                       {"constructed", attrs.tag_form(value_type).to_tokens()}});
 }
 
-TokenStream tagged_decoder(const FieldAttrs& attrs, const TokenStream& value_type, const TokenStream& held_type) {
+Output tagged_decoder(const FieldAttrs& attrs, const Output& value_type, const Output& held_type) {
   static const Template with_default("reader.read_default(|reader| #read, #maker)?");
-  TokenStream read = tagged_read(attrs, value_type, held_type);
+  Output read = tagged_read(attrs, value_type, held_type);
   if (!attrs.default_) return read;
   // The read's `?` goes, as `read_default` takes the `Result` as it is.
-  read.pop_back();
+  read.truncate(read.last_at());
   return with_default.expand({{"read", std::move(read)}, {"maker", attrs.default_->maker()}});
 }
 
-bool returns_early(TokenStream::const_iterator begin, TokenStream::const_iterator end) {
-  return std::any_of(begin, end, [](const TokenTree& token) {
-    return token.is_punct('?') || token.is_ident("return") ||
-           (token.is_group() && returns_early(token.stream.begin(), token.stream.end()));
-  });
+// Whether a `?` or a `return` comes before the byte `end` of the records, in a group or not.
+bool returns_early(const Output& tokens, std::size_t end) {
+  const std::string_view records = tokens.bytes().substr(0, end);
+  for (std::size_t at = 0; at < records.size(); at += record::size_at(records, at)) {
+    if (records[at] == record::kPunct && records[at + 5] == '?') return true;
+    if (records[at] == record::kIdent && records[at + 5] == 0 && record::text_at(records, at) == "return") return true;
+  }
+  return false;
 }
 
-bool returns_early(const TokenStream& tokens) { return returns_early(tokens.begin(), tokens.end()); }
+bool returns_early(const Output& tokens) { return returns_early(tokens, tokens.size()); }
+
+bool ends_with_question_mark(const Output& tokens) {
+  const std::size_t last = tokens.last_at();
+  return last < tokens.size() && tokens.bytes()[last] == record::kPunct && tokens.bytes()[last + 5] == '?';
+}
 
 }  // namespace
 
-TokenStream in_field(TokenStream result, const TokenStream& type_name, const TokenStream& field_name) {
+Output in_field(Output result, const Output& type_name, const Output& field_name) {
   static const Template handed_over("::quarn::in_field(#result, #type_name, #field_name)");
   static const Template closure("::quarn::for_field(#type_name, #field_name, || #result)");
   const Template& form = returns_early(result) ? closure : handed_over;
   return form.expand({{"result", std::move(result)}, {"type_name", type_name}, {"field_name", field_name}});
 }
 
-TokenStream in_field_read(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
+Output in_field_read(Output value, const Output& type_name, const Output& field_name) {
   // The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
   // where the read's error is the runtime's own.
   static const Template bound("{ let value = #value; ::core::result::Result::Ok(value) }");
-  if (!value.empty() && value.back().is_punct('?') && !returns_early(value.begin(), value.end() - 1)) {
-    value.pop_back();
+  if (ends_with_question_mark(value) && !returns_early(value, value.last_at())) {
+    value.truncate(value.last_at());
     return in_field(std::move(value), type_name, field_name);
   }
   return in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name);
 }
 
-TokenStream in_field_value(TokenStream value, const TokenStream& type_name, const TokenStream& field_name) {
+Output in_field_value(Output value, const Output& type_name, const Output& field_name) {
   static const Template checked("#result?");
   return checked.expand({{"result", in_field_read(std::move(value), type_name, field_name)}});
 }
@@ -93,12 +101,12 @@ bool names_read_type(const TokenStream& value_type, const TokenStream& lifetime)
   return true;
 }
 
-TokenStream decode_in_field(const TokenStream& type_name, const TokenStream& field_name) {
+Output decode_in_field(const Output& type_name, const Output& field_name) {
   static const Template read("::quarn::decode_field(reader, #type_name, #field_name)?");
   return read.expand({{"type_name", type_name}, {"field_name", field_name}});
 }
 
-TokenStream decode_in_field(const TypedRead& read, const TokenStream& type_name, const TokenStream& field_name) {
+Output decode_in_field(const TypedRead& read, const Output& type_name, const Output& field_name) {
   static const Template typed("::quarn::decode_field::<#value_type, #reader_type>(reader, #type_name, #field_name)?");
   return typed.expand({{"value_type", read.value_type},
                        {"reader_type", read.reader_type},
@@ -106,12 +114,12 @@ TokenStream decode_in_field(const TypedRead& read, const TokenStream& type_name,
                        {"field_name", field_name}});
 }
 
-TokenStream decode_by_type(const TokenStream& value_type) {
+Output decode_by_type(const Output& value_type) {
   static const Template typed("reader.decode::<#value_type>()?");
   return typed.expand({{"value_type", value_type}});
 }
 
-TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, const TokenStream& field_name) {
+Output encode_in_field(Output encoder, const Output& type_name, const Output& field_name) {
   static const Template by_reference("::quarn::encode_field(&#encoder, writer, #type_name, #field_name)");
   static const Template by_trait("::quarn::Encode::encode(&#encoder, writer)");
   if (returns_early(encoder)) {
@@ -120,7 +128,7 @@ TokenStream encode_in_field(TokenStream encoder, const TokenStream& type_name, c
   return by_reference.expand({{"encoder", std::move(encoder)}, {"type_name", type_name}, {"field_name", field_name}});
 }
 
-TokenStream FieldAttrs::decoder(const TokenStream& value_type, const TokenStream& held_type) const {
+Output FieldAttrs::decoder(const Output& value_type, const Output& held_type) const {
   static const Template with_default("reader.read_default(|reader| reader.decode(), #maker)?");
   static const Template plain("reader.decode()?");
   if (reads_by_type()) return plain.expand({});
@@ -129,14 +137,14 @@ TokenStream FieldAttrs::decoder(const TokenStream& value_type, const TokenStream
   return with_default.expand({{"maker", default_->maker()}});
 }
 
-TokenStream FieldAttrs::encoded_value(const TokenStream& binding) const {
+Output FieldAttrs::encoded_value(const Output& binding) const {
   static const Template reference("&#value");
   if (!class_number) return asn1_type ? asn1_type->encoder(binding) : binding;
-  const TokenStream value = asn1_type ? reference.expand({{"value", asn1_type->encoder(binding)}}) : binding;
+  const Output value = asn1_type ? reference.expand({{"value", asn1_type->encoder(binding)}}) : binding;
   return tagged_ref(*class_number, tag_mode, value);
 }
 
-TokenStream FieldAttrs::value_encode(const TokenStream& binding) const {
+Output FieldAttrs::value_encode(const Output& binding) const {
   static const Template encode_value("#value.encode_value(encoder)");
   return encode_value.expand({{"value", encoded_value(binding)}});
 }

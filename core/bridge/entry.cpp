@@ -17,7 +17,7 @@ bool derive_from_index(std::uint32_t index, qd::Derive& derive) {
     derive = qd::Derive::name;      \
     return true;                    \
   }
-#include "bridge/wire.def"
+#include "syntax/wire.def"
   return false;
 }
 

@@ -45,20 +45,6 @@ class WireReader {
 
 Error malformed() { return error_at_call_site("internal error: malformed token input"); }
 
-std::optional<Delimiter> delimiter_of(std::uint8_t code) {
-#define QD_WIRE_DELIMITER(name, value) \
-  if (code == (value)) return Delimiter::name;
-#include "bridge/wire.def"
-  return std::nullopt;
-}
-
-char code_of(Delimiter delimiter) {
-#define QD_WIRE_DELIMITER(name, value) \
-  if (delimiter == Delimiter::name) return value;
-#include "bridge/wire.def"
-  return 0;
-}
-
 bool is_punctuation(std::uint8_t c) {
   return c != 0 && wire::kPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -139,7 +125,6 @@ class Record {
     bytes_[size_++] = static_cast<char>(value >> 24);
     return *this;
   }
-  Record& length_of(const std::string& text) { return u32(static_cast<std::uint32_t>(text.size())); }
   void append_to(std::string& out) const { out.append(bytes_, size_); }
 
  private:
@@ -211,56 +196,37 @@ class FirstRecords {
   std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(256, 0);
 };
 
-// The tokens of a large item do not fit in the cache, so every pass over them is a trip to
-// memory: the output grows as it is written rather than after a pass that measures it, and each
-// group's tokens are freed as soon as they are written, while they are still at hand, rather than
-// in a pass of their own afterwards.
+// The output's records go out as they are, but for names and literals written before, which
+// become repeats of their first record.
 class WireWriter {
  public:
   explicit WireWriter(std::string& out) : out_(out) {}
 
-  void write(TokenStream& tokens) {
-    for (TokenTree& token : tokens) {
-      switch (token.kind) {
-        case TokenKind::Ident:
-        case TokenKind::Literal: write_named(token); break;
-        case TokenKind::Punct:
-          Record()
-              .byte(wire::kTagPunct)
-              .u32(token.span)
-              .byte(token.text.empty() ? '?' : token.text[0])
-              .byte(token.spacing == Spacing::Joint ? 1 : 0)
-              .append_to(out_);
-          break;
-        case TokenKind::Group:
-          Record()
-              .byte(wire::kTagGroupOpen)
-              .byte(code_of(token.delimiter))
-              .u32(token.span)
-              .u32(token.open)
-              .u32(token.close)
-              .append_to(out_);
-          write(token.stream);
-          TokenStream().swap(token.stream);
-          out_.push_back(wire::kTagGroupClose);
-          break;
+  void write(std::string_view records) {
+    out_.reserve(out_.size() + records.size());
+    for (std::size_t at = 0; at < records.size();) {
+      const std::size_t size = record::size_at(records, at);
+      const char tag = records[at];
+      if (tag == wire::kTagIdent || tag == wire::kTagLiteral) {
+        write_named(records, at, size);
+      } else {
+        out_.append(records.substr(at, size));
       }
+      at += size;
     }
   }
 
  private:
-  void write_named(const TokenTree& token) {
-    const char kind = token.kind == TokenKind::Literal ? wire::kTagLiteral : token.raw ? 'r' : wire::kTagIdent;
-    if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, token.text)) {
-      Record().byte(wire::kTagRepeat).u32(token.span).u32(*earlier).append_to(out_);
+  void write_named(std::string_view records, std::size_t at, std::size_t size) {
+    const char tag = records[at];
+    const char kind = tag == wire::kTagLiteral ? wire::kTagLiteral : records[at + 5] != 0 ? 'r' : wire::kTagIdent;
+    if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, record::text_at(records, at))) {
+      out_ += wire::kTagRepeat;
+      out_.append(records.substr(at + 1, 4));
+      Record().u32(*earlier).append_to(out_);
       return;
     }
-    if (token.kind == TokenKind::Literal) {
-      Record().byte(wire::kTagLiteral).u32(token.span).length_of(token.text).append_to(out_);
-    } else {
-      Record().byte(wire::kTagIdent).u32(token.span).byte(token.raw ? 1 : 0).length_of(token.text).append_to(out_);
-    }
-    out_ += token.text;
+    out_.append(records.substr(at, size));
   }
 
   std::string& out_;
@@ -308,6 +274,6 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   return top;
 }
 
-void encode_wire(TokenStream tokens, std::string& out) { WireWriter(out).write(tokens); }
+void encode_wire(const Output& tokens, std::string& out) { WireWriter(out).write(tokens.bytes()); }
 
 }  // namespace qd

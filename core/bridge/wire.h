@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/token.h"
+#include "syntax/output.h"
 
 namespace qd {
 
@@ -29,12 +29,12 @@ namespace wire {
 #define QD_WIRE_STATUS(name, code) inline constexpr char kStatus##name = code;
 #define QD_WIRE_SET(name, text) inline constexpr std::string_view k##name = text;
 #define QD_WIRE_SPAN(name, handle) static_assert(k##name == (handle), "the core's span handles are the wire's");
-#include "bridge/wire.def"
+#include "syntax/wire.def"
 }  // namespace wire
 
 // The tokens, or an error at the call site for malformed or too deeply nested input.
 Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size);
-// Takes the tokens, which it frees as it goes.
-void encode_wire(TokenStream tokens, std::string& out);
+// The output's records, with the names and literals written before as repeats.
+void encode_wire(const Output& tokens, std::string& out);
 
 }  // namespace qd

@@ -9,7 +9,7 @@ bool is_one_field_tuple(const Variant& variant) {
   return variant.fields.style == FieldsStyle::Unnamed && variant.fields.list.size() == 1;
 }
 
-TokenStream binding() { return ident_stream("variant"); }
+Output binding() { return ident_stream("variant"); }
 
 // `Any` or `OwnedAny`, which hold a value of any tag as read: the `other` variant's type, and under
 // an implicit tag one that keeps either form.
@@ -41,13 +41,13 @@ Result<TagOrPath> TagOrPath::from_variant(const Variant& variant, const Type& va
   return error_at("no #[asn1(type=...)] specified for enum variant", span_of(variant.ident));
 }
 
-TokenStream TagOrPath::to_tokens() const {
+Output TagOrPath::to_tokens() const {
   if (tag_) return tag_->to_tokens();
   static const Template fixed_tag("<#path as ::quarn::FixedTag>::TAG");
   return fixed_tag.expand({{"path", path_}});
 }
 
-TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
+Output TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
   static const Template can_decode("<#path as ::quarn::Choice<#lifetime>>::can_decode(tag)");
   if (any_form_) return any_form_->to_either_form_test_tokens();
   return can_decode.expand({{"path", path_}, {"lifetime", lifetime}});
@@ -55,7 +55,7 @@ TokenStream TagOrPath::to_can_decode_tokens(const TokenStream& lifetime) const {
 
 // An `Any` under an implicit tag takes the tag in either form, and the form has no place in the
 // order that the tags are for.
-TokenStream TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
+Output TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
   static const Template one("::quarn::Tags::One(#tag)");
   static const Template of_type("<#path as ::quarn::Choice<#lifetime>>::TAGS");
   if (any_form_) return one.expand({{"tag", Tag::InClass(TagForm::Primitive(), *any_form_).to_tokens()}});
@@ -65,13 +65,13 @@ TokenStream TagOrPath::to_tags_tokens(const TokenStream& lifetime) const {
 
 // The lookup gives a fixed tag's place among `TAGS`, where the tag is written once; a tag that is not
 // fixed is tested in its arm, which keeps declaration order deciding between the alternatives.
-TokenStream TagOrPath::to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const {
+Output TagOrPath::to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const {
   static const Template guarded("_ if #can_decode");
   if (is_fixed()) return {make_literal(std::to_string(place))};
   return guarded.expand({{"can_decode", to_can_decode_tokens(lifetime)}});
 }
 
-TokenStream TagOrPath::to_value_tag_tokens(const TokenStream& binding) const {
+Output TagOrPath::to_value_tag_tokens(const Output& binding) const {
   static const Template value_tag("::quarn::Tagged::tag(#binding)");
   return value_tag.expand({{"binding", binding}});
 }
@@ -115,7 +115,7 @@ Result<ChoiceVariant> ChoiceVariant::new_(const Variant& variant, const TypeAttr
 // A boxed value goes to the inner type's codecs as a reference to what the box holds, so that the
 // inner type needs no impls for its box; only a method call on the box itself (the untagged encode
 // arms) finds the content codecs that every box has.
-TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
+Output ChoiceVariant::value_binding(bool method_receiver) const {
   static const Template unboxed("&**#binding");
   if (!box_path_ || method_receiver) return binding();
   return unboxed.expand({{"binding", binding()}});
@@ -123,33 +123,32 @@ TokenStream ChoiceVariant::value_binding(bool method_receiver) const {
 
 // A required tagged alternative is read under the tag that was peeked, which the lookup or the arm's
 // test has found to be its own, so that its class, number and form are not written out again.
-TokenStream ChoiceVariant::tagged_read(const TokenStream& held_type, const TokenStream& reader_type) const {
+Output ChoiceVariant::tagged_read(const Output& held_type, const Output& reader_type) const {
   static const Template typed("::quarn::asn1::#read::<#type, #reader_type>(reader, tag)?");
   static const Template inferred("::quarn::asn1::#read(reader, tag)?");
-  const TokenStream read =
-      ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "decode_implicit_alternative"
-                                                                     : "decode_explicit_alternative");
-  const TokenStream type = attrs_.asn1_type ? attrs_.asn1_type->type_path() : held_type;
+  const Output read = ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "decode_implicit_alternative"
+                                                                                     : "decode_explicit_alternative");
+  const Output type = attrs_.asn1_type ? attrs_.asn1_type->type_path() : held_type;
   if (type.empty()) return inferred.expand({{"read", read}});
   return typed.expand({{"read", read}, {"type", type}, {"reader_type", reader_type}});
 }
 
 // Each arm's error names the alternative on its way out, which costs the arms that succeed nothing.
 // The read's `Result` is mapped to the variant, which costs the compiler less than a `?` in `Ok`.
-TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const TokenStream& reader_type,
-                                            const TokenStream& type_name, std::size_t place) const {
+Output ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const Output& reader_type, const Output& type_name,
+                                       std::size_t place) const {
   static const Template arm("#pattern => #read.map(Self::#variant),");
   static const Template any_tag("_");
   static const Template converted("::core::convert::TryInto::try_into(#decoder)?");
   static const Template boxed("#read.map(#box_path::new)");
   const bool named = names_read_type(inner_type_, lifetime);
-  const TokenStream held_type = named ? inner_type_ : TokenStream();
-  TokenStream decoder = attrs_.reads_by_type() && named ? decode_by_type(inner_type_)
-                        : attrs_.class_number && !attrs_.is_optional() && !attrs_.default_
-                            ? tagged_read(held_type, reader_type)
-                            : attrs_.decoder(inner_type_, held_type);
+  const Output held_type = named ? inner_type_ : Output();
+  Output decoder = attrs_.reads_by_type() && named ? decode_by_type(inner_type_)
+                   : attrs_.class_number && !attrs_.is_optional() && !attrs_.default_
+                       ? tagged_read(held_type, reader_type)
+                       : attrs_.decoder(inner_type_, held_type);
   if (attrs_.asn1_type) decoder = converted.expand({{"decoder", std::move(decoder)}});
-  TokenStream read = in_field_read(std::move(decoder), type_name, name_literal());
+  Output read = in_field_read(std::move(decoder), type_name, name_literal());
   if (box_path_ && !attrs_.asn1_type) read = boxed.expand({{"read", std::move(read)}, {"box_path", *box_path_}});
   return arm.expand({{"pattern", is_other() ? any_tag.expand({}) : tag_.to_pattern_tokens(lifetime, place)},
                      {"variant", {ident_}},
@@ -158,12 +157,12 @@ TokenStream ChoiceVariant::to_decode_tokens(const TokenStream& lifetime, const T
 
 // The `other` variant writes its value's content under the value's own tag, whatever it is; an
 // `Any`'s own content codecs write it only under the SEQUENCE tag that it stands for elsewhere.
-TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) const {
+Output ChoiceVariant::to_encode_value_tokens(const Output& type_name) const {
   static const Template arm("Self::#variant(#binding) => #encode,");
   static const Template content("::quarn::Encode::encode_content(#binding, encoder)");
-  TokenStream encode = is_other()            ? content.expand({{"binding", binding()}})
-                       : attrs_.class_number ? tagged_encode()
-                                             : attrs_.value_encode(value_binding(true));
+  Output encode = is_other()            ? content.expand({{"binding", binding()}})
+                  : attrs_.class_number ? tagged_encode()
+                                        : attrs_.value_encode(value_binding(true));
   return arm.expand({{"variant", {ident_}},
                      {"binding", binding()},
                      {"encode", in_field(std::move(encode), type_name, name_literal())}});
@@ -171,20 +170,19 @@ TokenStream ChoiceVariant::to_encode_value_tokens(const TokenStream& type_name) 
 
 // Under its tag an alternative's content is its value's whole encoding (explicit) or the value's own
 // content (implicit), which is what the tagged wrapper would write; the tag itself is `Tagged`'s.
-TokenStream ChoiceVariant::tagged_encode() const {
+Output ChoiceVariant::tagged_encode() const {
   static const Template encode("::quarn::Encode::#method(#value, encoder)");
   static const Template reference("&#value");
-  const TokenStream method =
-      ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "encode_content" : "encode");
-  TokenStream value = attrs_.asn1_type ? reference.expand({{"value", attrs_.asn1_type->encoder(value_binding(false))}})
-                                       : value_binding(false);
+  const Output method = ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "encode_content" : "encode");
+  Output value = attrs_.asn1_type ? reference.expand({{"value", attrs_.asn1_type->encoder(value_binding(false))}})
+                                  : value_binding(false);
   return encode.expand({{"method", method}, {"value", std::move(value)}});
 }
 
-TokenStream ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }
+Output ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }
 
 // Under an implicit tag an `Any` gives the form and the tag its number, as its encode arm does.
-TokenStream ChoiceVariant::to_tagged_tokens() const {
+Output ChoiceVariant::to_tagged_tokens() const {
   static const Template fixed("Self::#variant(_) => #tag,");
   static const Template of_value("Self::#variant(#binding) => #tag,");
   static const Template of_tagged_value("Self::#variant(#binding) => ::quarn::Tagged::tag(&#tagged),");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "attributes.h"
+#include "syntax/output.h"
 
 namespace qd {
 
@@ -14,7 +15,7 @@ namespace qd {
 class TagOrPath {
  public:
   explicit TagOrPath(Tag tag) : tag_(tag) {}
-  TagOrPath(TokenStream path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
+  TagOrPath(Output path, bool fixed_tag) : path_(std::move(path)), fixed_tag_(fixed_tag) {}
   // An `Any` under an implicit tag: the tag's number is known, its form is the value's.
   static TagOrPath any_form(ClassNumber class_number) { return TagOrPath(class_number); }
   static Result<TagOrPath> from_variant(const Variant& variant, const Type& value_type,
@@ -24,25 +25,25 @@ class TagOrPath {
   bool is_fixed() const { return tag_ || fixed_tag_; }
   bool is_any_form() const { return any_form_.has_value(); }
   // That expression; for a fixed tag only.
-  TokenStream to_tokens() const;
+  Output to_tokens() const;
   // `<«PATH» as ::quarn::Choice<«LT»>>::can_decode(tag)`, or the test of class and number for a
   // tag of either form; for a tag that is not fixed only.
-  TokenStream to_can_decode_tokens(const TokenStream& lifetime) const;
+  Output to_can_decode_tokens(const TokenStream& lifetime) const;
   // What the decode arm matches the place that `Tags::alternative` gives with: `place`, the
   // alternative's own among `TAGS`, where the tag is fixed, else any place guarded by the test of
   // the peeked `tag`.
-  TokenStream to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const;
+  Output to_pattern_tokens(const TokenStream& lifetime, std::size_t place) const;
   // The tags of the variant's values, a `::quarn::Tags` constant: its one tag, or those that its
   // inner type's `Choice` gives.
-  TokenStream to_tags_tokens(const TokenStream& lifetime) const;
+  Output to_tags_tokens(const TokenStream& lifetime) const;
   // The tag of the inner value named by `binding`, for a tag that is not fixed.
-  TokenStream to_value_tag_tokens(const TokenStream& binding) const;
+  Output to_value_tag_tokens(const Output& binding) const;
 
  private:
   explicit TagOrPath(ClassNumber class_number) : any_form_(class_number) {}
 
   std::optional<Tag> tag_;
-  TokenStream path_;
+  Output path_;
   bool fixed_tag_ = false;
   std::optional<ClassNumber> any_form_;
 };
@@ -61,10 +62,10 @@ class ChoiceVariant {
   // The arms of the decoder and of the content encoder, whose errors name this alternative of the
   // type `type_name` (a string literal). The decode arm is that of the variant's `place` among
   // the tags; for the `other` variant it ends the match, taking every tag left.
-  TokenStream to_decode_tokens(const TokenStream& lifetime, const TokenStream& reader_type,
-                               const TokenStream& type_name, std::size_t place) const;
-  TokenStream to_encode_value_tokens(const TokenStream& type_name) const;
-  TokenStream to_tagged_tokens() const;
+  Output to_decode_tokens(const TokenStream& lifetime, const Output& reader_type, const Output& type_name,
+                          std::size_t place) const;
+  Output to_encode_value_tokens(const Output& type_name) const;
+  Output to_tagged_tokens() const;
 
  private:
   ChoiceVariant(TokenTree ident, FieldAttrs attrs, TokenStream inner_type, std::optional<TokenStream> box_path,
@@ -77,14 +78,14 @@ class ChoiceVariant {
         known_tag_(std::move(known_tag)) {}
 
   // The content encode of a tagged alternative.
-  TokenStream tagged_encode() const;
+  Output tagged_encode() const;
   // The read of a required tagged alternative, typed by `held_type` where that is not empty.
-  TokenStream tagged_read(const TokenStream& held_type, const TokenStream& reader_type) const;
+  Output tagged_read(const Output& held_type, const Output& reader_type) const;
   // The bound value as the inner type's codecs take it, as an argument or as the receiver of a
   // method call.
-  TokenStream value_binding(bool method_receiver) const;
+  Output value_binding(bool method_receiver) const;
   // The variant's name as a string literal, for the path of an error.
-  TokenStream name_literal() const;
+  Output name_literal() const;
 
   TokenTree ident_;
   FieldAttrs attrs_;

@@ -5,21 +5,21 @@
 namespace qd {
 namespace {
 
-TokenStream stream_of(const TokenTree& token) { return TokenStream{token}; }
+Output stream_of(const TokenTree& token) { return Output{token}; }
 
-TokenStream name_of(const TokenTree& ident) { return TokenStream{make_string_literal(ident.text)}; }
+Output name_of(const TokenTree& ident) { return Output{make_string_literal(ident.text)}; }
 
 // `let «FIELD»: «TYPE» = «READ»;`, where `read` is an expression of the field's value whose error
 // names the field. The type written out leaves the compiler less to infer; a read of a longer-lived
 // value still coerces to it.
-TokenStream decode_statement(const TokenTree& ident, const Type& field_type, TokenStream read) {
+Output decode_statement(const TokenTree& ident, const Type& field_type, Output read) {
   static const Template statement("let #field: #field_type = #read;");
   return statement.expand({{"field", stream_of(ident)}, {"field_type", field_type.tokens}, {"read", std::move(read)}});
 }
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
 // it reads an optional value of the runtime type; the `type` step then converts what is present.
-TokenStream base_decoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type) {
+Output base_decoder(const FieldAttrs& attrs, const Type& field_type, const Output& held_type) {
   if (!attrs.asn1_type || !attrs.optional || attrs.class_number) return attrs.decoder(field_type.tokens, held_type);
   static const Template optional_read("reader.decode::<::core::option::Option<#type_path>>()?");
   return optional_read.expand({{"type_path", attrs.asn1_type->type_path()}});
@@ -66,11 +66,11 @@ std::optional<KnownTag> SequenceField::known_tag() const {
   return attrs_.known_tag(RuntimeType::of(value_type(field_type_)), MemberOf::Sequence);
 }
 
-TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name, const TokenStream& lifetime,
-                                            const TokenStream& reader_type) const {
+Output SequenceField::to_decode_tokens(const Output& type_name, const TokenStream& lifetime,
+                                       const Output& reader_type) const {
   static const Template typed_read("let #field = #read;");
   if (!box_ && attrs_.reads_by_type() && names_read_type(field_type_.tokens, lifetime)) {
-    TokenStream read = decode_in_field(TypedRead{field_type_.tokens, reader_type}, type_name, name_of(ident_));
+    Output read = decode_in_field(TypedRead{field_type_.tokens, reader_type}, type_name, name_of(ident_));
     return typed_read.expand({{"field", stream_of(ident_)}, {"read", std::move(read)}});
   }
   if (!box_ && attrs_.reads_by_type()) {
@@ -87,14 +87,14 @@ TokenStream SequenceField::to_decode_tokens(const TokenStream& type_name, const 
 // What a tag around the field holds: what a box holds, or what an optional field's `Option` holds.
 // Empty where it cannot be named (see `names_read_type`), or where an optional field's type is not
 // written as an `Option`.
-TokenStream SequenceField::held_type(const TokenStream& lifetime) const {
+Output SequenceField::held_type(const TokenStream& lifetime) const {
   std::optional<Type> held = box_ ? box_->boxed.inner : attrs_.optional ? option_argument(field_type_) : field_type_;
   if (!held || !names_read_type(held->tokens, lifetime)) return {};
   return std::move(held->tokens);
 }
 
 // A tagged field takes its tag in either form, as the form is the reader's to check.
-std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
+std::optional<Output> SequenceField::to_takes_tag_tokens() const {
   static const Template universal("tag == #tag");
   static const Template of_type("<#type as ::quarn::Choice<'_>>::can_decode(tag)");
   if (!may_be_absent() || is_other()) return std::nullopt;
@@ -105,12 +105,12 @@ std::optional<TokenStream> SequenceField::to_takes_tag_tokens() const {
   return of_type.expand({{"type", present ? present->tokens : value_type.tokens}});
 }
 
-TokenStream SequenceField::to_tags_tokens(const TokenStream& lifetime) const {
+Output SequenceField::to_tags_tokens(const TokenStream& lifetime) const {
   static const Template one("::quarn::Tags::One(#tag)");
   static const Template of_type("<#type as ::quarn::Choice<#lifetime>>::TAGS");
   const Type& value_type = box_ ? box_->boxed.inner : field_type_;
   const std::optional<Type> present = option_argument(value_type);
-  const TokenStream& type = present ? present->tokens : value_type.tokens;
+  const Output& type = present ? present->tokens : value_type.tokens;
   if (attrs_.class_number) {
     return one.expand({{"tag", Tag::InClass(attrs_.tag_form(type), *attrs_.class_number).to_tokens()}});
   }
@@ -118,28 +118,28 @@ TokenStream SequenceField::to_tags_tokens(const TokenStream& lifetime) const {
   return of_type.expand({{"type", type}, {"lifetime", lifetime}});
 }
 
-std::optional<TokenStream> SequenceField::to_value_tag_tokens() const {
+std::optional<Output> SequenceField::to_value_tag_tokens() const {
   static const Template present("::core::option::Option::Some(::quarn::Tagged::tag(&self.#field))");
   static const Template boxed("::core::option::Option::Some(::quarn::Tagged::tag(&*self.#field))");
   static const Template if_present("self.#field.as_ref().map(::quarn::Tagged::tag)");
   static const Template boxed_if_present("self.#field.as_deref().map(::quarn::Tagged::tag)");
   if (attrs_.class_number || attrs_.asn1_type) return std::nullopt;
-  const TokenStream field = stream_of(ident_);
+  const Output field = stream_of(ident_);
   if (box_) return (box_->in_option ? boxed_if_present : boxed).expand({{"field", field}});
   return (option_argument(field_type_) ? if_present : present).expand({{"field", field}});
 }
 
-TokenStream SequenceField::to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const {
+Output SequenceField::to_other_decode_tokens(Output known, const Output& type_name) const {
   static const Template read("::quarn::asn1::Components::decode_remaining(reader, #known)?");
   return decode_statement(ident_, field_type_,
                           in_field_value(read.expand({{"known", std::move(known)}}), type_name, name_of(ident_)));
 }
 
-TokenStream SequenceField::to_encode_in_field_tokens(const TokenStream& type_name) const {
+Output SequenceField::to_encode_in_field_tokens(const Output& type_name) const {
   return encode_in_field(to_encode_tokens(), type_name, name_of(ident_));
 }
 
-TokenStream SequenceField::to_encode_tokens() const {
+Output SequenceField::to_encode_tokens() const {
   static const Template components("::quarn::asn1::Components(&self.#field)");
   if (is_other()) return components.expand({{"field", stream_of(ident_)}});
   LowerFieldEncoder encoder(ident_);
@@ -155,7 +155,7 @@ TokenStream SequenceField::to_encode_tokens() const {
   return std::move(encoder).into_tokens();
 }
 
-LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type)
+LowerFieldDecoder::LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const Output& held_type)
     : decoder_(base_decoder(attrs, field_type, held_type)) {}
 
 void LowerFieldDecoder::apply_asn1_type(bool optional) {
@@ -181,8 +181,7 @@ void LowerFieldDecoder::apply_default(const DefaultValue& default_, const Type& 
   decoder_ = read_or_default.expand({{"field_type", field_type.tokens}, {"maker", default_.maker()}});
 }
 
-TokenStream LowerFieldDecoder::into_tokens(const TokenTree& ident, const Type& field_type,
-                                           const TokenStream& type_name) && {
+Output LowerFieldDecoder::into_tokens(const TokenTree& ident, const Type& field_type, const Output& type_name) && {
   return decode_statement(ident, field_type, in_field_value(std::move(decoder_), type_name, name_of(ident)));
 }
 
@@ -236,6 +235,6 @@ void LowerFieldEncoder::apply_default(const TokenTree& ident, const DefaultValue
                                     {"encoder", std::move(encoder_)}});
 }
 
-TokenStream LowerFieldEncoder::into_tokens() && { return std::move(encoder_); }
+Output LowerFieldEncoder::into_tokens() && { return std::move(encoder_); }
 
 }  // namespace qd

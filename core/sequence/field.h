@@ -2,6 +2,7 @@
 #pragma once
 
 #include "attributes.h"
+#include "syntax/output.h"
 
 namespace qd {
 
@@ -9,11 +10,10 @@ class SequenceField {
  public:
   static Result<SequenceField> new_(const Field& field, const TypeAttrs& type_attrs);
   // The decode statement, whose error names this field of the type `type_name` (a string literal).
-  TokenStream to_decode_tokens(const TokenStream& type_name, const TokenStream& lifetime,
-                               const TokenStream& reader_type) const;
-  TokenStream to_encode_tokens() const;
+  Output to_decode_tokens(const Output& type_name, const TokenStream& lifetime, const Output& reader_type) const;
+  Output to_encode_tokens() const;
   // The field's encode expression, a `Result` whose error names this field of the type `type_name`.
-  TokenStream to_encode_in_field_tokens(const TokenStream& type_name) const;
+  Output to_encode_in_field_tokens(const Output& type_name) const;
   const TokenTree& ident() const { return ident_; }
   const FieldAttrs& attrs() const { return attrs_; }
   const Type& field_type() const { return field_type_; }
@@ -27,21 +27,21 @@ class SequenceField {
   bool is_other() const { return attrs_.other; }
   // For a field that may be absent: whether it may take the value with the tag `tag`, a `bool`
   // expression.
-  std::optional<TokenStream> to_takes_tag_tokens() const;
+  std::optional<Output> to_takes_tag_tokens() const;
   // The tags of the field's values, a `::quarn::Tags` constant: its own tag, its `type`'s, or the
   // tags that the `Choice` of its Rust type gives (of the value inside an `Option` or a box),
   // which for an untagged CHOICE are its alternatives'; `lifetime` is the one it decodes in.
-  TokenStream to_tags_tokens(const TokenStream& lifetime) const;
+  Output to_tags_tokens(const TokenStream& lifetime) const;
   // For an untagged field without `type`, the tag of the value it holds, an `Option<::quarn::Tag>`
   // expression that is `None` when the field is absent; nothing for the others, whose tag is fixed.
-  std::optional<TokenStream> to_value_tag_tokens() const;
+  std::optional<Output> to_value_tag_tokens() const;
   // The `other` field's decode statement; `known` tells, as a closure, the tags that the known
   // fields may take, and an error names the field of the type `type_name`.
-  TokenStream to_other_decode_tokens(TokenStream known, const TokenStream& type_name) const;
+  Output to_other_decode_tokens(Output known, const Output& type_name) const;
 
  private:
   SequenceField(TokenTree ident, FieldAttrs attrs, Type field_type, std::optional<FieldBox> box);
-  TokenStream held_type(const TokenStream& lifetime) const;
+  Output held_type(const TokenStream& lifetime) const;
 
   TokenTree ident_;
   FieldAttrs attrs_;
@@ -51,14 +51,14 @@ class SequenceField {
 
 class LowerFieldDecoder {
  public:
-  LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const TokenStream& held_type);  // new
+  LowerFieldDecoder(const FieldAttrs& attrs, const Type& field_type, const Output& held_type);  // new
   void apply_asn1_type(bool optional);
   void apply_box(const FieldBox& box, const FieldAttrs& attrs);
   void apply_default(const DefaultValue& default_, const Type& field_type);
-  TokenStream into_tokens(const TokenTree& ident, const Type& field_type, const TokenStream& type_name) &&;
+  Output into_tokens(const TokenTree& ident, const Type& field_type, const Output& type_name) &&;
 
  private:
-  TokenStream decoder_;
+  Output decoder_;
 };
 
 class LowerFieldEncoder {
@@ -69,10 +69,10 @@ class LowerFieldEncoder {
   void apply_tag(const ClassNumber& class_number, const TagMode& tag_mode, bool optional);
   void apply_borrow();
   void apply_default(const TokenTree& ident, const DefaultValue& default_, const Type& field_type);
-  TokenStream into_tokens() &&;
+  Output into_tokens() &&;
 
  private:
-  TokenStream encoder_;
+  Output encoder_;
   bool option_of_reference_ = false;  // the encoder gives an `Option<&T>` already
 };
 

@@ -6,8 +6,8 @@
 
 namespace qd {
 
-TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& reader_type, const TokenTree& ident,
-                        const Generics& generics, ValueCodecs codecs) {
+Output value_impls(const DecodingLifetime& lifetime, const Output& reader_type, const TokenTree& ident,
+                   const Generics& generics, ValueCodecs codecs) {
   // The content is read in the window that the caller opened to the header's length, so the header
   // itself is left unread.
   static const Template impls(R"(
@@ -31,7 +31,7 @@ TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& rea
       {"impl_generics", lifetime.generics.impl_generics()},
       {"lt", lifetime.lifetime},
       {"reader_type", reader_type},
-      {"ident", TokenStream{ident}},
+      {"ident", Output{ident}},
       {"type_generics", generics.type_generics()},
       {"where_clause", generics.where_clause},
       {"decode", std::move(codecs.decode)},

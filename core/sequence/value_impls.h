@@ -3,17 +3,18 @@
 #pragma once
 
 #include "syntax/derive_input.h"
+#include "syntax/output.h"
 #include "syntax/token.h"
 
 namespace qd {
 
 // The bodies of `decode_value` and `encode_value`.
 struct ValueCodecs {
-  TokenStream decode;
-  TokenStream encode;
+  Output decode;
+  Output encode;
 };
 
-TokenStream value_impls(const DecodingLifetime& lifetime, const TokenStream& reader_type, const TokenTree& ident,
-                        const Generics& generics, ValueCodecs codecs);
+Output value_impls(const DecodingLifetime& lifetime, const Output& reader_type, const TokenTree& ident,
+                   const Generics& generics, ValueCodecs codecs);
 
 }  // namespace qd

@@ -1,22 +1,22 @@
 #include "syntax/diagnostics.h"
 
-#include <utility>
-
 namespace qd {
 
-TokenStream compile_error(const Error& error) {
+Output compile_error(const Error& error) {
   const Span first = error.span.first;
-  TokenStream message{make_string_literal(error.message, error.span.last)};
-  return {
-      make_punct(':', Spacing::Joint, first),
-      make_punct(':', Spacing::Alone, first),
-      make_ident("core", first),
-      make_punct(':', Spacing::Joint, first),
-      make_punct(':', Spacing::Alone, first),
-      make_ident("compile_error", first),
-      make_punct('!', Spacing::Alone, first),
-      make_group(Delimiter::Brace, std::move(message), error.span.last),
-  };
+  const Span last = error.span.last;
+  Output out;
+  out.punct(':', Spacing::Joint, first);
+  out.punct(':', Spacing::Alone, first);
+  out.ident("core", first);
+  out.punct(':', Spacing::Joint, first);
+  out.punct(':', Spacing::Alone, first);
+  out.ident("compile_error", first);
+  out.punct('!', Spacing::Alone, first);
+  out.open(Delimiter::Brace, last, last, last);
+  out.push(make_string_literal(error.message, last));
+  out.close();
+  return out;
 }
 
 }  // namespace qd

@@ -1,7 +1,7 @@
 // Output code written as the Rust it produces: a template is Rust text with `#name` holes, lexed
-// once, and expanded by filling every hole with a token stream. Template tokens carry the mixed
-// site, so that the locals of the output never capture or shadow names from the user's input,
-// which keeps its own spans.
+// once into output records, and expanded by copying those records and every hole's filling.
+// Template tokens carry the mixed site, so that the locals of the output never capture or shadow
+// names from the user's input, which keeps its own spans.
 #pragma once
 
 #include <initializer_list>
@@ -9,25 +9,20 @@
 #include <string_view>
 #include <vector>
 
-#include "syntax/token.h"
+#include "syntax/output.h"
 
 namespace qd {
 
-// A filling passed as a temporary is moved into the output where the template has the hole once,
-// so that nested templates do not copy every level's tokens again.
 class Hole {
  public:
-  Hole(std::string_view name, const TokenStream& tokens) : name_(name), tokens_(&tokens) {}
-  Hole(std::string_view name, TokenStream&& tokens) : name_(name), tokens_(&tokens), movable_(&tokens) {}
+  Hole(std::string_view name, const Output& tokens) : name_(name), tokens_(&tokens) {}
 
   std::string_view name() const { return name_; }
-  const TokenStream& tokens() const { return *tokens_; }
-  TokenStream* movable() const { return movable_; }
+  const Output& tokens() const { return *tokens_; }
 
  private:
   std::string_view name_;
-  const TokenStream* tokens_;
-  TokenStream* movable_ = nullptr;
+  const Output* tokens_;
 };
 
 class Template {
@@ -36,11 +31,23 @@ class Template {
 
   // A hole without a filling, or a template that did not lex, expands to an internal compile error,
   // so that a fault here shows in the user's build instead of taking the compiler down.
-  TokenStream expand(std::initializer_list<Hole> holes) const;
+  Output expand(std::initializer_list<Hole> holes) const;
 
  private:
-  TokenStream tokens_;  // holes are `#` followed by an identifier
-  std::vector<std::string> single_use_holes_;
+  // One level's run of tokens, a group's opening or closing record, or a hole.
+  struct Step {
+    enum class Kind : std::uint8_t { Tokens, Open, Close, Hole } kind;
+    bool starts_with_punct;  // Tokens: the run's first token is punctuation
+    std::size_t begin;       // Tokens, Open, Close: the records in `records_`; Hole: the name's index
+    std::size_t end;
+    std::size_t joint_at;  // Tokens: the spacing byte of the run's last token, when it is joint
+  };
+
+  void compile(const TokenStream& tokens, Output& records);
+
+  std::string records_;
+  std::vector<Step> steps_;
+  std::vector<std::string> hole_names_;
   std::string fault_;
 };
 

@@ -13,7 +13,7 @@
 // wire's codes.
 #define QD_WIRE_DERIVE(name, value) \
   static_assert(static_cast<std::uint32_t>(qd::Derive::name) == (value), "a derive's record byte is its wire code");
-#include "bridge/wire.def"
+#include "syntax/wire.def"
 
 // The status byte, then the records; an empty answer when the core failed outright.
 extern "C" qd::CoreBuffer quarn_derive_expand_file(const std::uint8_t* source, std::size_t len) noexcept {

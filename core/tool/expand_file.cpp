@@ -51,7 +51,7 @@ std::string expand_file(std::string_view source) {
     auto output = expand(request.derive, request.item);
     if (output.ok()) {
       put_request(out, 'O', request);
-      put_string(out, rust_layout(output.value()));
+      put_string(out, rust_layout(output.value().to_tokens()));
     } else {
       put_request(out, 'E', request);
       put_range(out, spans.bytes_of(output.error().span));

@@ -56,7 +56,7 @@ TEST(Asn1TypeTest, EveryKeywordPrintsItsFourForms) {
 
 TEST(Asn1TypeTest, EncoderSplicesTheValueUnchanged) {
   Source value("f(a, b).c");
-  const TokenStream encoded = parsed("OCTET STRING").encoder(value.tokens());
+  const TokenStream encoded = parsed("OCTET STRING").encoder(value.tokens()).to_tokens();
   EXPECT_EQ(to_string(encoded), tokens_of("::quarn::asn1::OctetStringRef::new(f(a, b).c)?"));
   EXPECT_EQ(to_string(parsed("OCTET STRING").encoder({})), tokens_of("::quarn::asn1::OctetStringRef::new()?"));
 }

@@ -350,7 +350,7 @@ std::string describe(const FieldAttrs& attrs) {
   if (attrs.extensible) out += " extensible";
   if (attrs.optional) out += " optional";
   if (attrs.tag_mode.kind() == TagMode::Kind::Implicit) out += " implicit";
-  if (attrs.asn1_type) out += " type=" + attrs.asn1_type->tag().back().text;
+  if (attrs.asn1_type) out += " type=" + attrs.asn1_type->tag().to_tokens().back().text;
   if (attrs.constructed) out += " constructed";
   return out.empty() ? out : out.substr(1);
 }
@@ -411,7 +411,7 @@ TEST(FieldAttrsTest, DefaultIsAPathOrALiteralOnTheLiteralsSpan) {
     ASSERT_TRUE(default_.has_value()) << text;
     EXPECT_EQ(to_string(default_->maker()), tokens_of(maker)) << text;
     EXPECT_EQ(to_string(default_->value()), tokens_of(value)) << text;
-    const Span first = span_of(default_->value()).first;
+    const Span first = span_of(default_->value().to_tokens()).first;
     EXPECT_EQ(item.text_of({first, first}), std::string("\"") + text + "\"") << text;
   }
 }

@@ -89,7 +89,7 @@ TEST(WireTest, DeepNestingIsRefusedNotRecursed) {
 }
 
 TEST(CompileErrorTest, SpansTheNodeAndEscapesTheMessage) {
-  const TokenStream tokens = compile_error(error_at("a \"quoted\" \\ message\n", {3, 7}));
+  const TokenStream tokens = compile_error(error_at("a \"quoted\" \\ message\n", {3, 7})).to_tokens();
   EXPECT_EQ(to_string(tokens), tokens_of(R"(::core::compile_error!{"a \"quoted\" \\ message\n"})"));
   EXPECT_EQ(tokens.front().span, 3u);
   EXPECT_EQ(tokens.back().span, 7u);
@@ -98,7 +98,7 @@ TEST(CompileErrorTest, SpansTheNodeAndEscapesTheMessage) {
 
 TEST(DeriveTest, AParseFailureGivesOnlyTheCompileError) {
   Source source("struct");
-  const TokenStream out = derive(Derive::Sequence, source.tokens());
+  const TokenStream out = derive(Derive::Sequence, source.tokens()).to_tokens();
   ASSERT_FALSE(out.empty());
   EXPECT_TRUE(out[0].is_punct(':'));
   EXPECT_EQ(to_string(out).rfind(tokens_of("::core::compile_error!"), 0), 0u);

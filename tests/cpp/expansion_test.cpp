@@ -79,13 +79,13 @@ TEST_P(ExpansionTest, MatchesTheGoldenFile) {
   const auto output = expand(*derive, source.tokens());
   ASSERT_TRUE(output.ok()) << path << ": " << output.error().message << " on " << source.text_of(output.error().span);
   if (updating()) {
-    const std::string updated = input + std::string(kMarker) + rust_layout(output.value());
+    const std::string updated = input + std::string(kMarker) + rust_layout(output.value().to_tokens());
     if (updated != text) std::ofstream(path, std::ios::binary) << updated;
     return;
   }
   EXPECT_EQ(to_string(output.value()), tokens_of(expected))
       << path << " expands to:\n"
-      << rust_layout(output.value()) << "(QD_UPDATE_GOLDEN=1 rewrites the expected expansion)";
+      << rust_layout(output.value().to_tokens()) << "(QD_UPDATE_GOLDEN=1 rewrites the expected expansion)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExpansionTest, testing::ValuesIn(golden_files()),

@@ -56,7 +56,7 @@ TEST(HygieneTest, EveryTokenTheDerivesWriteCarriesTheMixedSite) {
     auto output = expand(c.derive, source.tokens());
     ASSERT_TRUE(output.ok()) << c.source << ": " << output.error().message;
     std::string context = "the start";
-    expect_user_or_mixed_site(output.value(), source, context);
+    expect_user_or_mixed_site(output.value().to_tokens(), source, context);
   }
 }
 

@@ -13,7 +13,7 @@ TEST(TemplateTest, FillsHolesAtAnyDepthAndKeepsTheFillingsSpans) {
   Source source("Foo 'a x + 1");
   const TokenStream& in = source.tokens();
   const TokenStream name{in[0]}, lifetime{in[1], in[2]}, body{in[3], in[4], in[5]};
-  const TokenStream out = t.expand({{"lt", lifetime}, {"name", name}, {"body", body}});
+  const TokenStream out = t.expand({{"lt", lifetime}, {"name", name}, {"body", body}}).to_tokens();
   EXPECT_EQ(to_string(out), tokens_of("impl<'a> X for Foo { fn f() { x + 1 } } #[allow(unused)] Foo"));
   EXPECT_EQ(source.text_of(span_of(out.back())), "Foo");
   EXPECT_EQ(out.front().span, kMixedSite);

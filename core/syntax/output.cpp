@@ -1,0 +1,221 @@
+#include "syntax/output.h"
+
+#include <cstring>
+
+namespace qd {
+namespace {
+
+std::uint32_t read_u32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return value;
+}
+
+}  // namespace
+
+namespace record {
+
+std::size_t size_at(std::string_view records, std::size_t at) {
+  switch (records[at]) {
+    case kIdent: return 10 + read_u32(records, at + 6);
+    case kLiteral: return 9 + read_u32(records, at + 5);
+    case kPunct: return 7;
+    case kGroupOpen: return 14;
+    default: return 1;
+  }
+}
+
+std::string_view text_at(std::string_view records, std::size_t at) {
+  const std::size_t head = records[at] == kIdent ? 10 : 9;
+  return records.substr(at + head, read_u32(records, at + head - 4));
+}
+
+}  // namespace record
+
+std::optional<Delimiter> delimiter_of(std::uint8_t code) {
+#define QD_WIRE_DELIMITER(name, value) \
+  if (code == (value)) return Delimiter::name;
+#include "syntax/wire.def"
+  return std::nullopt;
+}
+
+char code_of(Delimiter delimiter) {
+#define QD_WIRE_DELIMITER(name, value) \
+  if (delimiter == Delimiter::name) return value;
+#include "syntax/wire.def"
+  return 0;
+}
+
+Output::Output(const TokenStream& tokens) {
+  for (const TokenTree& token : tokens) push(token);
+}
+
+Output::Output(const TokenTree& token) { push(token); }
+
+void Output::append(const Output& other) {
+  if (other.empty()) return;
+  append_records(other.bytes_, other.joint_at_);
+}
+
+void Output::append_records(std::string_view records, std::size_t joint_at) {
+  if (records.empty()) return;
+  joint_at_ = joint_at == kNone ? kNone : bytes_.size() + joint_at;
+  bytes_.append(records);
+}
+
+std::size_t Output::last_at() const {
+  std::size_t last = bytes_.size();
+  std::size_t depth = 0;
+  for (std::size_t at = 0; at < bytes_.size(); at += record::size_at(bytes_, at)) {
+    if (bytes_[at] == record::kGroupClose) {
+      --depth;
+      continue;
+    }
+    if (depth == 0) last = at;
+    if (bytes_[at] == record::kGroupOpen) ++depth;
+  }
+  return last;
+}
+
+void Output::truncate(std::size_t at) {
+  bytes_.resize(at);
+  const std::size_t last = last_at();
+  joint_at_ = last < bytes_.size() && bytes_[last] == record::kPunct && bytes_[last + record::kPunctSpacing] != 0
+                  ? last + record::kPunctSpacing
+                  : kNone;
+}
+
+void append(Output& to, const Output& from) { to.append(from); }
+
+void Output::u32(std::uint32_t value) {
+  const char bytes[4] = {static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff),
+                         static_cast<char>((value >> 16) & 0xff), static_cast<char>(value >> 24)};
+  bytes_.append(bytes, 4);
+}
+
+void Output::push(const TokenTree& token) {
+  switch (token.kind) {
+    case TokenKind::Ident: ident(token.text, token.span, token.raw); break;
+    case TokenKind::Punct: punct(token.text.empty() ? '?' : token.text[0], token.spacing, token.span); break;
+    case TokenKind::Literal: literal(token.text, token.span); break;
+    case TokenKind::Group:
+      open(token.delimiter, token.span, token.open, token.close);
+      for (const TokenTree& inner : token.stream) push(inner);
+      close();
+      break;
+  }
+}
+
+void Output::ident(std::string_view text, Span span, bool raw) {
+  bytes_ += record::kIdent;
+  u32(span);
+  bytes_ += static_cast<char>(raw ? 1 : 0);
+  u32(static_cast<std::uint32_t>(text.size()));
+  bytes_.append(text);
+  joint_at_ = kNone;
+}
+
+void Output::punct(char c, Spacing spacing, Span span) {
+  bytes_ += record::kPunct;
+  u32(span);
+  bytes_ += c;
+  joint_at_ = spacing == Spacing::Joint ? bytes_.size() : kNone;
+  bytes_ += static_cast<char>(spacing == Spacing::Joint ? 1 : 0);
+}
+
+void Output::literal(std::string_view text, Span span) {
+  bytes_ += record::kLiteral;
+  u32(span);
+  u32(static_cast<std::uint32_t>(text.size()));
+  bytes_.append(text);
+  joint_at_ = kNone;
+}
+
+void Output::open(Delimiter delimiter, Span span, Span open, Span close) {
+  bytes_ += record::kGroupOpen;
+  bytes_ += code_of(delimiter);
+  u32(span);
+  u32(open);
+  u32(close);
+}
+
+void Output::close() {
+  bytes_ += record::kGroupClose;
+  joint_at_ = kNone;
+}
+
+// The records are the core's own, so each is whole.
+TokenStream Output::to_tokens() const {
+  TokenStream top;
+  std::vector<TokenTree> open;
+  const std::string_view bytes = bytes_;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const char tag = bytes[at++];
+    if (tag == record::kGroupClose) {
+      TokenTree group = std::move(open.back());
+      open.pop_back();
+      std::swap(group.stream, top);
+      top.push_back(std::move(group));
+      continue;
+    }
+    TokenTree token;
+    if (tag == record::kGroupOpen) {
+      token.kind = TokenKind::Group;
+      token.delimiter = delimiter_of(static_cast<std::uint8_t>(bytes[at])).value_or(Delimiter::None);
+      token.span = read_u32(bytes, at + 1);
+      token.open = read_u32(bytes, at + 5);
+      token.close = read_u32(bytes, at + 9);
+      at += 13;
+      token.stream = std::move(top);
+      top.clear();
+      open.push_back(std::move(token));
+      continue;
+    }
+    token.span = read_u32(bytes, at);
+    if (tag == record::kPunct) {
+      token.kind = TokenKind::Punct;
+      token.text.assign(1, bytes[at + 4]);
+      token.spacing = bytes[at + 5] != 0 ? Spacing::Joint : Spacing::Alone;
+    } else {
+      token.kind = tag == record::kLiteral ? TokenKind::Literal : TokenKind::Ident;
+      token.raw = tag == record::kIdent && bytes[at + 4] != 0;
+      token.text = record::text_at(bytes, at - 1);
+    }
+    at += record::size_at(bytes, at - 1) - 1;
+    top.push_back(std::move(token));
+  }
+  return top;
+}
+
+Output join(const std::vector<Output>& items, char separator) {
+  std::size_t size = 0;
+  for (const Output& item : items) size += item.size() + 7;
+  Output out;
+  out.reserve(size);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out.punct(separator);
+    out.append(items[i]);
+  }
+  return out;
+}
+
+Output any_of(const std::vector<Output>& tests) {
+  Output out;
+  if (tests.empty()) {
+    out.ident("false");
+    return out;
+  }
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    if (i > 0) {
+      out.punct('|', Spacing::Joint);
+      out.punct('|');
+    }
+    out.append(tests[i]);
+  }
+  return out;
+}
+
+std::string to_string(const Output& output) { return to_string(output.to_tokens()); }
+
+}  // namespace qd

@@ -1,0 +1,90 @@
+// The derives' output as the bytes that cross back to the compiler's side: one record per token, a
+// group as its opening and closing records (the layout is in bridge/wire.h, the codes in
+// wire.def). Templates and fillings are copied as bytes, so no output token is ever a `TokenTree`
+// of its own, and the answer is these bytes once names and literals seen before are made repeats.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/token.h"
+
+namespace qd {
+
+namespace record {
+#define QD_WIRE_TAG(name, code) inline constexpr char k##name = code;
+#include "syntax/wire.def"
+// The spacing byte of a punctuation record, after its tag, span and character.
+inline constexpr std::size_t kPunctSpacing = 6;
+// The size of the whole record at `at`.
+std::size_t size_at(std::string_view records, std::size_t at);
+// The text of the Ident or Literal record at `at`.
+std::string_view text_at(std::string_view records, std::size_t at);
+}  // namespace record
+
+std::optional<Delimiter> delimiter_of(std::uint8_t code);
+char code_of(Delimiter delimiter);
+
+class Output {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  Output() = default;
+  // Input tokens, copied with their spans.
+  Output(const TokenStream& tokens);  // NOLINT(google-explicit-constructor)
+  Output(const TokenTree& token);     // NOLINT(google-explicit-constructor)
+
+  bool empty() const { return bytes_.empty(); }
+  std::string_view bytes() const { return bytes_; }
+  // Whether the first token is punctuation, which the lexer's rule at a template's hole asks.
+  bool starts_with_punct() const { return !bytes_.empty() && bytes_[0] == record::kPunct; }
+  // Where the spacing byte of the last token outside every group is, when that token is joint
+  // punctuation; else kNone.
+  std::size_t joint_at() const { return joint_at_; }
+
+  // Where the last token outside every group begins; the size when there is none.
+  std::size_t last_at() const;
+  // The tokens before `at`, where a token outside every group begins.
+  void truncate(std::size_t at);
+
+  void reserve(std::size_t size) { bytes_.reserve(size); }
+  void append(const Output& other);
+  // Records copied as they are, whose last token outside every group has its spacing byte at
+  // `joint_at` (relative to `records`) when it is joint punctuation.
+  void append_records(std::string_view records, std::size_t joint_at);
+  void set_spacing(std::size_t at, Spacing spacing) { bytes_[at] = spacing == Spacing::Joint ? 1 : 0; }
+  // Resolved by a template after its last token: a waiting punctuation that stays last.
+  void set_joint_at(std::size_t at) { joint_at_ = at; }
+  std::size_t size() const { return bytes_.size(); }
+
+  void push(const TokenTree& token);
+  void ident(std::string_view text, Span span = kMixedSite, bool raw = false);
+  void punct(char c, Spacing spacing = Spacing::Alone, Span span = kMixedSite);
+  void literal(std::string_view text, Span span = kMixedSite);
+  void open(Delimiter delimiter, Span span, Span open, Span close);
+  void close();
+
+  // The tokens again, for tests and for the viewer's printing.
+  TokenStream to_tokens() const;
+
+ private:
+  void u32(std::uint32_t value);
+
+  std::string bytes_;
+  std::size_t joint_at_ = kNone;
+};
+
+void append(Output& to, const Output& from);
+
+// `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
+Output join(const std::vector<Output>& items, char separator);
+// Boolean `tests` joined by `||`; `false` when there is none.
+Output any_of(const std::vector<Output>& tests);
+
+std::string to_string(const Output& output);
+
+}  // namespace qd
