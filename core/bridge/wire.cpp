@@ -202,18 +202,21 @@ class WireWriter {
  public:
   explicit WireWriter(std::string& out) : out_(out) {}
 
+  // The records between names are copied in one piece.
   void write(std::string_view records) {
     out_.reserve(out_.size() + records.size());
+    std::size_t copied = 0;
     for (std::size_t at = 0; at < records.size();) {
       const std::size_t size = record::size_at(records, at);
       const char tag = records[at];
       if (tag == wire::kTagIdent || tag == wire::kTagLiteral) {
+        out_.append(records.substr(copied, at - copied));
         write_named(records, at, size);
-      } else {
-        out_.append(records.substr(at, size));
+        copied = at + size;
       }
       at += size;
     }
+    out_.append(records.substr(copied));
   }
 
  private:

@@ -3,35 +3,6 @@
 #include <cstring>
 
 namespace qd {
-namespace {
-
-std::uint32_t read_u32(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-  return value;
-}
-
-}  // namespace
-
-namespace record {
-
-std::size_t size_at(std::string_view records, std::size_t at) {
-  switch (records[at]) {
-    case kIdent: return 10 + read_u32(records, at + 6);
-    case kLiteral: return 9 + read_u32(records, at + 5);
-    case kPunct: return 7;
-    case kGroupOpen: return 14;
-    default: return 1;
-  }
-}
-
-std::string_view text_at(std::string_view records, std::size_t at) {
-  const std::size_t head = records[at] == kIdent ? 10 : 9;
-  return records.substr(at + head, read_u32(records, at + head - 4));
-}
-
-}  // namespace record
 
 std::optional<Delimiter> delimiter_of(std::uint8_t code) {
 #define QD_WIRE_DELIMITER(name, value) \
@@ -163,16 +134,16 @@ TokenStream Output::to_tokens() const {
     if (tag == record::kGroupOpen) {
       token.kind = TokenKind::Group;
       token.delimiter = delimiter_of(static_cast<std::uint8_t>(bytes[at])).value_or(Delimiter::None);
-      token.span = read_u32(bytes, at + 1);
-      token.open = read_u32(bytes, at + 5);
-      token.close = read_u32(bytes, at + 9);
+      token.span = record::u32_at(bytes, at + 1);
+      token.open = record::u32_at(bytes, at + 5);
+      token.close = record::u32_at(bytes, at + 9);
       at += 13;
       token.stream = std::move(top);
       top.clear();
       open.push_back(std::move(token));
       continue;
     }
-    token.span = read_u32(bytes, at);
+    token.span = record::u32_at(bytes, at);
     if (tag == record::kPunct) {
       token.kind = TokenKind::Punct;
       token.text.assign(1, bytes[at + 4]);

@@ -20,10 +20,34 @@ namespace record {
 #include "syntax/wire.def"
 // The spacing byte of a punctuation record, after its tag, span and character.
 inline constexpr std::size_t kPunctSpacing = 6;
+
+inline std::uint32_t u32_at(std::string_view records, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(records[at + i])) << (8 * i);
+  }
+  return value;
+}
+
+// Where the text of an Ident or Literal record begins, from the record's start.
+inline std::size_t text_offset(char tag) { return tag == kIdent ? 10 : 9; }
+
 // The size of the whole record at `at`.
-std::size_t size_at(std::string_view records, std::size_t at);
+inline std::size_t size_at(std::string_view records, std::size_t at) {
+  switch (records[at]) {
+    case kIdent:
+    case kLiteral: return text_offset(records[at]) + u32_at(records, at + text_offset(records[at]) - 4);
+    case kPunct: return 7;
+    case kGroupOpen: return 14;
+    default: return 1;
+  }
+}
+
 // The text of the Ident or Literal record at `at`.
-std::string_view text_at(std::string_view records, std::size_t at);
+inline std::string_view text_at(std::string_view records, std::size_t at) {
+  const std::size_t offset = text_offset(records[at]);
+  return records.substr(at + offset, u32_at(records, at + offset - 4));
+}
 }  // namespace record
 
 std::optional<Delimiter> delimiter_of(std::uint8_t code);

@@ -16,12 +16,15 @@ bool is_hole(const TokenStream& tokens, std::size_t i) {
   return tokens[i].is_punct('#') && i + 1 < tokens.size() && tokens[i + 1].is_ident();
 }
 
-const Output* find_filling(std::initializer_list<Hole> holes, std::string_view name) {
+const Hole* find_filling(std::initializer_list<Hole> holes, std::string_view name) {
   for (const Hole& hole : holes) {
-    if (hole.name() == name) return &hole.tokens();
+    if (hole.name() == name) return &hole;
   }
   return nullptr;
 }
+
+// Room for a token's record of a short name.
+constexpr std::size_t kTokenSizeHint = 16;
 
 // One level of the output as it is written: the joint punctuation written last, and the one that
 // waits for the next token to learn its spacing. The lexer joined punctuation written against a
@@ -45,6 +48,32 @@ struct Level {
 };
 
 }  // namespace
+
+bool Hole::empty() const {
+  if (output_ != nullptr) return output_->empty();
+  return tokens_ != nullptr && tokens_->empty();
+}
+
+bool Hole::starts_with_punct() const {
+  if (output_ != nullptr) return output_->starts_with_punct();
+  const TokenTree* first = tokens_ != nullptr ? tokens_->data() : token_;
+  return first->kind == TokenKind::Punct;
+}
+
+std::size_t Hole::size_hint() const {
+  if (output_ != nullptr) return output_->size();
+  return tokens_ != nullptr ? tokens_->size() * kTokenSizeHint : kTokenSizeHint;
+}
+
+void Hole::write(Output& out) const {
+  if (output_ != nullptr) {
+    out.append(*output_);
+  } else if (tokens_ != nullptr) {
+    for (const TokenTree& token : *tokens_) out.push(token);
+  } else {
+    out.push(*token_);
+  }
+}
 
 Template::Template(std::string_view rust_source) {
   FixedSpan mixed_site(kMixedSite);
@@ -96,7 +125,7 @@ void Template::compile(const TokenStream& tokens, Output& records) {
 
 Output Template::expand(std::initializer_list<Hole> holes) const {
   if (!fault_.empty()) return compile_error(error_at_call_site(fault_));
-  std::array<const Output*, kMaxHoleNames> fillings{};
+  std::array<const Hole*, kMaxHoleNames> fillings{};
   for (std::size_t i = 0; i < hole_names_.size(); ++i) {
     fillings[i] = find_filling(holes, hole_names_[i]);
     if (fillings[i] == nullptr) {
@@ -105,7 +134,7 @@ Output Template::expand(std::initializer_list<Hole> holes) const {
   }
   std::size_t size = records_.size();
   for (const Step& step : steps_) {
-    if (step.kind == Step::Kind::Hole) size += fillings[step.begin]->size();
+    if (step.kind == Step::Kind::Hole) size += fillings[step.begin]->size_hint();
   }
   Output out;
   out.reserve(size);
@@ -118,9 +147,8 @@ Output Template::expand(std::initializer_list<Hole> holes) const {
     switch (step.kind) {
       case Step::Kind::Tokens: {
         level.next_is(step.starts_with_punct, out);
-        const std::size_t base = out.size();
         out.append_records(records.substr(step.begin, step.end - step.begin), step.joint_at);
-        level.last_joint = step.joint_at == Output::kNone ? Output::kNone : base + step.joint_at;
+        level.last_joint = out.joint_at();
         break;
       }
       case Step::Kind::Open:
@@ -135,13 +163,12 @@ Output Template::expand(std::initializer_list<Hole> holes) const {
         levels[depth].last_joint = Output::kNone;
         break;
       case Step::Kind::Hole: {
-        const Output& filling = *fillings[step.begin];
+        const Hole& filling = *fillings[step.begin];
         if (level.last_joint != Output::kNone) level.awaiting = level.last_joint;
         if (filling.empty()) break;
         level.next_is(filling.starts_with_punct(), out);
-        const std::size_t base = out.size();
-        out.append(filling);
-        level.last_joint = filling.joint_at() == Output::kNone ? Output::kNone : base + filling.joint_at();
+        filling.write(out);
+        level.last_joint = out.joint_at();
         break;
       }
     }

@@ -13,16 +13,25 @@
 
 namespace qd {
 
+// A filling: output already written, or input tokens, which are copied straight into the output.
 class Hole {
  public:
-  Hole(std::string_view name, const Output& tokens) : name_(name), tokens_(&tokens) {}
+  Hole(std::string_view name, const Output& tokens) : name_(name), output_(&tokens) {}
+  Hole(std::string_view name, const TokenStream& tokens) : name_(name), tokens_(&tokens) {}
+  Hole(std::string_view name, const TokenTree& token) : name_(name), token_(&token) {}
 
   std::string_view name() const { return name_; }
-  const Output& tokens() const { return *tokens_; }
+  bool empty() const;
+  bool starts_with_punct() const;
+  // About the bytes that `write` adds, so that the output grows once.
+  std::size_t size_hint() const;
+  void write(Output& out) const;
 
  private:
   std::string_view name_;
-  const Output* tokens_;
+  const Output* output_ = nullptr;
+  const TokenStream* tokens_ = nullptr;
+  const TokenTree* token_ = nullptr;
 };
 
 class Template {

@@ -92,19 +92,6 @@ TokenStream join(std::vector<TokenStream> items, char separator) {
   return out;
 }
 
-TokenStream any_of(std::vector<TokenStream> tests) {
-  if (tests.empty()) return {make_ident("false")};
-  TokenStream out;
-  for (std::size_t i = 0; i < tests.size(); ++i) {
-    if (i > 0) {
-      out.push_back(make_punct('|', Spacing::Joint));
-      out.push_back(make_punct('|'));
-    }
-    append(out, std::move(tests[i]));
-  }
-  return out;
-}
-
 SpanRange span_of(const TokenTree& token) { return {token.first_span(), token.last_span()}; }
 
 SpanRange span_of(const TokenStream& tokens) {

@@ -71,8 +71,6 @@ void append(TokenStream& to, const TokenStream& from);
 void append(TokenStream& to, TokenStream&& from);
 // `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
 TokenStream join(std::vector<TokenStream> items, char separator);
-// Boolean `tests` joined by `||`; `false` when there is none.
-TokenStream any_of(std::vector<TokenStream> tests);
 
 // From the first token to the last; the call site for an empty stream.
 SpanRange span_of(const TokenStream& tokens);
