@@ -27,6 +27,59 @@ TEST(TemplateTest, PunctuationBeforeAHoleDoesNotJoinTheFilling) {
   EXPECT_EQ(to_string(t.expand({{"value", value}, {"variant", variant}})), tokens_of("&v Self::V"));
 }
 
+// Punctuation marked `~` when joint, groups by their delimiters.
+std::string with_spacing(const TokenStream& tokens) {
+  std::string out;
+  for (const TokenTree& t : tokens) {
+    if (!out.empty()) out += ' ';
+    if (t.is_group()) {
+      out += "(" + with_spacing(t.stream) + ")";
+    } else {
+      out += t.text;
+      if (t.kind == TokenKind::Punct && t.spacing == Spacing::Joint) out += '~';
+    }
+  }
+  return out;
+}
+
+// Punctuation written against a hole is joint only when what comes next in the output is
+// punctuation too, whether the filling is input tokens or output already written; a filling's own
+// last punctuation waits for what follows only where another hole follows it.
+TEST(TemplateTest, PunctuationAtAHoleTakesTheSpacingOfWhatFollowsIt) {
+  const TokenStream joint_end{make_ident("a"), make_punct(':', Spacing::Joint)};
+  const TokenStream star{make_punct('*'), make_ident("v")};
+  const TokenStream colon{make_punct(':')};
+  const TokenStream ident{make_ident("v")};
+  const TokenStream none;
+  const struct {
+    const char* source;
+    const TokenStream& x;
+    const TokenStream& y;
+    const char* expected;
+  } cases[] = {
+      {"&#x y", ident, none, "& v y"},    {"&#x y", star, none, "&~ * v y"},    {"&#x y", none, none, "& y"},
+      {"&#x =y", none, none, "&~ = y"},   {"(&#x) z", none, none, "(&) z"},     {"&#x #y z", none, colon, "&~ : z"},
+      {"&#x #y z", none, ident, "& v z"}, {"#x #y", joint_end, ident, "a : v"}, {"#x #y", joint_end, colon, "a :~ :"},
+      {"#x #y", joint_end, none, "a :"},  {"#x v", joint_end, none, "a :~ v"},
+  };
+  for (const auto& c : cases) {
+    const Template t(c.source);
+    EXPECT_EQ(with_spacing(t.expand({{"x", c.x}, {"y", c.y}}).to_tokens()), c.expected) << c.source;
+    const Output x(c.x), y(c.y);
+    EXPECT_EQ(with_spacing(t.expand({{"x", x}, {"y", y}}).to_tokens()), c.expected) << c.source << " (as output)";
+  }
+}
+
+TEST(OutputTest, TruncatingKeepsTheSpacingOfTheTokenLeftLast) {
+  Source source("a(b?) ::c? d");
+  Output out(source.tokens());
+  EXPECT_EQ(to_string(out.to_tokens()), to_string(source.tokens()));
+  for (int i = 0; i < 4; ++i) out.truncate(out.last_at());
+  EXPECT_EQ(with_spacing(out.to_tokens()), "a (b ?) :~");
+  const Output after = Template("#x #y").expand({{"x", out}, {"y", source.tokens()[0]}});
+  EXPECT_EQ(with_spacing(after.to_tokens()), "a (b ?) : a");
+}
+
 TEST(TemplateTest, AMissingFillingIsAnInternalCompileErrorNotACrash) {
   static const Template t("fn #name() {}");
   EXPECT_EQ(to_string(t.expand({})),
