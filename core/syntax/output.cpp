@@ -60,8 +60,12 @@ void Output::truncate(std::size_t at) {
 void append(Output& to, const Output& from) { to.append(from); }
 
 void Output::u32(std::uint32_t value) {
-  const char bytes[4] = {static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff),
-                         static_cast<char>((value >> 16) & 0xff), static_cast<char>(value >> 24)};
+  char bytes[4];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &value, 4);
+  } else {
+    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+  }
   bytes_.append(bytes, 4);
 }
 

@@ -4,8 +4,10 @@
 // of its own, and the answer is these bytes once names and literals seen before are made repeats.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +23,15 @@ namespace record {
 // The spacing byte of a punctuation record, after its tag, span and character.
 inline constexpr std::size_t kPunctSpacing = 6;
 
+// Integers are little-endian, as most hosts hold them.
 inline std::uint32_t u32_at(std::string_view records, std::size_t at) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(records[at + i])) << (8 * i);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, records.data() + at, 4);
+  } else {
+    for (std::size_t i = 0; i < 4; ++i) {
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(records[at + i])) << (8 * i);
+    }
   }
   return value;
 }
