@@ -70,7 +70,7 @@ Output Asn1Type::tag() const { return universal_tag().to_tokens(); }
 
 Output Asn1Type::type_path() const {
   static const Template type_path("::quarn::asn1::#type_name");
-  return type_path.expand({{"type_name", ident_stream(row_of(kind_).type_name)}});
+  return type_path.expand({{"type_name", ident_output(row_of(kind_).type_name)}});
 }
 
 Output Asn1Type::decoder() const {
@@ -96,7 +96,7 @@ Output Asn1Type::field_encoder(Output field, bool optional) const {
   static const Template borrowed("&#field");
   static const Template optional_encoder("#field.as_ref().map(|field| #builder).transpose()?");
   if (!optional) return encoder(borrowed.expand({{"field", std::move(field)}}));
-  return optional_encoder.expand({{"field", std::move(field)}, {"builder", builder(ident_stream("field"))}});
+  return optional_encoder.expand({{"field", std::move(field)}, {"builder", builder(ident_output("field"))}});
 }
 
 }  // namespace qd

@@ -27,7 +27,7 @@ struct VariantFragments {
 
 VariantFragments fragments_of(const TokenTree& ident, const std::vector<ChoiceVariant>& variants,
                               const TokenStream& lifetime, const Output& reader_type) {
-  const Output type_name{make_string_literal(ident.text)};
+  const Output type_name = string_literal_output(ident.text);
   VariantFragments out;
   static const Template unexpected_tag(
       "_ => ::core::result::Result::Err(tag.unexpected_error(::core::option::Option::None)),");

@@ -211,7 +211,7 @@ Output DeriveEnumerated::to_tokens() const {
     if (other_) append(numbers, variant.to_number_tokens());
   }
   append(arms, other_ ? variants_[*other_].to_try_from_tokens()
-                      : unlisted.expand({{"tag", tag}, {"type_name", {make_string_literal(ident_.text)}}}));
+                      : unlisted.expand({{"tag", tag}, {"type_name", string_literal_output(ident_.text)}}));
   const Output repr{repr_};
   return impls.expand(
       {{"lt", default_lifetime()},

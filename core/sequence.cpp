@@ -38,7 +38,7 @@ FieldFragments collect_fragments(const TokenTree& ident, const std::vector<Seque
   static const Template value_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#result?");
   static const Template statement("#result?;");
-  const Output type_name{make_string_literal(ident.text)};
+  const Output type_name = string_literal_output(ident.text);
   FieldFragments fragments;
   std::vector<Output> names;
   std::vector<Output> lens;
@@ -46,7 +46,7 @@ FieldFragments collect_fragments(const TokenTree& ident, const std::vector<Seque
     append(fragments.decode_statements, field.is_other() ? field.to_other_decode_tokens(known_tags(fields), type_name)
                                                          : field.to_decode_tokens(type_name, lifetime, reader_type));
     names.push_back(Output{field.ident()});
-    const Output field_name{make_string_literal(field.ident().text)};
+    const Output field_name = string_literal_output(field.ident().text);
     lens.push_back(checked.expand(
         {{"result", in_field(value_len.expand({{"encoder", field.to_encode_tokens()}}), type_name, field_name)}}));
     append(fragments.encode_statements, statement.expand({{"result", field.to_encode_in_field_tokens(type_name)}}));

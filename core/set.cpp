@@ -31,7 +31,7 @@ Output component_len(const Output& type_name, const SequenceField& field) {
   static const Template encoded_len("::quarn::Encode::encoded_len(&#encoder)");
   static const Template checked("#len?");
   Output len = encoded_len.expand({{"encoder", field.to_encode_tokens()}});
-  return checked.expand({{"len", in_field(std::move(len), type_name, {make_string_literal(field.ident().text)})}});
+  return checked.expand({{"len", in_field(std::move(len), type_name, string_literal_output(field.ident().text))}});
 }
 
 // Each component's error names the field on its way out, as a SEQUENCE's do.
@@ -47,7 +47,7 @@ ComponentFragments collect_components(const TokenTree& ident, const std::vector<
   static const Template present("::core::option::Option::Some(#field)");
   static const Template encode_arm("#index => #encode?,");
   static const Template value_tag_arm("#index => #value_tag,");
-  const Output type_name{make_string_literal(ident.text)};
+  const Output type_name = string_literal_output(ident.text);
   ComponentFragments fragments;
   std::vector<Output> names;
   std::vector<Output> present_fields;
@@ -154,8 +154,8 @@ UnlistedFragments unlisted_fragments(const TokenTree& ident, const std::optional
   const Output name{other->ident()};
   return {slot.expand({{"field", name}, {"type", other->field_type().tokens}}),
           read_arm.expand({{"field", name},
-                           {"read", decode_in_field({make_string_literal(ident.text)},
-                                                    {make_string_literal(other->ident().text)})}}),
+                           {"read", decode_in_field(string_literal_output(ident.text),
+                                                    string_literal_output(other->ident().text))}}),
           field.expand({{"field", name}})};
 }
 
@@ -354,7 +354,7 @@ Output DeriveSet::to_tokens() const {
   Output tags = fragments.tags;
   if (other_)
     fragments.value_lens =
-        join({std::move(fragments.value_lens), component_len({make_string_literal(ident_.text)}, *other_)}, ',');
+        join({std::move(fragments.value_lens), component_len(string_literal_output(ident_.text), *other_)}, ',');
   ValueCodecs codecs = set_codecs(ident_, std::move(fragments), other_, lifetime.lifetime, explicit_tag);
   Output out = value_impls(lifetime, reader_param_, ident_, generics_, std::move(codecs));
   append(out, impls.expand({

@@ -83,14 +83,14 @@ Output TagNumber::to_tokens() const {
 }
 
 Output TagForm::to_tokens() const {
-  if (constructed_) return ident_stream(*constructed_ ? "true" : "false");
+  if (constructed_) return ident_output(*constructed_ ? "true" : "false");
   static const Template of_type("<#type as ::quarn::FixedForm>::CONSTRUCTED");
   return of_type.expand({{"type", type_}});
 }
 
-Output TagClass::wrapper() const { return ident_stream(row_of(kind_).runtime_name); }
-Output TagClass::wrapper_ref() const { return ident_stream(std::string(row_of(kind_).runtime_name) + "Ref"); }
-Output TagClass::tag_variant() const { return ident_stream(row_of(kind_).runtime_name); }
+Output TagClass::wrapper() const { return ident_output(row_of(kind_).runtime_name); }
+Output TagClass::wrapper_ref() const { return ident_output(std::string(row_of(kind_).runtime_name) + "Ref"); }
+Output TagClass::tag_variant() const { return ident_output(row_of(kind_).runtime_name); }
 
 std::optional<UniversalTag> ClassNumber::named_universal() const {
   if (tag_class.kind() != TagClass::Kind::Universal) return std::nullopt;

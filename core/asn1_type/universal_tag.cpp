@@ -43,7 +43,7 @@ bool UniversalTag::constructed() const { return kind_ == Kind::Sequence || kind_
 
 Output UniversalTag::to_tokens() const {
   static const Template tag("::quarn::Tag::#variant");
-  return tag.expand({{"variant", ident_stream(row_of(kind_).variant)}});
+  return tag.expand({{"variant", ident_output(row_of(kind_).variant)}});
 }
 
 }  // namespace qd

@@ -9,7 +9,7 @@ bool is_one_field_tuple(const Variant& variant) {
   return variant.fields.style == FieldsStyle::Unnamed && variant.fields.list.size() == 1;
 }
 
-Output binding() { return ident_stream("variant"); }
+Output binding() { return ident_output("variant"); }
 
 // `Any` or `OwnedAny`, which hold a value of any tag as read: the `other` variant's type, and under
 // an implicit tag one that keeps either form.
@@ -126,7 +126,7 @@ Output ChoiceVariant::value_binding(bool method_receiver) const {
 Output ChoiceVariant::tagged_read(const Output& held_type, const Output& reader_type) const {
   static const Template typed("::quarn::asn1::#read::<#type, #reader_type>(reader, tag)?");
   static const Template inferred("::quarn::asn1::#read(reader, tag)?");
-  const Output read = ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "decode_implicit_alternative"
+  const Output read = ident_output(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "decode_implicit_alternative"
                                                                                      : "decode_explicit_alternative");
   const Output type = attrs_.asn1_type ? attrs_.asn1_type->type_path() : held_type;
   if (type.empty()) return inferred.expand({{"read", read}});
@@ -173,13 +173,13 @@ Output ChoiceVariant::to_encode_value_tokens(const Output& type_name) const {
 Output ChoiceVariant::tagged_encode() const {
   static const Template encode("::quarn::Encode::#method(#value, encoder)");
   static const Template reference("&#value");
-  const Output method = ident_stream(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "encode_content" : "encode");
+  const Output method = ident_output(attrs_.tag_mode.kind() == TagMode::Kind::Implicit ? "encode_content" : "encode");
   Output value = attrs_.asn1_type ? reference.expand({{"value", attrs_.asn1_type->encoder(value_binding(false))}})
                                   : value_binding(false);
   return encode.expand({{"method", method}, {"value", std::move(value)}});
 }
 
-Output ChoiceVariant::name_literal() const { return {make_string_literal(ident_.text)}; }
+Output ChoiceVariant::name_literal() const { return string_literal_output(ident_.text); }
 
 // Under an implicit tag an `Any` gives the form and the tag its number, as its encode arm does.
 Output ChoiceVariant::to_tagged_tokens() const {

@@ -7,7 +7,7 @@ namespace {
 
 Output stream_of(const TokenTree& token) { return Output{token}; }
 
-Output name_of(const TokenTree& ident) { return Output{make_string_literal(ident.text)}; }
+Output name_of(const TokenTree& ident) { return string_literal_output(ident.text); }
 
 // `let «FIELD»: «TYPE» = «READ»;`, where `read` is an expression of the field's value whose error
 // names the field. The type written out leaves the compiler less to infer; a read of a longer-lived

@@ -59,6 +59,18 @@ void Output::truncate(std::size_t at) {
 
 void append(Output& to, const Output& from) { to.append(from); }
 
+Output ident_output(std::string_view name) {
+  Output out;
+  out.ident(name);
+  return out;
+}
+
+Output string_literal_output(std::string_view value) {
+  Output out;
+  out.literal(string_literal_text(value));
+  return out;
+}
+
 void Output::u32(std::uint32_t value) {
   char bytes[4];
   if constexpr (std::endian::native == std::endian::little) {

@@ -111,6 +111,11 @@ class Output {
 
 void append(Output& to, const Output& from);
 
+// The one identifier `name`, with the mixed site.
+Output ident_output(std::string_view name);
+// The string literal whose value is `value`, with the mixed site.
+Output string_literal_output(std::string_view value);
+
 // `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
 Output join(const std::vector<Output>& items, char separator);
 // Boolean `tests` joined by `||`; `false` when there is none.

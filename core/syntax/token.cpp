@@ -19,8 +19,6 @@ TokenTree make_ident(std::string text, Span span, bool raw) {
   return t;
 }
 
-TokenStream ident_stream(std::string_view name) { return {make_ident(std::string(name))}; }
-
 TokenTree make_punct(char c, Spacing spacing, Span span) {
   TokenTree t;
   t.kind = TokenKind::Punct;
@@ -50,6 +48,10 @@ TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span) {
 }
 
 TokenTree make_string_literal(std::string_view value, Span span) {
+  return make_literal(string_literal_text(value), span);
+}
+
+std::string string_literal_text(std::string_view value) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text = "\"";
   for (unsigned char c : value) {
@@ -71,7 +73,7 @@ TokenTree make_string_literal(std::string_view value, Span span) {
     }
   }
   text += '"';
-  return make_literal(std::move(text), span);
+  return text;
 }
 
 void append(TokenStream& to, const TokenStream& from) { to.insert(to.end(), from.begin(), from.end()); }

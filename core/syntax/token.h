@@ -59,13 +59,13 @@ struct TokenTree {
 // Tokens that the core writes itself carry the mixed site unless given a span, as those of its
 // templates do, so that the output's own names never meet the user's.
 TokenTree make_ident(std::string text, Span span = kMixedSite, bool raw = false);
-// A stream of the one identifier `name`, with the mixed site.
-TokenStream ident_stream(std::string_view name);
 TokenTree make_punct(char c, Spacing spacing = Spacing::Alone, Span span = kMixedSite);
 TokenTree make_literal(std::string text, Span span = kMixedSite);
 TokenTree make_group(Delimiter delimiter, TokenStream stream, Span span = kMixedSite);
 // A string literal token whose value is `value`, escaped so that any text survives.
 TokenTree make_string_literal(std::string_view value, Span span = kMixedSite);
+// The text of that literal.
+std::string string_literal_text(std::string_view value);
 
 void append(TokenStream& to, const TokenStream& from);
 void append(TokenStream& to, TokenStream&& from);
