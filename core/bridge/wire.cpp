@@ -133,24 +133,22 @@ class Record {
 };
 
 // The first Ident or Literal record of each kind and text, found by the text: an open-addressing
-// table, kept at most half full, of indexes into `firsts_`, whose texts are copied into one string
-// since the tokens are freed as the writing goes.
+// table, kept at most half full, of indexes into `firsts_`, whose texts are views into the output,
+// which outlives the writing.
 class FirstRecords {
  public:
   // The index of the earlier record of this kind and text; else the record is the next first one.
   // Past the indexes that a Repeat can name, later records are written in full and not kept,
   // which leaves the numbering of the kept ones as the reader counts it.
   std::optional<std::uint32_t> find_or_add(char kind, std::string_view text) {
-    std::size_t slot = hash(kind, text) & (slots_.size() - 1);
+    const std::size_t hashed = hash(kind, text);
+    std::size_t slot = hashed & (slots_.size() - 1);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
       const First& first = firsts_[slots_[slot] - 1];
-      if (first.kind == kind && std::string_view(texts_).substr(first.offset, first.size) == text) {
-        return slots_[slot] - 1;
-      }
+      if (first.hash == hashed && first.kind == kind && first.text == text) return slots_[slot] - 1;
     }
     if (firsts_.size() >= kMaxFirsts) return std::nullopt;
-    firsts_.push_back({texts_.size(), text.size(), kind});
-    texts_ += text;
+    firsts_.push_back({text, hashed, kind});
     slots_[slot] = static_cast<std::uint32_t>(firsts_.size());
     if (firsts_.size() * 2 > slots_.size()) grow();
     return std::nullopt;
@@ -161,8 +159,8 @@ class FirstRecords {
   static constexpr std::size_t kMaxFirsts = 0xfffffffe;
 
   struct First {
-    std::size_t offset;
-    std::size_t size;
+    std::string_view text;
+    std::size_t hash;
     char kind;
   };
 
@@ -183,14 +181,12 @@ class FirstRecords {
     slots_.assign(slots_.size() * 2, 0);
     for (std::uint32_t index = 0; index < firsts_.size(); ++index) {
       const First& first = firsts_[index];
-      std::size_t slot =
-          hash(first.kind, std::string_view(texts_).substr(first.offset, first.size)) & (slots_.size() - 1);
+      std::size_t slot = first.hash & (slots_.size() - 1);
       while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
       slots_[slot] = index + 1;
     }
   }
 
-  std::string texts_;
   std::vector<First> firsts_;
   // 0 for none, else index + 1; as many as a struct of a dozen fields needs.
   std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(256, 0);
@@ -224,9 +220,7 @@ class WireWriter {
     const char tag = records[at];
     const char kind = tag == wire::kTagLiteral ? wire::kTagLiteral : records[at + 5] != 0 ? 'r' : wire::kTagIdent;
     if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, record::text_at(records, at))) {
-      out_ += wire::kTagRepeat;
-      out_.append(records.substr(at + 1, 4));
-      Record().u32(*earlier).append_to(out_);
+      Record().byte(wire::kTagRepeat).u32(record::u32_at(records, at + 1)).u32(*earlier).append_to(out_);
       return;
     }
     out_.append(records.substr(at, size));
