@@ -50,28 +50,39 @@ struct Level {
 }  // namespace
 
 bool Hole::empty() const {
-  if (output_ != nullptr) return output_->empty();
-  return tokens_ != nullptr && tokens_->empty();
+  switch (kind_) {
+    case Kind::Output: return static_cast<const Output*>(filling_)->empty();
+    case Kind::Tokens: return static_cast<const TokenStream*>(filling_)->empty();
+    case Kind::Token: return false;
+  }
+  return true;
 }
 
 bool Hole::starts_with_punct() const {
-  if (output_ != nullptr) return output_->starts_with_punct();
-  const TokenTree* first = tokens_ != nullptr ? tokens_->data() : token_;
-  return first->kind == TokenKind::Punct;
+  switch (kind_) {
+    case Kind::Output: return static_cast<const Output*>(filling_)->starts_with_punct();
+    case Kind::Tokens: return static_cast<const TokenStream*>(filling_)->front().kind == TokenKind::Punct;
+    case Kind::Token: return static_cast<const TokenTree*>(filling_)->kind == TokenKind::Punct;
+  }
+  return false;
 }
 
 std::size_t Hole::size_hint() const {
-  if (output_ != nullptr) return output_->size();
-  return tokens_ != nullptr ? tokens_->size() * kTokenSizeHint : kTokenSizeHint;
+  switch (kind_) {
+    case Kind::Output: return static_cast<const Output*>(filling_)->size();
+    case Kind::Tokens: return static_cast<const TokenStream*>(filling_)->size() * kTokenSizeHint;
+    case Kind::Token: return kTokenSizeHint;
+  }
+  return 0;
 }
 
 void Hole::write(Output& out) const {
-  if (output_ != nullptr) {
-    out.append(*output_);
-  } else if (tokens_ != nullptr) {
-    for (const TokenTree& token : *tokens_) out.push(token);
-  } else {
-    out.push(*token_);
+  switch (kind_) {
+    case Kind::Output: out.append(*static_cast<const Output*>(filling_)); break;
+    case Kind::Tokens:
+      for (const TokenTree& token : *static_cast<const TokenStream*>(filling_)) out.push(token);
+      break;
+    case Kind::Token: out.push(*static_cast<const TokenTree*>(filling_)); break;
   }
 }
 

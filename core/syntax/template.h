@@ -16,9 +16,9 @@ namespace qd {
 // A filling: output already written, or input tokens, which are copied straight into the output.
 class Hole {
  public:
-  Hole(std::string_view name, const Output& tokens) : name_(name), output_(&tokens) {}
-  Hole(std::string_view name, const TokenStream& tokens) : name_(name), tokens_(&tokens) {}
-  Hole(std::string_view name, const TokenTree& token) : name_(name), token_(&token) {}
+  Hole(std::string_view name, const Output& tokens) : name_(name), filling_(&tokens), kind_(Kind::Output) {}
+  Hole(std::string_view name, const TokenStream& tokens) : name_(name), filling_(&tokens), kind_(Kind::Tokens) {}
+  Hole(std::string_view name, const TokenTree& token) : name_(name), filling_(&token), kind_(Kind::Token) {}
 
   std::string_view name() const { return name_; }
   bool empty() const;
@@ -28,10 +28,11 @@ class Hole {
   void write(Output& out) const;
 
  private:
+  enum class Kind : std::uint8_t { Output, Tokens, Token };
+
   std::string_view name_;
-  const Output* output_ = nullptr;
-  const TokenStream* tokens_ = nullptr;
-  const TokenTree* token_ = nullptr;
+  const void* filling_;
+  Kind kind_;
 };
 
 class Template {
