@@ -141,7 +141,7 @@ class Layout {
         write(t.stream, depth, false);
         out_ += t.delimiter == Delimiter::Parenthesis ? ')' : ']';
       } else {
-        out_ += to_string({t});
+        out_ += to_string(TokenStream{t});
       }
       at_open_ = false;
       const bool attribute = t.is_group(Delimiter::Bracket) && i > 0 && tokens[i - 1].is_punct('#');
@@ -176,7 +176,7 @@ class Layout {
       return;
     }
     // Written inline as `{ ... }`: about the width of the printed text.
-    const std::size_t inline_width = to_string({group}).size() + 2;
+    const std::size_t inline_width = to_string(TokenStream{group}).size() + 2;
     if (!holds_statements(group.stream) && column() + inline_width <= kLineWidth) {
       out_ += "{ ";
       at_open_ = true;
