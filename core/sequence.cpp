@@ -194,7 +194,7 @@ Output DeriveSequence::to_tokens() const {
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},
                   {"lt", lifetime.lifetime},
-                  {"ident", Output{ident_}},
+                  {"ident", ident_},
                   {"type_generics", generics_.type_generics()},
                   {"where_clause", generics_.where_clause},
                   {"sequence_items", sequence_items(type_attrs_)},

@@ -360,7 +360,7 @@ Output DeriveSet::to_tokens() const {
   append(out, impls.expand({
                   {"impl_generics", lifetime.generics.impl_generics()},
                   {"lt", lifetime.lifetime},
-                  {"ident", Output{ident_}},
+                  {"ident", ident_},
                   {"type_generics", generics_.type_generics()},
                   {"where_clause", generics_.where_clause},
                   {"type_tag", set_type_tag(type_attrs_)},

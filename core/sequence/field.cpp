@@ -5,8 +5,6 @@
 namespace qd {
 namespace {
 
-Output stream_of(const TokenTree& token) { return Output{token}; }
-
 Output name_of(const TokenTree& ident) { return string_literal_output(ident.text); }
 
 // `let «FIELD»: «TYPE» = «READ»;`, where `read` is an expression of the field's value whose error
@@ -14,7 +12,7 @@ Output name_of(const TokenTree& ident) { return string_literal_output(ident.text
 // value still coerces to it.
 Output decode_statement(const TokenTree& ident, const Type& field_type, Output read) {
   static const Template statement("let #field: #field_type = #read;");
-  return statement.expand({{"field", stream_of(ident)}, {"field_type", field_type.tokens}, {"read", std::move(read)}});
+  return statement.expand({{"field", ident}, {"field_type", field_type.tokens}, {"read", std::move(read)}});
 }
 
 // A typed optional field outside context-specific tagging has no optional read of its own, so
@@ -71,7 +69,7 @@ Output SequenceField::to_decode_tokens(const Output& type_name, const TokenStrea
   static const Template typed_read("let #field = #read;");
   if (!box_ && attrs_.reads_by_type() && names_read_type(field_type_.tokens, lifetime)) {
     Output read = decode_in_field(TypedRead{field_type_.tokens, reader_type}, type_name, name_of(ident_));
-    return typed_read.expand({{"field", stream_of(ident_)}, {"read", std::move(read)}});
+    return typed_read.expand({{"field", ident_}, {"read", std::move(read)}});
   }
   if (!box_ && attrs_.reads_by_type()) {
     return decode_statement(ident_, field_type_, decode_in_field(type_name, name_of(ident_)));
@@ -124,7 +122,7 @@ std::optional<Output> SequenceField::to_value_tag_tokens() const {
   static const Template if_present("self.#field.as_ref().map(::quarn::Tagged::tag)");
   static const Template boxed_if_present("self.#field.as_deref().map(::quarn::Tagged::tag)");
   if (attrs_.class_number || attrs_.asn1_type) return std::nullopt;
-  const Output field = stream_of(ident_);
+  const TokenTree& field = ident_;
   if (box_) return (box_->in_option ? boxed_if_present : boxed).expand({{"field", field}});
   return (option_argument(field_type_) ? if_present : present).expand({{"field", field}});
 }
@@ -141,7 +139,7 @@ Output SequenceField::to_encode_in_field_tokens(const Output& type_name) const {
 
 Output SequenceField::to_encode_tokens() const {
   static const Template components("::quarn::asn1::Components(&self.#field)");
-  if (is_other()) return components.expand({{"field", stream_of(ident_)}});
+  if (is_other()) return components.expand({{"field", ident_}});
   LowerFieldEncoder encoder(ident_);
   if (attrs_.asn1_type) encoder.apply_asn1_type(*attrs_.asn1_type, attrs_.optional);
   if (box_) encoder.apply_unbox(*box_, attrs_.class_number.has_value());
@@ -187,7 +185,7 @@ Output LowerFieldDecoder::into_tokens(const TokenTree& ident, const Type& field_
 
 LowerFieldEncoder::LowerFieldEncoder(const TokenTree& ident) {
   static const Template own_field("self.#field");
-  encoder_ = own_field.expand({{"field", stream_of(ident)}});
+  encoder_ = own_field.expand({{"field", ident}});
 }
 
 void LowerFieldEncoder::apply_asn1_type(const Asn1Type& asn1_type, bool optional) {
@@ -231,7 +229,7 @@ void LowerFieldEncoder::apply_default(const TokenTree& ident, const DefaultValue
       "::core::option::Option::Some(#encoder) } }");
   encoder_ = unless_default.expand({{"field_type", field_type.tokens},
                                     {"default", default_.value()},
-                                    {"field", stream_of(ident)},
+                                    {"field", ident},
                                     {"encoder", std::move(encoder_)}});
 }
 
