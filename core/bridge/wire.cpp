@@ -234,19 +234,13 @@ class WireWriter {
 
 Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
   WireReader in(data, size);
-  TokenStream top;
-  // The groups being filled, innermost last; each holds the stream it interrupted.
-  std::vector<TokenTree> open;
+  StreamBuilder tokens;
   NamedTokens named;
   while (!in.at_end()) {
     std::uint8_t tag = 0;
     in.u8(tag);
     if (tag == wire::kTagGroupClose) {
-      if (open.empty()) return malformed();
-      TokenTree group = std::move(open.back());
-      open.pop_back();
-      std::swap(group.stream, top);
-      top.push_back(std::move(group));
+      if (!tokens.close()) return malformed();
       continue;
     }
     TokenTree token;
@@ -257,18 +251,16 @@ Result<TokenStream> decode_wire(const std::uint8_t* data, std::size_t size) {
       named.keep(token, in.last_text());
     }
     if (token.kind == TokenKind::Group) {
-      if (open.size() >= kMaxNesting) {
+      if (tokens.depth() >= kMaxNesting) {
         return error_at_call_site("this item is nested too deeply for the derive to read");
       }
-      token.stream = std::move(top);
-      top.clear();
-      open.push_back(std::move(token));
+      tokens.open(std::move(token));
       continue;
     }
-    top.push_back(std::move(token));
+    tokens.push(std::move(token));
   }
-  if (!open.empty()) return malformed();
-  return top;
+  if (tokens.depth() != 0) return malformed();
+  return std::move(tokens).finish();
 }
 
 void encode_wire(const Output& tokens, std::string& out) { WireWriter(out).write(tokens.bytes()); }

@@ -134,45 +134,37 @@ void Output::close() {
 
 // The records are the core's own, so each is whole.
 TokenStream Output::to_tokens() const {
-  TokenStream top;
-  std::vector<TokenTree> open;
+  StreamBuilder tokens;
   const std::string_view bytes = bytes_;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const char tag = bytes[at++];
+  for (std::size_t at = 0; at < bytes.size(); at += record::size_at(bytes, at)) {
+    const char tag = bytes[at];
     if (tag == record::kGroupClose) {
-      TokenTree group = std::move(open.back());
-      open.pop_back();
-      std::swap(group.stream, top);
-      top.push_back(std::move(group));
+      tokens.close();
       continue;
     }
     TokenTree token;
+    token.span = record::u32_at(bytes, at + 1);
     if (tag == record::kGroupOpen) {
       token.kind = TokenKind::Group;
-      token.delimiter = delimiter_of(static_cast<std::uint8_t>(bytes[at])).value_or(Delimiter::None);
-      token.span = record::u32_at(bytes, at + 1);
-      token.open = record::u32_at(bytes, at + 5);
-      token.close = record::u32_at(bytes, at + 9);
-      at += 13;
-      token.stream = std::move(top);
-      top.clear();
-      open.push_back(std::move(token));
+      token.delimiter = delimiter_of(static_cast<std::uint8_t>(bytes[at + 1])).value_or(Delimiter::None);
+      token.span = record::u32_at(bytes, at + 2);
+      token.open = record::u32_at(bytes, at + 6);
+      token.close = record::u32_at(bytes, at + 10);
+      tokens.open(std::move(token));
       continue;
     }
-    token.span = record::u32_at(bytes, at);
     if (tag == record::kPunct) {
       token.kind = TokenKind::Punct;
-      token.text.assign(1, bytes[at + 4]);
-      token.spacing = bytes[at + 5] != 0 ? Spacing::Joint : Spacing::Alone;
+      token.text.assign(1, bytes[at + 5]);
+      token.spacing = bytes[at + record::kPunctSpacing] != 0 ? Spacing::Joint : Spacing::Alone;
     } else {
       token.kind = tag == record::kLiteral ? TokenKind::Literal : TokenKind::Ident;
-      token.raw = tag == record::kIdent && bytes[at + 4] != 0;
-      token.text = record::text_at(bytes, at - 1);
+      token.raw = tag == record::kIdent && bytes[at + 5] != 0;
+      token.text = record::text_at(bytes, at);
     }
-    at += record::size_at(bytes, at - 1) - 1;
-    top.push_back(std::move(token));
+    tokens.push(std::move(token));
   }
-  return top;
+  return std::move(tokens).finish();
 }
 
 Output join(const std::vector<Output>& items, char separator) {

@@ -94,6 +94,21 @@ TokenStream join(std::vector<TokenStream> items, char separator) {
   return out;
 }
 
+void StreamBuilder::open(TokenTree&& group) {
+  open_.push_back(std::move(group));
+  open_.back().stream = std::move(top_);
+  top_.clear();
+}
+
+bool StreamBuilder::close() {
+  if (open_.empty()) return false;
+  TokenTree group = std::move(open_.back());
+  open_.pop_back();
+  std::swap(group.stream, top_);
+  top_.push_back(std::move(group));
+  return true;
+}
+
 SpanRange span_of(const TokenTree& token) { return {token.first_span(), token.last_span()}; }
 
 SpanRange span_of(const TokenStream& tokens) {

@@ -72,6 +72,24 @@ void append(TokenStream& to, TokenStream&& from);
 // `items` joined by one punctuation character (`,` or `|`), none before the first or after the last.
 TokenStream join(std::vector<TokenStream> items, char separator);
 
+// Builds nested streams from tokens read in order, a group's opening before its tokens and its
+// closing after them, as the byte forms hold them.
+class StreamBuilder {
+ public:
+  // The group's tokens follow until the matching `close`.
+  void open(TokenTree&& group);
+  // False when no group is open.
+  bool close();
+  void push(TokenTree&& token) { top_.push_back(std::move(token)); }
+  std::size_t depth() const { return open_.size(); }
+  TokenStream finish() && { return std::move(top_); }
+
+ private:
+  TokenStream top_;
+  // The groups being filled, innermost last; each holds the stream it interrupted.
+  std::vector<TokenTree> open_;
+};
+
 // From the first token to the last; the call site for an empty stream.
 SpanRange span_of(const TokenStream& tokens);
 SpanRange span_of(const TokenTree& token);
