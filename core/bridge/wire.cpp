@@ -112,26 +112,6 @@ class NamedTokens {
   std::vector<Named> named_;
 };
 
-class Record {
- public:
-  Record& byte(char value) {
-    bytes_[size_++] = value;
-    return *this;
-  }
-  Record& u32(std::uint32_t value) {
-    bytes_[size_++] = static_cast<char>(value & 0xff);
-    bytes_[size_++] = static_cast<char>((value >> 8) & 0xff);
-    bytes_[size_++] = static_cast<char>((value >> 16) & 0xff);
-    bytes_[size_++] = static_cast<char>(value >> 24);
-    return *this;
-  }
-  void append_to(std::string& out) const { out.append(bytes_, size_); }
-
- private:
-  char bytes_[16];  // the largest record, a group's, is 14 bytes
-  std::size_t size_ = 0;
-};
-
 // The first Ident or Literal record of each kind and text, found by the text: an open-addressing
 // table, kept at most half full, of indexes into `firsts_`, whose texts are views into the output,
 // which outlives the writing.
@@ -220,7 +200,7 @@ class WireWriter {
     const char tag = records[at];
     const char kind = tag == wire::kTagLiteral ? wire::kTagLiteral : records[at + 5] != 0 ? 'r' : wire::kTagIdent;
     if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, record::text_at(records, at))) {
-      Record().byte(wire::kTagRepeat).u32(record::u32_at(records, at + 1)).u32(*earlier).append_to(out_);
+      record::Head().byte(wire::kTagRepeat).u32(record::u32_at(records, at + 1)).u32(*earlier).append_to(out_);
       return;
     }
     out_.append(records.substr(at, size));

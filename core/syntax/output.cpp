@@ -71,16 +71,6 @@ Output string_literal_output(std::string_view value) {
   return out;
 }
 
-void Output::u32(std::uint32_t value) {
-  char bytes[4];
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(bytes, &value, 4);
-  } else {
-    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
-  }
-  bytes_.append(bytes, 4);
-}
-
 void Output::push(const TokenTree& token) {
   switch (token.kind) {
     case TokenKind::Ident: ident(token.text, token.span, token.raw); break;
@@ -95,36 +85,29 @@ void Output::push(const TokenTree& token) {
 }
 
 void Output::ident(std::string_view text, Span span, bool raw) {
-  bytes_ += record::kIdent;
-  u32(span);
-  bytes_ += static_cast<char>(raw ? 1 : 0);
-  u32(static_cast<std::uint32_t>(text.size()));
+  record::Head()
+      .byte(record::kIdent)
+      .u32(span)
+      .byte(raw ? 1 : 0)
+      .u32(static_cast<std::uint32_t>(text.size()))
+      .append_to(bytes_);
   bytes_.append(text);
   joint_at_ = kNone;
 }
 
 void Output::punct(char c, Spacing spacing, Span span) {
-  bytes_ += record::kPunct;
-  u32(span);
-  bytes_ += c;
-  joint_at_ = spacing == Spacing::Joint ? bytes_.size() : kNone;
-  bytes_ += static_cast<char>(spacing == Spacing::Joint ? 1 : 0);
+  joint_at_ = spacing == Spacing::Joint ? bytes_.size() + record::kPunctSpacing : kNone;
+  record::Head().byte(record::kPunct).u32(span).byte(c).byte(spacing == Spacing::Joint ? 1 : 0).append_to(bytes_);
 }
 
 void Output::literal(std::string_view text, Span span) {
-  bytes_ += record::kLiteral;
-  u32(span);
-  u32(static_cast<std::uint32_t>(text.size()));
+  record::Head().byte(record::kLiteral).u32(span).u32(static_cast<std::uint32_t>(text.size())).append_to(bytes_);
   bytes_.append(text);
   joint_at_ = kNone;
 }
 
 void Output::open(Delimiter delimiter, Span span, Span open, Span close) {
-  bytes_ += record::kGroupOpen;
-  bytes_ += code_of(delimiter);
-  u32(span);
-  u32(open);
-  u32(close);
+  record::Head().byte(record::kGroupOpen).byte(code_of(delimiter)).u32(span).u32(open).u32(close).append_to(bytes_);
 }
 
 void Output::close() {

@@ -50,6 +50,27 @@ inline std::size_t size_at(std::string_view records, std::size_t at) {
   }
 }
 
+// A record's fixed part, written in one piece.
+class Head {
+ public:
+  Head& byte(char value) {
+    bytes_[size_++] = value;
+    return *this;
+  }
+  Head& u32(std::uint32_t value) {
+    bytes_[size_++] = static_cast<char>(value & 0xff);
+    bytes_[size_++] = static_cast<char>((value >> 8) & 0xff);
+    bytes_[size_++] = static_cast<char>((value >> 16) & 0xff);
+    bytes_[size_++] = static_cast<char>(value >> 24);
+    return *this;
+  }
+  void append_to(std::string& out) const { out.append(bytes_, size_); }
+
+ private:
+  char bytes_[16];  // the largest record, a group's opening, is 14 bytes
+  std::size_t size_ = 0;
+};
+
 // The text of the Ident or Literal record at `at`.
 inline std::string_view text_at(std::string_view records, std::size_t at) {
   const std::size_t offset = text_offset(records[at]);
@@ -103,8 +124,6 @@ class Output {
   TokenStream to_tokens() const;
 
  private:
-  void u32(std::uint32_t value);
-
   std::string bytes_;
   std::size_t joint_at_ = kNone;
 };
