@@ -62,9 +62,8 @@ bool returns_early(const Output& tokens, std::size_t end) {
 
 bool returns_early(const Output& tokens) { return returns_early(tokens, tokens.size()); }
 
-bool ends_with_question_mark(const Output& tokens) {
-  const std::size_t last = tokens.last_at();
-  return last < tokens.size() && tokens.bytes()[last] == record::kPunct && tokens.bytes()[last + 5] == '?';
+bool is_question_mark_at(const Output& tokens, std::size_t at) {
+  return at < tokens.size() && tokens.bytes()[at] == record::kPunct && tokens.bytes()[at + 5] == '?';
 }
 
 }  // namespace
@@ -80,8 +79,9 @@ Output in_field_read(Output value, const Output& type_name, const Output& field_
   // The value is bound before it is wrapped in `Ok`, as `Ok(read?)` is what lints ask to shorten
   // where the read's error is the runtime's own.
   static const Template bound("{ let value = #value; ::core::result::Result::Ok(value) }");
-  if (ends_with_question_mark(value) && !returns_early(value, value.last_at())) {
-    value.truncate(value.last_at());
+  const std::size_t last = value.last_at();
+  if (is_question_mark_at(value, last) && !returns_early(value, last)) {
+    value.truncate(last);
     return in_field(std::move(value), type_name, field_name);
   }
   return in_field(bound.expand({{"value", std::move(value)}}), type_name, field_name);
