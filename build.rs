@@ -41,10 +41,11 @@ const UNIT_BYTES: u64 = 90_000;
 // whole core at -Og would run two fifths more. A new file is compiled at -Og until it is listed
 // here. The expansion viewer and the module compiler, built only in the checkout, stay at -O1
 // too. MSVC gets one moderate level, /O1, for every file.
-const HOT_SOURCES: [&str; 11] = [
+const HOT_SOURCES: [&str; 12] = [
     "core/bridge",
     "core/lib.cpp",
     "core/syntax/token.cpp",
+    "core/syntax/output.cpp",
     "core/syntax/template.cpp",
     "core/syntax/lexer.cpp",
     "core/syntax/parse.cpp",
