@@ -54,8 +54,7 @@ Output tagged_decoder(const FieldAttrs& attrs, const Output& value_type, const O
 bool returns_early(const Output& tokens, std::size_t end) {
   const std::string_view records = tokens.bytes().substr(0, end);
   for (std::size_t at = 0; at < records.size(); at += record::size_at(records, at)) {
-    if (records[at] == record::kPunct && records[at + 5] == '?') return true;
-    if (records[at] == record::kIdent && records[at + 5] == 0 && record::text_at(records, at) == "return") return true;
+    if (record::is_punct_at(records, at, '?') || record::is_ident_at(records, at, "return")) return true;
   }
   return false;
 }
@@ -63,7 +62,7 @@ bool returns_early(const Output& tokens, std::size_t end) {
 bool returns_early(const Output& tokens) { return returns_early(tokens, tokens.size()); }
 
 bool is_question_mark_at(const Output& tokens, std::size_t at) {
-  return at < tokens.size() && tokens.bytes()[at] == record::kPunct && tokens.bytes()[at + 5] == '?';
+  return at < tokens.size() && record::is_punct_at(tokens.bytes(), at, '?');
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ class WireWriter {
  private:
   void write_named(std::string_view records, std::size_t at, std::size_t size) {
     const char tag = records[at];
-    const char kind = tag == wire::kTagLiteral ? wire::kTagLiteral : records[at + 5] != 0 ? 'r' : wire::kTagIdent;
+    const char kind = tag == wire::kTagLiteral               ? wire::kTagLiteral
+                      : records[at + record::kIdentRaw] != 0 ? 'r'
+                                                             : wire::kTagIdent;
     if (const std::optional<std::uint32_t> earlier = firsts_.find_or_add(kind, record::text_at(records, at))) {
       record::Head().byte(wire::kTagRepeat).u32(record::u32_at(records, at + 1)).u32(*earlier).append_to(out_);
       return;

@@ -138,11 +138,11 @@ TokenStream Output::to_tokens() const {
     }
     if (tag == record::kPunct) {
       token.kind = TokenKind::Punct;
-      token.text.assign(1, bytes[at + 5]);
+      token.text.assign(1, bytes[at + record::kPunctChar]);
       token.spacing = bytes[at + record::kPunctSpacing] != 0 ? Spacing::Joint : Spacing::Alone;
     } else {
       token.kind = tag == record::kLiteral ? TokenKind::Literal : TokenKind::Ident;
-      token.raw = tag == record::kIdent && bytes[at + 5] != 0;
+      token.raw = tag == record::kIdent && bytes[at + record::kIdentRaw] != 0;
       token.text = record::text_at(bytes, at);
     }
     tokens.push(std::move(token));

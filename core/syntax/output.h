@@ -20,6 +20,9 @@ namespace qd {
 namespace record {
 #define QD_WIRE_TAG(name, code) inline constexpr char k##name = code;
 #include "syntax/wire.def"
+// The byte after a record's tag and span: a punctuation's character, an identifier's raw mark.
+inline constexpr std::size_t kPunctChar = 5;
+inline constexpr std::size_t kIdentRaw = 5;
 // The spacing byte of a punctuation record, after its tag, span and character.
 inline constexpr std::size_t kPunctSpacing = 6;
 
@@ -75,6 +78,16 @@ class Head {
 inline std::string_view text_at(std::string_view records, std::size_t at) {
   const std::size_t offset = text_offset(records[at]);
   return records.substr(at + offset, u32_at(records, at + offset - 4));
+}
+
+// Whether the record at `at` is the punctuation `c`.
+inline bool is_punct_at(std::string_view records, std::size_t at, char c) {
+  return records[at] == kPunct && records[at + kPunctChar] == c;
+}
+
+// Whether the record at `at` is the identifier `name`, not raw.
+inline bool is_ident_at(std::string_view records, std::size_t at, std::string_view name) {
+  return records[at] == kIdent && records[at + kIdentRaw] == 0 && text_at(records, at) == name;
 }
 }  // namespace record
 
