@@ -152,7 +152,7 @@ TokenStream Output::to_tokens() const {
 
 Output join(const std::vector<Output>& items, char separator) {
   std::size_t size = 0;
-  for (const Output& item : items) size += item.size() + 7;
+  for (const Output& item : items) size += item.size() + record::kPunctSize;
   Output out;
   out.reserve(size);
   for (std::size_t i = 0; i < items.size(); ++i) {

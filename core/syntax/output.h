@@ -25,6 +25,8 @@ inline constexpr std::size_t kPunctChar = 5;
 inline constexpr std::size_t kIdentRaw = 5;
 // The spacing byte of a punctuation record, after its tag, span and character.
 inline constexpr std::size_t kPunctSpacing = 6;
+// The size of a punctuation record, which its spacing byte ends.
+inline constexpr std::size_t kPunctSize = 7;
 
 // Integers are little-endian, as most hosts hold them.
 inline std::uint32_t u32_at(std::string_view records, std::size_t at) {
@@ -47,7 +49,7 @@ inline std::size_t size_at(std::string_view records, std::size_t at) {
   switch (records[at]) {
     case kIdent:
     case kLiteral: return text_offset(records[at]) + u32_at(records, at + text_offset(records[at]) - 4);
-    case kPunct: return 7;
+    case kPunct: return kPunctSize;
     case kGroupOpen: return 14;
     default: return 1;
   }
