@@ -231,8 +231,8 @@ where
     Ok(value)
 }
 
-/// The error for a required value with `tag` that is not next, naming what is; a next tag that
-/// does not decode is left for the next read to report.
+/// The error for a required value with `tag` that is not next, naming what is. The field's read
+/// has peeked the next tag already, so it decodes; the bare error only keeps this total.
 #[cold]
 fn missing<'a, R: Reader<'a>>(reader: &R, tag: Tag) -> Error {
     let error = tag.value_error();
